@@ -1,0 +1,43 @@
+#pragma once
+// Reading and writing the program's text files: Windows-1252 with CR LF on
+// disk, UTF-8 lines inside. Every write goes to a temporary file in the same
+// folder first and replaces the old file only when complete.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velda {
+
+// The whole file as bytes; nullopt when it cannot be opened (error gets the
+// platform's message).
+std::optional<std::string> readFileBytes(const std::filesystem::path& path,
+                                         std::string* error = nullptr);
+
+// Splits at CR LF; a lone LF or CR ends a line too. A line end after the last
+// line adds no empty line.
+std::vector<std::string> splitLines(std::string_view bytes);
+
+// A Windows-1252 text file as UTF-8 lines.
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path,
+                                                      std::string* error = nullptr);
+
+// UTF-8 lines as Windows-1252 bytes, CR LF after every line. nullopt when a
+// line holds a character Windows-1252 cannot hold.
+std::optional<std::string> encodeTextLines(const std::vector<std::string>& lines);
+
+// Writes the bytes through a temporary file beside the target, then renames it
+// over the target. Returns an empty text on success, else the platform's
+// message; on failure the old file is left as it was.
+std::string writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// encodeTextLines + writeFileAtomic; a character outside Windows-1252 is
+// reported and nothing is written.
+std::string writeTextLines(const std::filesystem::path& path,
+                           const std::vector<std::string>& lines);
+
+// Appends bytes to a file, creating it when missing; the file is closed again.
+std::string appendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace velda

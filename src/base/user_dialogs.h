@@ -1,0 +1,31 @@
+#pragma once
+// Everything that would put a message box, a question or a file dialog in
+// front of the user goes through this interface. The window answers with Qt
+// dialogs, batch mode with the error log and default answers, tests with
+// scripted answers.
+#include <optional>
+#include <string>
+
+namespace velda {
+
+enum class MessageIcon { Error, Warning, Information };
+enum class Answer { Yes, No };
+
+struct FileDialogRequest {
+  std::string title;
+  std::string filter;         // e.g. "Textdateien (*.txt)"
+  std::string initialPath;    // folder or suggested file
+};
+
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+  // A modal message with an OK button.
+  virtual void showMessage(MessageIcon icon, const std::string& text) = 0;
+  // A modal Yes/No question; batch mode takes fallback without waiting.
+  virtual Answer ask(MessageIcon icon, const std::string& text, Answer fallback) = 0;
+  virtual std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) = 0;
+};
+
+}  // namespace velda
