@@ -4,11 +4,11 @@
 //   velda_refcodec scramble   SOURCE.txt  TARGET.dat   (listen.dat, schichten.dat)
 //   velda_refcodec plain      SOURCE.txt  TARGET.dat   (bohrmeister.dat)
 //   velda_refcodec unscramble SOURCE.dat  TARGET.txt
+//   velda_refcodec unplain    SOURCE.dat  TARGET.txt
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "base/text_codec.h"
 #include "base/text_file.h"
 #include "dictionary/line_scrambling.h"
 
@@ -19,33 +19,18 @@ int fail(const std::string& message) {
   return 1;
 }
 
-int encode(const std::string& source, const std::string& target, bool scramble) {
+int convert(const std::string& source, const std::string& target, bool encode, bool scrambled) {
   std::string error;
-  auto bytes = velda::readFileBytes(source, &error);
+  const auto bytes = velda::readFileBytes(source, &error);
   if (!bytes) return fail(source + ": " + error);
   std::string out;
-  int lineNumber = 0;
-  for (const auto& line : velda::splitLines(*bytes)) {
-    ++lineNumber;
-    auto encoded = velda::utf8ToCp1252(line);
-    if (!encoded)
-      return fail(source + ":" + std::to_string(lineNumber) +
-                  ": character outside Windows-1252: " +
-                  velda::firstCharacterOutsideCp1252(line));
-    out += scramble ? velda::scrambleLine(*encoded) : *encoded;
-    out += "\r\n";
+  if (encode) {
+    auto encoded = velda::encodeReferenceFile(*bytes, scrambled, &error);
+    if (!encoded) return fail(source + ": " + error);
+    out = std::move(*encoded);
+  } else {
+    out = velda::decodeReferenceFile(*bytes, scrambled);
   }
-  error = velda::writeFileAtomic(target, out);
-  return error.empty() ? 0 : fail(target + ": " + error);
-}
-
-int decode(const std::string& source, const std::string& target) {
-  std::string error;
-  auto bytes = velda::readFileBytes(source, &error);
-  if (!bytes) return fail(source + ": " + error);
-  std::string out;
-  for (const auto& line : velda::splitLines(*bytes))
-    out += velda::cp1252ToUtf8(velda::unscrambleLine(line)) + "\n";
   error = velda::writeFileAtomic(target, out);
   return error.empty() ? 0 : fail(target + ": " + error);
 }
@@ -55,9 +40,11 @@ int decode(const std::string& source, const std::string& target) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() != 3)
-    return fail("usage: velda_refcodec scramble|plain|unscramble SOURCE TARGET");
-  if (args[0] == "scramble") return encode(args[1], args[2], true);
-  if (args[0] == "plain") return encode(args[1], args[2], false);
-  if (args[0] == "unscramble") return decode(args[1], args[2]);
-  return fail("unknown mode " + args[0]);
+    return fail("usage: velda_refcodec scramble|plain|unscramble|unplain SOURCE TARGET");
+  const std::string& mode = args[0];
+  if (mode == "scramble") return convert(args[1], args[2], true, true);
+  if (mode == "plain") return convert(args[1], args[2], true, false);
+  if (mode == "unscramble") return convert(args[1], args[2], false, true);
+  if (mode == "unplain") return convert(args[1], args[2], false, false);
+  return fail("unknown mode " + mode);
 }
