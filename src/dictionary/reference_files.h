@@ -10,9 +10,9 @@
 
 namespace velda {
 
-inline constexpr std::string_view kLayerConditionsFile = "schichten.dat";
-inline constexpr std::string_view kCodeListsFile = "listen.dat";
-inline constexpr std::string_view kDrillMastersFile = "bohrmeister.dat";
+inline constexpr char kLayerConditionsFile[] = "schichten.dat";
+inline constexpr char kCodeListsFile[] = "listen.dat";
+inline constexpr char kDrillMastersFile[] = "bohrmeister.dat";
 
 inline constexpr int kDrillMasterList = 49;
 inline constexpr std::string_view kDrillMasterTitle = "Bohrmeister";
