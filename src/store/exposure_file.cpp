@@ -1,0 +1,44 @@
+#include "store/exposure_file.h"
+
+#include <algorithm>
+#include <array>
+
+#include "store/field_line.h"
+#include "store/project_folder.h"
+#include "store/single_record_io.h"
+
+namespace velda {
+namespace {
+const char* const kExposureExtension = ".auf";
+constexpr std::array<std::string_view, 7> kProbingTypes{"51", "52", "53", "54", "55", "56", "57"};
+}  // namespace
+
+bool isProbingExposureType(std::string_view code) {
+  return std::find(kProbingTypes.begin(), kProbingTypes.end(), code) != kProbingTypes.end();
+}
+
+std::string writeExposureFile(const PageGrid& page3, const std::filesystem::path& projectFolder,
+                              std::string_view exposureName) {
+  if (exposureName.empty()) return std::string(kNoExposureNameMessage);
+  return writeRecordLines(exposureFilePath(projectFolder, exposureName, kExposureExtension),
+                          fieldLines(page3, 1, kExposureFileLines));
+}
+
+ExposureReadResult readExposureFile(PageGrid& page3, const std::filesystem::path& projectFolder,
+                                    std::string_view exposureName) {
+  ExposureReadResult result;
+  clearCodesAndTexts(page3, 1, kExposureFileLines);
+  if (exposureName.empty()) return result;
+  auto file = readRecordLines(exposureFilePath(projectFolder, exposureName, kExposureExtension));
+  result.found = file.found;
+  result.error = file.error;
+  if (!file.found || !file.error.empty()) return result;
+
+  result.linesBeyondPage = readFieldLines(file.lines, page3);
+  result.dynamicProbing = std::any_of(file.lines.begin(), file.lines.end(), [](const auto& line) {
+    return isProbingExposureType(parseFieldLine(line).code);
+  });
+  return result;
+}
+
+}  // namespace velda

@@ -1,0 +1,115 @@
+#include "store/probing_file.h"
+
+#include <array>
+
+#include "base/text_codec.h"
+#include "store/field_line.h"
+#include "store/project_folder.h"
+#include "store/single_record_io.h"
+
+namespace velda {
+namespace {
+const char* const kProbingExtension = ".rso";
+
+struct TypeDefaults {
+  std::string_view type;
+  std::string_view tipArea, dropHeight, hammerMass;
+};
+// Tip area [cm2], drop height [cm] and hammer mass [kg] per probing type.
+constexpr std::array<TypeDefaults, 7> kTypeDefaults{{
+    {"51", "5", "50", "10"},
+    {"52", "10", "50", "10"},
+    {"53", "10", "50", "20"},
+    {"54", "10", "50", "50"},
+    {"55", "15", "50", "50"},
+    {"56", "15", "50", "200"},
+    {"57", "20", "50", "200"},
+}};
+
+// The header split at every "§"; the free text keeps any "§" of its own.
+std::array<std::string, 4> headerFields(std::string_view line) {
+  std::array<std::string, 4> fields;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto at = line.find(kFieldSeparator);
+    if (at == std::string_view::npos) {
+      fields[i] = std::string(line);
+      return fields;
+    }
+    fields[i] = std::string(line.substr(0, at));
+    line.remove_prefix(at + kFieldSeparator.size());
+  }
+  fields[3] = std::string(line);
+  return fields;
+}
+
+}  // namespace
+
+std::optional<ProbingDefaults> probingDefaultsFor(std::string_view exposureType) {
+  for (const auto& entry : kTypeDefaults) {
+    if (entry.type == exposureType) {
+      return ProbingDefaults{std::string(entry.tipArea), std::string(entry.dropHeight),
+                             std::string(entry.hammerMass)};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string maskedField(std::string_view value, int positions) {
+  auto field = utf8Left(value, static_cast<std::size_t>(positions));
+  for (auto n = utf8Length(field); n < static_cast<std::size_t>(positions); ++n) field += ' ';
+  return field;
+}
+
+std::string writeProbingFile(const ProbingSheet& sheet, const std::filesystem::path& projectFolder,
+                             std::string_view exposureName) {
+  if (exposureName.empty()) return std::string(kNoExposureNameMessage);
+  std::string header = sheet.tipArea;
+  for (const auto* field : {&sheet.dropHeight, &sheet.hammerMass, &sheet.freeText}) {
+    header.append(kFieldSeparator).append(*field);
+  }
+  std::vector<std::string> lines{header};
+  for (std::size_t row = 1; row < sheet.rows.size(); ++row) {
+    lines.push_back(fieldLine(sheet.rows[row].depth, sheet.rows[row].blows));
+  }
+  return writeRecordLines(exposureFilePath(projectFolder, exposureName, kProbingExtension), lines);
+}
+
+ProbingReadResult readProbingFile(ProbingSheet& sheet, const std::filesystem::path& projectFolder,
+                                  std::string_view exposureName, const ProbingDefaults& defaults) {
+  ProbingReadResult result;
+  if (sheet.rows.empty()) sheet.rows.emplace_back();
+  for (std::size_t row = 1; row < sheet.rows.size(); ++row) sheet.rows[row] = ProbingRow{};
+
+  auto file = exposureName.empty()
+                  ? RecordLines{}
+                  : readRecordLines(exposureFilePath(projectFolder, exposureName, kProbingExtension));
+  result.found = file.found;
+  result.error = file.error;
+  if (!file.found) {
+    sheet.tipArea = maskedField(defaults.tipArea, kTipAreaPositions);
+    sheet.dropHeight = maskedField(defaults.dropHeight, kDropHeightPositions);
+    sheet.hammerMass = maskedField(defaults.hammerMass, kHammerMassPositions);
+    sheet.freeText.clear();
+    return result;
+  }
+  if (!file.error.empty() || file.lines.empty()) return result;
+
+  const auto fields = headerFields(file.lines.front());
+  // Two blanks are an empty tip-area field: the header was never filled.
+  if (fields[0] != "  ") {
+    sheet.tipArea = maskedField(fields[0], kTipAreaPositions);
+    sheet.dropHeight = maskedField(fields[1], kDropHeightPositions);
+    sheet.hammerMass = maskedField(fields[2], kHammerMassPositions);
+    sheet.freeText = fields[3];
+    result.headerTaken = true;
+  }
+  if (sheet.rows.size() < file.lines.size()) sheet.rows.resize(file.lines.size());
+  for (std::size_t k = 1; k < file.lines.size(); ++k) {
+    auto value = parseFieldLine(file.lines[k]);
+    sheet.rows[k].depth = std::move(value.code);
+    sheet.rows[k].blows = std::move(value.text);
+  }
+  return result;
+}
+
+}  // namespace velda

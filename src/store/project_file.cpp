@@ -1,0 +1,73 @@
+#include "store/project_file.h"
+
+#include "dictionary/field_rows.h"
+#include "store/field_line.h"
+#include "store/folder_safe_name.h"
+#include "store/project_folder.h"
+#include "store/single_record_io.h"
+
+namespace velda {
+namespace fs = std::filesystem;
+
+void clearProjectPage(PageGrid& page1) {
+  clearCodesAndTexts(page1, 0, page1.rowCount() - 1);
+  page1.setType(row::project::ShortName, {});
+  page1.setText(kProjectClientRow, kDefaultClient);
+}
+
+ProjectWriteResult writeProjectFile(const PageGrid& page1, const fs::path& dataFolder,
+                                    std::string_view projectName) {
+  ProjectWriteResult result;
+  if (projectName.empty()) return result;
+  result.projectFolder = projectFolderPath(dataFolder, projectName);
+  result.error = createFolderIfMissing(result.projectFolder);
+  if (!result.error.empty()) return result;
+
+  std::vector<std::string> lines{fieldLine(page1, row::project::ShortName)};
+  for (auto& line : fieldLines(page1, 2, kProjectFileLines)) lines.push_back(std::move(line));
+  result.error = writeRecordLines(projectFilePath(dataFolder, projectName), lines);
+  result.written = result.error.empty();
+  return result;
+}
+
+ProjectReadResult readProjectFile(PageGrid& page1, const fs::path& dataFolder,
+                                  std::string_view projectName) {
+  ProjectReadResult result;
+  clearProjectPage(page1);
+  // Through the folder-safe name: a name from the command line must not
+  // reach a folder outside the data folder.
+  result.folderName = folderSafeName(projectName);
+  result.projectFolder = projectFolderPath(dataFolder, projectName);
+  // The default client of a cleared page must not survive into a project.
+  clearCodesAndTexts(page1, 0, page1.rowCount() - 1);
+
+  const auto path = projectFilePath(dataFolder, projectName);
+  auto file = readRecordLines(path);
+  if (!file.found) {
+    result.error = "Die Projektdatei \"" + utf8FromPath(path) + "\" fehlt.";
+    return result;
+  }
+  if (!file.error.empty()) {
+    result.error = file.error;
+    return result;
+  }
+  readFieldLines(file.lines, page1);
+
+  for (int row : {row::project::SelectProject, row::project::ShortName}) {
+    if (page1.code(row) == result.folderName) continue;
+    page1.setCode(row, result.folderName);
+    page1.setText(row, result.folderName);
+    result.repaired = true;
+  }
+  if (!page1.code(kProjectExposureCountRow).empty()) page1.setType(kProjectExposureCountRow, ".");
+
+  result.exposureCount = countExposures(result.projectFolder);
+  const auto count = std::to_string(result.exposureCount);
+  page1.setCode(kProjectExposureCountRow, count);
+  page1.setText(kProjectExposureCountRow, count);
+
+  if (result.repaired) result.error = writeProjectFile(page1, dataFolder, result.folderName).error;
+  return result;
+}
+
+}  // namespace velda

@@ -1,0 +1,47 @@
+#pragma once
+// The project file P.prj in the project folder: 14 field lines of page 1.
+// Line 1 repeats the short sign of line 2 (row 1 is the project choice and
+// is not stored), line 14 the number of exposures.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "store/page_grid.h"
+
+namespace velda {
+
+inline constexpr int kProjectFileLines = 14;
+inline constexpr int kProjectExposureCountRow = 14;
+inline constexpr int kProjectClientRow = 6;
+inline constexpr const char* kDefaultClient = "ZK 41 Orvendal";
+
+// Empties codes and texts, locks the short sign of an existing project
+// (row 2 loses its type letter) and puts the default client into row 6.
+void clearProjectPage(PageGrid& page1);
+
+struct ProjectWriteResult {
+  bool written = false;
+  std::filesystem::path projectFolder;
+  std::string error;  // German message; empty on success
+};
+
+// Nothing happens for an empty project name. The project folder is created
+// when missing (the data folder must exist).
+ProjectWriteResult writeProjectFile(const PageGrid& page1, const std::filesystem::path& dataFolder,
+                                    std::string_view projectName);
+
+struct ProjectReadResult {
+  std::filesystem::path projectFolder;
+  std::string folderName;     // the project name the file now carries
+  bool repaired = false;      // lines 1/2 were forced to the folder name and rewritten
+  int exposureCount = 0;
+  std::string error;          // German message; the page keeps what was read
+};
+
+// Opens the project named by its folder. The short sign in lines 1 and 2 is
+// forced to the folder name and the file rewritten at once when it differs;
+// row 14 then gets the current number of exposures.
+ProjectReadResult readProjectFile(PageGrid& page1, const std::filesystem::path& dataFolder,
+                                  std::string_view projectName);
+
+}  // namespace velda

@@ -1,0 +1,31 @@
+#include "store/security_file.h"
+
+#include "store/field_line.h"
+#include "store/project_folder.h"
+#include "store/single_record_io.h"
+
+namespace velda {
+namespace {
+const char* const kSecurityExtension = ".abs";
+}
+
+std::string writeSecurityFile(const PageGrid& page10, const std::filesystem::path& projectFolder,
+                              std::string_view exposureName) {
+  if (exposureName.empty()) return std::string(kNoExposureNameMessage);
+  return writeRecordLines(exposureFilePath(projectFolder, exposureName, kSecurityExtension),
+                          fieldLines(page10, 1, kSecurityFileLines));
+}
+
+SecurityReadResult readSecurityFile(PageGrid& page10, const std::filesystem::path& projectFolder,
+                                    std::string_view exposureName) {
+  SecurityReadResult result;
+  clearCodesAndTexts(page10, 1, kSecurityFileLines);
+  if (exposureName.empty()) return result;
+  auto file = readRecordLines(exposureFilePath(projectFolder, exposureName, kSecurityExtension));
+  result.found = file.found;
+  result.error = file.error;
+  if (file.found && file.error.empty()) result.linesBeyondPage = readFieldLines(file.lines, page10);
+  return result;
+}
+
+}  // namespace velda

@@ -1,0 +1,27 @@
+#pragma once
+// The installation-security file E.abs: rows 1 to 11 of page 10 (shaft,
+// cover, barrier) as field lines.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "store/page_grid.h"
+
+namespace velda {
+
+inline constexpr int kSecurityFileLines = 11;
+
+struct SecurityReadResult {
+  bool found = false;
+  int linesBeyondPage = 0;
+  std::string error;
+};
+
+std::string writeSecurityFile(const PageGrid& page10, const std::filesystem::path& projectFolder,
+                              std::string_view exposureName);
+
+// A missing file leaves rows 1 to 11 empty.
+SecurityReadResult readSecurityFile(PageGrid& page10, const std::filesystem::path& projectFolder,
+                                    std::string_view exposureName);
+
+}  // namespace velda

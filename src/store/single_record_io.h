@@ -1,0 +1,32 @@
+#pragma once
+// The file side shared by the single-record readers and writers: the lines of
+// a file (missing, readable or failing) and the refusal of anything the file
+// format cannot carry before a single byte is written.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velda {
+
+// Files of an exposure are named after it; without a name they would land in
+// the project folder itself.
+inline constexpr std::string_view kNoExposureNameMessage =
+    "Ohne Aufschlussbezeichnung können die Dateien des Aufschlusses nicht gespeichert werden.";
+
+struct RecordLines {
+  bool found = false;              // false: the file does not exist
+  std::vector<std::string> lines;  // UTF-8, without line ends
+  std::string error;               // set when the file exists but cannot be read
+};
+
+RecordLines readRecordLines(const std::filesystem::path& path);
+
+// Empty text when the file was written. A character outside Windows-1252 or a
+// line break inside a value is refused with a German message and nothing is
+// written; a failure of the file system leaves the old file as it was and
+// reports the platform's reason.
+std::string writeRecordLines(const std::filesystem::path& path,
+                             const std::vector<std::string>& lines);
+
+}  // namespace velda

@@ -1,0 +1,104 @@
+#include "store/site_file.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "dictionary/field_rows.h"
+#include "store/field_line.h"
+#include "store/folder_safe_name.h"
+#include "store/project_folder.h"
+#include "store/single_record_io.h"
+
+namespace velda {
+namespace fs = std::filesystem;
+
+namespace {
+const char* const kSiteExtension = ".bst";
+
+void takeNumber(const std::vector<std::string>& lines, int lineNumber, double& value) {
+  if (static_cast<int>(lines.size()) < lineNumber) return;
+  const auto& line = lines[lineNumber - 1];
+  if (line.empty()) return;
+  value = leadingNumber(parseFieldLine(line).code);
+}
+}  // namespace
+
+double leadingNumber(std::string_view code) {
+  std::size_t start = 0;
+  while (start < code.size() && code[start] == ' ') ++start;
+  std::size_t end = start;
+  if (end < code.size() && (code[end] == '-' || code[end] == '+')) ++end;
+  const std::size_t digitsFrom = end;
+  bool point = false;
+  while (end < code.size() &&
+         ((code[end] >= '0' && code[end] <= '9') || (code[end] == '.' && !point))) {
+    point = point || code[end] == '.';
+    ++end;
+  }
+  if (end == digitsFrom) return 0.0;
+  // from_chars takes no "+", so skip it.
+  const std::size_t from = code[start] == '+' ? start + 1 : start;
+  double value = 0.0;
+  const auto parsed =
+      std::from_chars(code.data() + from, code.data() + end, value, std::chars_format::fixed);
+  return parsed.ec == std::errc() ? value : 0.0;
+}
+
+std::string formatDepth(double depth) {
+  char buffer[64];
+  // Round half away from zero at the second decimal, as the depths are typed.
+  const double rounded = std::round(depth * 100.0) / 100.0;
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, rounded == 0.0 ? 0.0 : rounded,
+                    std::chars_format::fixed, 2);
+  return std::string(buffer, result.ptr);
+}
+
+void showLayerEndDepth(PageGrid& page2, double layerEndDepth) {
+  const auto shown = formatDepth(layerEndDepth);
+  page2.setCode(row::site::LayerEndDepth, shown);
+  page2.setText(row::site::LayerEndDepth, shown);
+}
+
+SiteFileResult writeSiteFile(const PageGrid& page2, const fs::path& projectFolder,
+                             std::string_view exposureName, bool batchMode) {
+  SiteFileResult result;
+  if (exposureName.empty()) {
+    result.error = std::string(kNoExposureNameMessage);
+    return result;
+  }
+  result.safeExposureName = folderSafeName(exposureName);
+  result.exposureFolder = exposureFolderPath(projectFolder, exposureName);
+  result.error = createFolderIfMissing(result.exposureFolder);
+  if (!result.error.empty() || batchMode) return result;
+  result.error = writeRecordLines(exposureFilePath(projectFolder, exposureName, kSiteExtension),
+                                  fieldLines(page2, 1, kSiteFileLines));
+  result.written = result.error.empty();
+  return result;
+}
+
+SiteFileResult readSiteFile(PageGrid& page2, const fs::path& projectFolder,
+                            std::string_view exposureName, SiteDerivedValues& derived) {
+  SiteFileResult result;
+  result.safeExposureName = folderSafeName(exposureName);
+  result.exposureFolder = exposureFolderPath(projectFolder, exposureName);
+  clearCodesAndTexts(page2, 0, page2.rowCount() - 1);
+  derived.edvNumber.clear();
+  if (exposureName.empty()) return result;
+
+  auto file = readRecordLines(exposureFilePath(projectFolder, exposureName, kSiteExtension));
+  result.found = file.found;
+  result.error = file.error;
+  if (!file.found || !file.error.empty()) return result;
+
+  result.linesBeyondPage = readFieldLines(file.lines, page2);
+  takeNumber(file.lines, row::site::GokMtn, derived.groundLevel);
+  takeNumber(file.lines, row::site::ExposureEndDepth, derived.exposureEndDepth);
+  takeNumber(file.lines, row::site::LayerEndDepth, derived.layerEndDepth);
+  if (static_cast<int>(file.lines.size()) >= kSiteEdvNumberLine) {
+    derived.edvNumber = parseFieldLine(file.lines[kSiteEdvNumberLine - 1]).code;
+  }
+  return result;
+}
+
+}  // namespace velda
