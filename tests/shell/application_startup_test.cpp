@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "base/text_file.h"
+#include "dictionary/reference_files.h"
+#include "shell/application.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace velda {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedDialogs;
+using testing::TempFolder;
+
+std::chrono::system_clock::time_point localTime(int y, int mo, int d, int h, int mi, int s) {
+  std::tm tm{};
+  tm.tm_year = y - 1900;
+  tm.tm_mon = mo - 1;
+  tm.tm_mday = d;
+  tm.tm_hour = h;
+  tm.tm_min = mi;
+  tm.tm_sec = s;
+  tm.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+
+// A program folder holding the named reference files of the build.
+void installReferenceFiles(const fs::path& folder, std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    fs::copy_file(fs::path(VELDA_PROGRAM_DIR) / name, folder / name);
+}
+
+TEST(Startup, BothReferenceFilesMissingShowsTwoMessagesSchichtenFirstAndFails) {
+  TempFolder program, work;
+  ScriptedDialogs dialogs;
+  Application app(dialogs, work.path());
+  EXPECT_FALSE(app.formCreate({}, program / "velda"));
+  EXPECT_EQ(dialogs.messageTexts(),
+            (std::vector<std::string>{"Datei \"schichten.dat\" nicht gefunden!",
+                                      "Datei \"listen.dat\" nicht gefunden!"}));
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+  EXPECT_FALSE(fs::exists(work / kErrorLogName)) << "only batch mode writes the log";
+}
+
+TEST(Startup, OneMissingFileIsEnoughToFail) {
+  for (const char* present : {kLayerConditionsFile, kCodeListsFile}) {
+    TempFolder program, work;
+    installReferenceFiles(program.path(), {present});
+    ScriptedDialogs dialogs;
+    Application app(dialogs, work.path());
+    EXPECT_FALSE(app.formCreate({"bgk"}, program / "velda"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.find(present), std::string::npos);
+  }
+}
+
+TEST(Startup, BatchModeLogsBothFailuresAndShowsNothing) {
+  TempFolder program, work;
+  ScriptedDialogs dialogs;
+  Application app(dialogs, work.path());
+  const auto when = localTime(2026, 3, 5, 7, 8, 9);
+  EXPECT_FALSE(app.formCreate({"PW1O1FIxD", "Projekt", "B1", "/daten"}, program / "velda", when));
+  EXPECT_TRUE(dialogs.messages.empty());
+  auto log = readFileBytes(work / kErrorLogName);
+  ASSERT_TRUE(log.has_value());
+  EXPECT_EQ(*log,
+            "05.03.2026 07:08:09-Datei schichten.dat nicht gefunden\r\n"
+            "05.03.2026 07:08:09-Datei listen.dat nicht gefunden\r\n");
+
+  // The log is appended to, never replaced.
+  Application again(dialogs, work.path());
+  EXPECT_FALSE(again.formCreate({"x", "y"}, program / "velda", when));
+  EXPECT_EQ(splitLines(*readFileBytes(work / kErrorLogName)).size(), 4u);
+}
+
+TEST(Startup, SucceedsWithoutDrillMastersAndSetsTheStartState) {
+  TempFolder program, work;
+  installReferenceFiles(program.path(), {kLayerConditionsFile, kCodeListsFile});
+  ScriptedDialogs dialogs;
+  Application app(dialogs, work.path());
+  ASSERT_TRUE(app.formCreate({"bgk"}, program / "velda", localTime(2026, 12, 1, 10, 0, 0)));
+  EXPECT_TRUE(dialogs.messages.empty());
+  const WorkingState& s = app.state();
+  EXPECT_TRUE(s.bgkMode);
+  EXPECT_FALSE(s.batchMode);
+  EXPECT_EQ(s.programFolder, program.path());
+  EXPECT_TRUE(s.soilLists);
+  EXPECT_EQ(s.activePage, 0);
+  EXPECT_EQ(s.pendingSave, PendingSave::None);
+  EXPECT_FALSE(s.codeColumnOn);
+  for (int row : s.selectedRow) EXPECT_EQ(row, 1);
+  EXPECT_EQ(app.window().pickerDateLabel, "01.12.2026");
+  EXPECT_EQ(app.window().codeColumnMenuCaption, "Codespalte ein");
+  EXPECT_EQ(app.references().lists.findList(49), nullptr) << "no bohrmeister.dat, no list 49";
+  // BGK mode builds the BGK variants of the dictionary.
+  EXPECT_EQ(app.dictionary().definition(2, 1).substr(0, 2), ".;");
+  // The exposure-type list was prepared at start (list 3 in BGK mode).
+  EXPECT_FALSE(app.lists().exposureTypeTable.empty());
+}
+
+TEST(Startup, FirstShowingComposesTheVersionLineAndInstallsTheDictionary) {
+  TempFolder work;
+  ScriptedDialogs dialogs;
+  Application app(dialogs, work.path());
+  ASSERT_TRUE(app.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
+  EXPECT_NE(app.references().lists.findList(49), nullptr);
+  EXPECT_EQ(app.pages()[1].rowCount(), 0) << "grids stay empty until the window is shown";
+  app.formActivate();
+  EXPECT_EQ(app.state().versionLine, "VELDA V " VELDA_VERSION);
+  EXPECT_EQ(app.pages()[1].rowCount(), 16);
+  EXPECT_EQ(app.pages()[1].label(1), "Projekt auswählen");
+  EXPECT_EQ(app.pages()[2].rowCount(), 31);
+  EXPECT_EQ(app.pages()[1].cell(0, Col::Label), "Feldname");
+}
+
+TEST(Startup, BatchModeGivesTheSitePageItsExtraRow) {
+  TempFolder work;
+  ScriptedDialogs dialogs;
+  Application app(dialogs, work.path());
+  ASSERT_TRUE(app.formCreate({"PW1O1FIxD", "Projekt", "B1", "/daten"},
+                             fs::path(VELDA_PROGRAM_DIR) / "velda"));
+  app.formActivate();
+  EXPECT_TRUE(app.state().batchMode);
+  EXPECT_EQ(app.state().batch.exposure, "B1");
+  EXPECT_EQ(app.pages()[2].rowCount(), 32);
+  EXPECT_EQ(app.pages()[2].label(31), "Prüfzeichen");
+}
+
+TEST(Startup, HelpShowsTheHelpMessageAsAnError) {
+  TempFolder work;
+  ScriptedDialogs dialogs;
+  Application app(dialogs, work.path());
+  app.showHelp();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "In dieser Windows-Version ist das derzeitige Format der Hilfedatei nicht verfügbar. "
+            "Bitte die Datei velda.rtf per Hand öffnen.");
+}
+
+TEST(Startup, ProgramFolderIsTheFolderOfTheProgramFile) {
+  EXPECT_EQ(programFolderOf("/opt/velda/bin/velda"), fs::path("/opt/velda/bin"));
+  EXPECT_EQ(programFolderOf("velda"), fs::path("velda"));
+}
+
+}  // namespace
+}  // namespace velda
