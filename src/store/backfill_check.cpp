@@ -1,0 +1,37 @@
+#include "store/backfill_check.h"
+
+#include "store/record_store_order.h"
+#include "store/store_cell.h"
+
+namespace velda {
+namespace {
+constexpr int kColumnsToCheck = 3;
+}
+
+SequenceCheckResult checkBackfillSequence(RecordStores& stores) {
+  auto& backfill = stores.verf_StringGrid;
+  SequenceCheckResult result;
+  const auto remembered = rememberRows12(backfill, stores.current.backfill);
+  if (backfill.columnCount() < kColumnsToCheck) return result;
+
+  bubbleSortColumns(backfill, kBackfillUpperDepthRow, [&](int left, int right) {
+    return numberInCell(backfill.cell(left, kBackfillUpperDepthRow)) >
+           numberInCell(backfill.cell(right, kBackfillUpperDepthRow));
+  });
+  for (int k = 0; k + 1 < backfill.columnCount(); ++k) {
+    if (!backfill.filled(k, kBackfillUpperDepthRow) ||
+        !backfill.filled(k + 1, kBackfillUpperDepthRow))
+      continue;
+    const double lowerAbove = numberInCell(backfill.cell(k, kBackfillLowerDepthRow));
+    const double upperBelow = numberInCell(backfill.cell(k + 1, kBackfillUpperDepthRow));
+    if (lowerAbove < upperBelow) result.hole = true;
+    if (lowerAbove > upperBelow) result.overlap = true;
+  }
+  result.statusLine = result.overlap ? std::string(kBackfillOverlapText)
+                      : result.hole  ? std::string(kBackfillHoleText)
+                                     : std::string();
+  findByRows12(backfill, remembered, stores.current.backfill);
+  return result;
+}
+
+}  // namespace velda

@@ -1,0 +1,60 @@
+#include "store/installation_store.h"
+
+#include <array>
+#include <utility>
+
+#include "store/store_cell.h"
+
+namespace velda {
+namespace {
+
+// clang-format off
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kRestWaterLevelLabels = {{
+  {"1",  "RWSP ab ROK"},
+  {"2",  "RWSP ab ÜSR-OK"},
+  {"3",  "RWSP ab Verschl.-OK"},
+  {"4",  "RWSP ab Peilr.-OK"},
+  {"5",  "RWSP ab Schachtdeckel-OK"},
+  {"6",  "RWSP ab Aussenr.-OK"},
+  {"7",  "RWSP ab Innenr.-OK"},
+  {"8",  "RWSP ab Brunnendeckel-OK"},
+  {"9",  "RWSP ab Brunnenschacht-OK"},
+  {"10", "RWSP ab GOK"},
+  {"11", "RWSP ab X-Pl.-OK"},
+  {"12", "RWSP ab Kugelh.-OK"},
+}};
+// clang-format on
+
+}  // namespace
+
+void storeInstallationNumber(RecordStore& store, int column, const PageGrid& page) {
+  const auto& code = page.code(kInstallationNumberRow);
+  store.setCell(column, kInstallationNumberRow, code + std::string(kCellSeparator) + code);
+}
+
+void showInstallationExtras(int n, PageGrid& page) {
+  page.setCode(kInstallationNumberRow, std::to_string(n));
+  page.setText(kInstallationNumberRow, std::to_string(n));
+  if (auto label = restWaterLevelLabel(page.code(kMeasuringPointKindRow)))
+    page.setCell(kRestWaterLevelRow, Col::Label, std::string(*label));
+}
+
+std::optional<std::string_view> restWaterLevelLabel(std::string_view measuringPointCode) {
+  for (const auto& [code, label] : kRestWaterLevelLabels)
+    if (code == measuringPointCode) return label;
+  return std::nullopt;
+}
+
+void fillInstallationList(const RecordStore& installations, std::vector<std::string>& texts,
+                          std::vector<std::string>& codes) {
+  texts.clear();
+  codes.clear();
+  for (int column = 0; column < installations.columnCount(); ++column) {
+    auto name = withoutLastCharacter(installations.cell(column, kInstallationNameRow));
+    if (name.empty()) break;
+    texts.push_back(name);
+    codes.push_back(std::move(name));
+  }
+}
+
+}  // namespace velda

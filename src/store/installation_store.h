@@ -1,0 +1,34 @@
+#pragma once
+// Installation records: the number row, the label of the rest water level
+// row that follows the first measuring point, and the installation list 997.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/page_grid.h"
+#include "store/record_store.h"
+
+namespace velda {
+
+inline constexpr int kInstallationNumberRow = 1;
+inline constexpr int kInstallationNameRow = 2;
+inline constexpr int kMeasuringPointKindRow = 6;
+inline constexpr int kRestWaterLevelRow = 26;
+
+// Row 1 of an installation is stored as code "§" code (the record number).
+void storeInstallationNumber(RecordStore& store, int column, const PageGrid& page);
+
+// After showing installation n: its number in row 1 and the label of row 26
+// that names the first measuring point.
+void showInstallationExtras(int n, PageGrid& page);
+
+// Label of page 7 row 26 for the code of row 6; nullopt leaves it unchanged.
+std::optional<std::string_view> restWaterLevelLabel(std::string_view measuringPointCode);
+
+// List 997: the names of the installations in store order, up to the first
+// installation without a name; texts and codes are the same entries.
+void fillInstallationList(const RecordStore& installations, std::vector<std::string>& texts,
+                          std::vector<std::string>& codes);
+
+}  // namespace velda

@@ -1,0 +1,73 @@
+#include "store/layer_check.h"
+
+#include "store/layer_store.h"
+#include "store/record_store_order.h"
+#include "store/store_cell.h"
+
+namespace velda {
+namespace {
+
+void scanForGap(RecordStores& stores, LayerCheckResult& result) {
+  const auto& layers = stores.Schichten_StringGrid;
+  for (int k = 0; k + 1 < layers.columnCount(); ++k) {
+    if (!layers.filled(k + 1, kLayerLowerDepthRow)) continue;
+    const auto upperBelow = withoutLastCharacter(layers.cell(k + 1, kLayerUpperDepthRow));
+    const auto lowerAbove = withoutLastCharacter(layers.cell(k, kLayerLowerDepthRow));
+    if (upperBelow == lowerAbove) continue;
+    if (numberInCell(layers.cell(k + 1, kLayerUpperDepthRow)) >=
+        numberInCell(layers.cell(k, kLayerLowerDepthRow))) {
+      result.hole = true;
+      stores.holeDepth = lowerAbove;
+    } else {
+      result.overlap = true;
+    }
+    return;  // only the first difference counts
+  }
+}
+
+// A layer whose lower depth is still open starts where the layer above ends.
+void repairUpperDepths(RecordStore& layers) {
+  for (int k = 1; k < layers.columnCount(); ++k)
+    if (layers.filled(k, kLayerUpperDepthRow) && !holdsValue(layers.cell(k, kLayerLowerDepthRow)))
+      layers.setCell(k, kLayerUpperDepthRow, layers.cell(k - 1, kLayerLowerDepthRow));
+}
+
+bool hasDepths(const RecordStore& layers, int k) {
+  const auto& upper = layers.cell(k, kLayerUpperDepthRow);
+  const auto& lower = layers.cell(k, kLayerLowerDepthRow);
+  const bool bothEmpty = upper.empty() && lower.empty();
+  const bool bothBare = upper == kCellSeparator && lower == kCellSeparator;
+  return !bothEmpty && !bothBare;
+}
+
+bool anyMainComponentMissing(const RecordStore& layers) {
+  for (int k = 0; k < layers.columnCount(); ++k)
+    if (hasDepths(layers, k) && layers.cell(k, kLayerMainComponentRow) == kCellSeparator)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+LayerCheckResult checkLayerTable(RecordStores& stores, Pages& pages) {
+  auto& layers = stores.Schichten_StringGrid;
+  const auto& page = pages[4];
+  const RowPair shown{page.code(kLayerUpperDepthRow) + std::string(kCellSeparator),
+                      page.code(kLayerLowerDepthRow) + std::string(kCellSeparator)};
+  if (orderLayers(stores)) findByRows12(layers, shown, stores.current.layer);
+
+  LayerCheckResult result;
+  scanForGap(stores, result);
+  repairUpperDepths(layers);
+  result.mainComponentMissing = anyMainComponentMissing(layers);
+
+  // The last applicable finding wins: hole, overlap, main component missing.
+  if (result.hole) result.statusLine = kLayerHoleText;
+  if (result.overlap) result.statusLine = kLayerOverlapText;
+  if (result.mainComponentMissing) result.statusLine = kMainComponentMissingText;
+
+  showLayerEndDepth(layers, pages);
+  return result;
+}
+
+}  // namespace velda

@@ -1,0 +1,98 @@
+#include "store/layer_store.h"
+
+#include <cmath>
+
+#include "store/record_store_transfer.h"
+#include "store/store_cell.h"
+
+namespace velda {
+namespace {
+
+std::string cellOf(const std::string& value) { return value + std::string(kCellSeparator); }
+
+bool sameDepth(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
+
+}  // namespace
+
+void storeLayer(RecordStores& stores, Pages& pages, const std::string& description) {
+  auto& layers = stores.Schichten_StringGrid;
+  const int column = stores.current.layer - 1;
+  copyPageToColumn(pages[4], storeLayout(StoreKind::Layer).pageLastRow, layers, column);
+  layers.setCell(column, kLayerDescriptionRow, description);
+  showLayerEndDepth(layers, pages);
+}
+
+double layerEndDepth(const RecordStore& layers) {
+  double depth = 0.0;
+  for (int column = 0; column < layers.columnCount(); ++column)
+    if (layers.filled(column, kLayerUpperDepthRow) && layers.filled(column, kLayerLowerDepthRow))
+      depth = numberInCell(layers.cell(column, kLayerLowerDepthRow));
+  return depth;
+}
+
+void showLayerEndDepth(const RecordStore& layers, Pages& pages) {
+  const auto text = formatTwoDecimals(layerEndDepth(layers));
+  pages[kSitePage].setCode(kSiteLayerEndDepthRow, text);
+  pages[kSitePage].setText(kSiteLayerEndDepthRow, text);
+}
+
+bool findLayer(const RecordStore& layers, const std::string& upperCell,
+               const std::string& lowerCell) {
+  for (int column = 0; column < layers.columnCount(); ++column)
+    if (layers.cell(column, kLayerUpperDepthRow) == upperCell &&
+        layers.cell(column, kLayerLowerDepthRow) == lowerCell)
+      return true;
+  return false;
+}
+
+bool orderLayers(RecordStores& stores) {
+  auto& layers = stores.Schichten_StringGrid;
+  bool swappedAny = false;
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (int k = 0; k + 1 < layers.columnCount(); ++k) {
+      if (!layers.filled(k, kLayerUpperDepthRow) || !layers.filled(k + 1, kLayerUpperDepthRow))
+        break;
+      if (layers.filled(k + 1, kLayerLowerDepthRow) &&
+          numberInCell(layers.cell(k + 1, kLayerUpperDepthRow)) <
+              numberInCell(layers.cell(k, kLayerUpperDepthRow))) {
+        layers.swapColumns(k, k + 1);
+        swapped = swappedAny = true;
+        break;  // start again from the first layer
+      }
+    }
+  }
+  if (stores.holeFilling) {
+    const auto holeCell = cellOf(stores.holeDepth);
+    for (int column = 0; column < layers.columnCount(); ++column)
+      if (layers.cell(column, kLayerUpperDepthRow) == holeCell) stores.current.layer = column + 1;
+    stores.holeFilling = false;
+  }
+  return swappedAny;
+}
+
+NextLayerResult nextLayer(RecordStores& stores, Pages& pages, const std::string& description,
+                          double exposureEndDepth) {
+  storeLayer(stores, pages, description);
+  auto& layers = stores.Schichten_StringGrid;
+  auto& page = pages[4];
+  if (stores.holeFilling) {
+    const int newLayer = layers.recordCount() + 1;
+    showRecord(StoreKind::Layer, newLayer, stores, pages);
+    page.setCode(kLayerUpperDepthRow, stores.holeDepth);
+    page.setText(kLayerUpperDepthRow, stores.holeDepth);
+    storeLayer(stores, pages, {});
+    return {NextLayerStep::FilledHole, {}};
+  }
+  if (sameDepth(leadingNumber(page.code(kLayerLowerDepthRow)), exposureEndDepth))
+    return {NextLayerStep::AtEnd, description};
+  const auto lowerDepthLeft = page.code(kLayerLowerDepthRow);
+  auto shown = showRecord(StoreKind::Layer, stores.current.layer + 1, stores, pages);
+  if (page.code(kLayerUpperDepthRow).empty()) {
+    page.setCode(kLayerUpperDepthRow, lowerDepthLeft);
+    page.setText(kLayerUpperDepthRow, lowerDepthLeft);
+  }
+  return {NextLayerStep::Advanced, std::move(shown)};
+}
+
+}  // namespace velda

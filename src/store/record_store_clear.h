@@ -1,0 +1,15 @@
+#pragma once
+// Clearing the open exposure before another one is chosen or a new one started.
+#include "store/pages.h"
+#include "store/record_store_set.h"
+
+namespace velda {
+
+// Empties page 2 from row 2 on (row 1 keeps the project name), the code and
+// text of pages 3 to 10 and every cell of the seven stores.
+void clearExposure(Pages& pages, RecordStores& stores);
+
+// Empties the code and text columns of rows first.. of one page.
+void clearCodeAndText(PageGrid& page, int firstRow = 1);
+
+}  // namespace velda

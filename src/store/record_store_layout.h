@@ -1,0 +1,45 @@
+#pragma once
+// The seven record stores: which page each mirrors, how many rows it has,
+// how its records are written to their file and which row of page 2 shows
+// their number.
+#include <array>
+#include <string_view>
+
+namespace velda {
+
+enum class StoreKind { Layer, Groundwater, Sample, Installation, Pipe, Backfill, WaterSample };
+
+struct StoreLayout {
+  StoreKind kind;
+  std::string_view gridName;     // the store's name in the program
+  int page;                      // data page that shows one record
+  int pageLastRow;               // last field row of that page
+  int storeLastRow;              // last row of the store
+  int fileLinesPerRecord;        // store rows 1.. written per record
+  std::string_view extension;    // file name ending
+  std::string_view markerWord;   // starts every record's marker line
+  int countRow;                  // row of page 2 showing the count, 0 = none
+};
+
+// clang-format off
+inline constexpr std::array<StoreLayout, 7> kStoreLayouts = {{
+  // kind                     grid name                   page last store lines ext     marker           count
+  {StoreKind::Layer,        "Schichten_StringGrid",        4, 121, 122, 121, ".sht", "SCHICHT",       25},
+  {StoreKind::Groundwater,  "gw_StringGrid",               5,  13,  13,  13, ".gwf", "GW_AUF",        26},
+  {StoreKind::Sample,       "probe_auf_StringGrid",        6,  13,  13,  13, ".paf", "PROBE_AUF",     27},
+  {StoreKind::Installation, "ausbau_detail_stringgrid",    7,  33,  33,  33, ".abd", "AUSBAU_DETAIL", 28},
+  {StoreKind::Pipe,         "Pegel_StringGrid",            8,  15,  80,  15, ".peg", "AUSBAU_",        0},
+  {StoreKind::Backfill,     "verf_StringGrid",             9,   7,   7,   7, ".vef", "VERFUELLUNG_",   0},
+  {StoreKind::WaterSample,  "Probe_aus_StringGrid",       11,  10,  10,  10, ".pab", "PROBE_AUS",     29},
+}};
+// clang-format on
+
+constexpr const StoreLayout& storeLayout(StoreKind kind) {
+  return kStoreLayouts[static_cast<std::size_t>(kind)];
+}
+
+// Page 2 rows that the stores keep up to date.
+inline constexpr int kSitePage = 2;
+inline constexpr int kSiteLayerEndDepthRow = 25;
+
+}  // namespace velda

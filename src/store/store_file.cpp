@@ -1,0 +1,127 @@
+#include "store/store_file.h"
+
+#include "store/layer_code_conversion.h"
+#include "store/sample_store.h"
+#include "store/store_file_io.h"
+
+namespace velda {
+namespace {
+
+void setCountRow(Pages& pages, int row, const std::string& value) {
+  pages[kSitePage].setCode(row, value);
+  pages[kSitePage].setText(row, value);
+}
+
+// Groundwater, samples and installations show their count in page 2 while
+// reading and writing; the layer row 25 is the layer end depth instead.
+bool keepsCountWhileWriting(StoreKind kind) {
+  return kind == StoreKind::Groundwater || kind == StoreKind::Sample ||
+         kind == StoreKind::Installation;
+}
+
+void updateCountAfterWrite(StoreKind kind, const RecordStore& store, Pages& pages) {
+  const auto& layout = storeLayout(kind);
+  if (!keepsCountWhileWriting(kind)) return;
+  for (int column = 0; column < store.columnCount(); ++column) {
+    if (!store.filled(column, 1)) continue;
+    if (kind == StoreKind::Installation && !store.filled(column, 2)) continue;
+    setCountRow(pages, layout.countRow, std::to_string(column + 1));
+  }
+}
+
+}  // namespace
+
+std::filesystem::path storeFilePath(const std::filesystem::path& exposureFolder,
+                                    std::string_view baseName, StoreKind kind) {
+  return exposureFolder / (std::string(baseName) + std::string(storeLayout(kind).extension));
+}
+
+std::vector<std::string> storeFileLines(StoreKind kind, const RecordStore& store) {
+  const auto& layout = storeLayout(kind);
+  std::vector<std::string> lines;
+  for (int column = 0; column < store.columnCount(); ++column) {
+    if (!store.filled(column, 1)) continue;
+    lines.push_back(std::string(layout.markerWord) + std::to_string(column));
+    for (int row = 1; row <= layout.fileLinesPerRecord; ++row)
+      lines.push_back(store.cell(column, row));
+  }
+  return lines;
+}
+
+StoreLinesRead readStoreFileLines(StoreKind kind, const std::vector<std::string>& lines,
+                                  RecordStore& store, Pages& pages) {
+  const auto& layout = storeLayout(kind);
+  StoreLinesRead result;
+  int column = 0;
+  int row = 1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (line.substr(0, layout.markerWord.size()) == layout.markerWord) {
+      const auto rest = line.substr(layout.markerWord.size());
+      const auto number = parseMarkerNumber(rest);
+      if (!number || *number < 0 || *number >= kMaxStoreRecords) {
+        result.badMarker = std::string(rest);
+        result.badLine = i + 1;
+        return result;
+      }
+      column = *number;
+      row = 1;
+      result.lastColumn = column;
+      // A later marker with a smaller number must not drop records read before.
+      if (column + 1 > store.columnCount()) store.setColumnCount(column + 1);
+      if (keepsCountWhileWriting(kind))
+        setCountRow(pages, layout.countRow, std::to_string(column + 1));
+      continue;
+    }
+    // Lines past a record's last row have no field to go to.
+    if (row <= layout.fileLinesPerRecord) {
+      store.setCell(column, row,
+                    kind == StoreKind::Layer ? std::string(convertOldLayerCode(line))
+                                             : std::string(line));
+    }
+    ++row;
+  }
+  return result;
+}
+
+StoreWriteOutcome writeStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
+                                 const std::filesystem::path& file, UserDialogs& dialogs) {
+  const auto& store = stores.store(kind);
+  const auto& layout = storeLayout(kind);
+  if (!store.filled(0, 1)) {
+    // Only when the last record was deleted on record 1: deleted stays deleted.
+    if (stores.currentRecord(kind) != 1) return StoreWriteOutcome::Untouched;
+    if (!removeStoreFile(file, dialogs)) return StoreWriteOutcome::Failed;
+    if (kind != StoreKind::Layer && layout.countRow != 0) setCountRow(pages, layout.countRow, {});
+    return StoreWriteOutcome::Deleted;
+  }
+  if (!writeStoreLines(file, storeFileLines(kind, store), dialogs))
+    return StoreWriteOutcome::Failed;
+  updateCountAfterWrite(kind, store, pages);
+  return StoreWriteOutcome::Written;
+}
+
+bool readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
+                   const std::filesystem::path& file, UserDialogs& dialogs) {
+  auto& store = stores.store(kind);
+  store.clearCells();
+  store.setColumnCount(1);
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  const auto lines = readStoreLines(file, dialogs);
+  if (!lines) return false;
+  const auto read = readStoreFileLines(kind, *lines, store, pages);
+  if (kind == StoreKind::WaterSample)
+    setCountRow(pages, storeLayout(kind).countRow, std::to_string(read.lastColumn + 1));
+  if (kind == StoreKind::Sample) {
+    stores.current.sample = 1;
+    orderSamples(stores);
+  }
+  if (!read.badMarker.empty() || read.badLine != 0) {
+    dialogs.showMessage(MessageIcon::Error, badMarkerMessage(file, read.badMarker, read.badLine));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velda

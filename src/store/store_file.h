@@ -1,0 +1,55 @@
+#pragma once
+// The multi-record files of layers, groundwater, samples, installations,
+// backfill and water samples: per record a marker line (marker word and the
+// column index from 0), then the record's store cells one per line.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/user_dialogs.h"
+#include "store/pages.h"
+#include "store/record_store_set.h"
+
+namespace velda {
+
+// Above this many records a marker number is taken as damage, not as data.
+inline constexpr int kMaxStoreRecords = 10000;
+
+// Exposure folder / base name + the kind's ending.
+std::filesystem::path storeFilePath(const std::filesystem::path& exposureFolder,
+                                    std::string_view baseName, StoreKind kind);
+
+// The file's lines for every column whose row 1 is filled.
+std::vector<std::string> storeFileLines(StoreKind kind, const RecordStore& store);
+
+struct StoreLinesRead {
+  int lastColumn = 0;        // column of the last marker line (0 without one)
+  std::string badMarker;     // marker number that stopped the reading
+  std::size_t badLine = 0;   // its line number, counted from 1
+};
+
+// Fills an emptied store from the lines; page 2 count rows follow the marker
+// lines. Stops at a marker whose number is unusable, keeping what was read.
+StoreLinesRead readStoreFileLines(StoreKind kind, const std::vector<std::string>& lines,
+                                  RecordStore& store, Pages& pages);
+
+enum class StoreWriteOutcome {
+  Written,    // the file holds the store
+  Deleted,    // the store is empty and its file is gone
+  Untouched,  // nothing to write and nothing to delete yet
+  Failed,     // the user was told; the old file is unchanged
+};
+
+// Writes the kind's file from its store; the caller clears the pending save
+// unless the outcome is Untouched or Failed.
+StoreWriteOutcome writeStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
+                                 const std::filesystem::path& file, UserDialogs& dialogs);
+
+// Reads the kind's file into its store (an absent file leaves it empty).
+// False after a message when the file was unreadable or damaged; the store
+// then keeps what was read.
+bool readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
+                   const std::filesystem::path& file, UserDialogs& dialogs);
+
+}  // namespace velda

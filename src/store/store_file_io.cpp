@@ -1,0 +1,69 @@
+#include "store/store_file_io.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "base/text_codec.h"
+#include "base/text_file.h"
+
+namespace velda {
+namespace {
+
+std::string fileName(const std::filesystem::path& file) { return file.filename().string(); }
+
+}  // namespace
+
+bool writeStoreLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                     UserDialogs& dialogs) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (fitsCp1252(lines[i])) continue;
+    dialogs.showMessage(MessageIcon::Error,
+                        "Das Zeichen \"" + firstCharacterOutsideCp1252(lines[i]) +
+                            "\" kann nicht gespeichert werden, weil der Windows-Zeichensatz "
+                            "es nicht enthält. Die Datei " + fileName(file) +
+                            " bleibt unverändert.");
+    return false;
+  }
+  const auto error = writeTextLines(file, lines);
+  if (error.empty()) return true;
+  dialogs.showMessage(MessageIcon::Error,
+                      "Die Datei " + fileName(file) + " konnte nicht geschrieben werden: " + error);
+  return false;
+}
+
+std::optional<std::vector<std::string>> readStoreLines(const std::filesystem::path& file,
+                                                       UserDialogs& dialogs) {
+  std::string error;
+  auto lines = readTextLines(file, &error);
+  if (!lines)
+    dialogs.showMessage(MessageIcon::Error,
+                        "Die Datei " + fileName(file) + " konnte nicht gelesen werden: " + error);
+  return lines;
+}
+
+bool removeStoreFile(const std::filesystem::path& file, UserDialogs& dialogs) {
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  if (!ec) return true;
+  dialogs.showMessage(MessageIcon::Error, "Die Datei " + fileName(file) +
+                                              " konnte nicht gelöscht werden: " + ec.message());
+  return false;
+}
+
+std::optional<int> parseMarkerNumber(std::string_view rest) {
+  if (rest.empty()) return std::nullopt;
+  int value = 0;
+  const char* first = rest.data();
+  if (*first == '+') ++first;
+  const auto result = std::from_chars(first, rest.data() + rest.size(), value);
+  if (result.ec != std::errc() || result.ptr != rest.data() + rest.size()) return std::nullopt;
+  return value;
+}
+
+std::string badMarkerMessage(const std::filesystem::path& file, std::string_view number,
+                             std::size_t lineNumber) {
+  return "'" + std::string(number) + "' ist keine gültige Satznummer (Datei " + fileName(file) +
+         ", Zeile " + std::to_string(lineNumber) + "). Die Datei wurde nur bis dorthin gelesen.";
+}
+
+}  // namespace velda

@@ -1,0 +1,32 @@
+#pragma once
+// Reading and writing the lines of a multi-record file with the user told,
+// in German, what went wrong: the platform's message for a file that cannot
+// be read, written or removed, and the character that Windows-1252 cannot
+// hold. A failed write leaves the old file as it was.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/user_dialogs.h"
+
+namespace velda {
+
+bool writeStoreLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                     UserDialogs& dialogs);
+
+// nullopt after a message when the file exists but cannot be read.
+std::optional<std::vector<std::string>> readStoreLines(const std::filesystem::path& file,
+                                                       UserDialogs& dialogs);
+
+// Removes the file when it exists; false after a message when that fails.
+bool removeStoreFile(const std::filesystem::path& file, UserDialogs& dialogs);
+
+// The decimal number after a marker word, or nullopt when it is none.
+std::optional<int> parseMarkerNumber(std::string_view rest);
+
+// The message for a marker line whose number cannot be used.
+std::string badMarkerMessage(const std::filesystem::path& file, std::string_view number,
+                             std::size_t lineNumber);
+
+}  // namespace velda
