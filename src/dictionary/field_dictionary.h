@@ -4,6 +4,7 @@
 // It is built once per run for the start-up modes and installed into the page
 // grids once; from then on the grids are the live definitions.
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>

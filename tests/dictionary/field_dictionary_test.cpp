@@ -197,8 +197,8 @@ TEST(FieldDictionary, EveryDefinitionIsShortAndWellFormed) {
 }
 
 TEST(FieldDictionary, ListWidthsAreListNumbersAndNumberWidthsAreDigits) {
-  // Rows that start hidden have no type to judge their width by; the rows
-  // with a type must carry the width their editor needs.
+  // Rows with a type carry the width their editor needs; rows that start
+  // hidden carry the width of the list, text or number they become later.
   forEveryDefinition([&](int page, int row, const std::string& definition) {
     SCOPED_TRACE(testing::Message() << "page " << page << " row " << row << ": " << definition);
     const FieldDefinition f = splitDefinition(definition);
@@ -210,7 +210,13 @@ TEST(FieldDictionary, ListWidthsAreListNumbersAndNumberWidthsAreDigits) {
       if (comma != std::string::npos) {
         EXPECT_TRUE(isWholeNumber(f.width.substr(comma + 1)));
       }
-    } else if (!f.type.empty()) {
+    } else if (f.type.empty()) {
+      const auto comma = f.width.find(',');
+      EXPECT_TRUE(f.width.empty() || isWholeNumber(f.width.substr(0, comma)));
+      if (comma != std::string::npos) {
+        EXPECT_TRUE(isWholeNumber(f.width.substr(comma + 1)));
+      }
+    } else {
       // Dates, durations, colours and headings have no width; only the BGK
       // register number keeps its length as a display row.
       EXPECT_TRUE(f.width.empty() || f.label == "BGK NR");
