@@ -1,1 +1,48 @@
-int main() { return 0; }
+// VELDA: start-up. In batch mode no window and no display are needed.
+#include <QApplication>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/error_log.h"
+#include "shell/application.h"
+#include "shell/batch_dialogs.h"
+#include "shell/command_line.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/qt_dialogs.h"
+
+namespace {
+
+std::filesystem::path executablePath(const char* argv0) {
+  std::error_code error;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return path;
+  return std::filesystem::absolute(argv0, error);
+}
+
+int runBatch(const std::vector<std::string>& args, const std::filesystem::path& program) {
+  const auto workingFolder = std::filesystem::current_path();
+  velda::BatchDialogs dialogs(workingFolder / velda::kErrorLogName);
+  velda::Application core(dialogs, workingFolder);
+  if (!core.formCreate(args, program)) return 1;
+  core.formActivate();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto program = executablePath(argv[0]);
+  if (velda::parseCommandLine(args).batchMode) return runBatch(args, program);
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(velda::kApplicationTitle);
+  velda::gui::QtDialogs dialogs;
+  velda::Application core(dialogs, std::filesystem::current_path());
+  if (!core.formCreate(args, program)) return 1;
+  velda::gui::MainWindow window(core, {});
+  dialogs.setParent(&window);
+  window.show();
+  return app.exec();
+}

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "base/error_log.h"
 #include "base/text_file.h"
 #include "dictionary/reference_files.h"
 #include "shell/application.h"

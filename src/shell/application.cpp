@@ -1,0 +1,95 @@
+#include "shell/application.h"
+
+#include <ctime>
+
+#include "base/error_log.h"
+#include "dictionary/list_preparation.h"
+#include "dictionary/reference_files.h"
+#include "shell/command_line.h"
+#include "shell/version_line.h"
+
+namespace velda {
+namespace {
+
+std::string formatDate(std::chrono::system_clock::time_point when) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char buffer[16];
+  std::strftime(buffer, sizeof buffer, "%d.%m.%Y", &local);
+  return buffer;
+}
+
+}  // namespace
+
+std::filesystem::path programFolderOf(const std::filesystem::path& programPath) {
+  const auto folder = programPath.parent_path();
+  return folder.empty() ? programPath : folder;
+}
+
+Application::Application(UserDialogs& dialogs, std::filesystem::path logFolder)
+    : dialogs_(dialogs), logFolder_(std::move(logFolder)) {}
+
+bool Application::formCreate(const std::vector<std::string>& args,
+                             const std::filesystem::path& programPath,
+                             std::chrono::system_clock::time_point now) {
+  state_ = WorkingState{};
+  window_ = WindowState{};
+  const CommandLine commandLine = parseCommandLine(args);
+  state_.batchMode = commandLine.batchMode;
+  state_.batch = commandLine.batch;
+  state_.programFolder = programFolderOf(programPath);
+  state_.bgkMode = commandLine.bgkMode;
+  state_.soilLists = true;
+
+  // Both files are tried, so the user learns of both at once.
+  bool failed = false;
+  if (!readLayerConditions(state_.programFolder, references_.matrix)) {
+    reportMissingReferenceFile(kLayerConditionsFile, now);
+    failed = true;
+  }
+  if (!readCodeLists(state_.programFolder, references_.lists)) {
+    reportMissingReferenceFile(kCodeListsFile, now);
+    failed = true;
+  }
+  ListContext context;
+  context.bgkMode = state_.bgkMode;
+  context.soilLists = state_.soilLists;
+  context.layerSelectedRow = state_.selectedRow[kPageLayers];
+  prepareList(state_.bgkMode ? "3" : "4", references_, context, pages_[kPageLayers], lists_);
+  if (failed) return false;
+
+  readDrillMasters(state_.programFolder, references_.lists);
+  dictionary_ = buildFieldDictionary(state_.bgkMode, state_.batchMode);
+  state_.activePage = kPageFolder;
+  window_.pickerDateLabel = formatDate(now);
+  window_.codeColumnMenuCaption = "Codespalte ein";
+  window_.colourPresetsVisible = false;
+  state_.pendingSave = PendingSave::None;
+  state_.selectedRow.fill(1);
+  return true;
+}
+
+void Application::formActivate() {
+  state_.versionLine = composeVersionLine();
+  state_.activePage = kPageFolder;
+  installFieldDictionary(dictionary_, pages_);
+}
+
+void Application::showHelp() { dialogs_.showMessage(MessageIcon::Error, kHelpMessage); }
+
+std::string Application::quit(ProjectFileWriter& writer) {
+  return writePendingSave(state_.pendingSave, writer);
+}
+
+void Application::reportMissingReferenceFile(const std::string& fileName,
+                                             std::chrono::system_clock::time_point now) {
+  if (state_.batchMode) {
+    // Nobody is there to answer a box in batch mode: the log gets the line.
+    appendErrorLog(logFolder_ / kErrorLogName, "-Datei " + fileName + " nicht gefunden", now);
+  } else {
+    dialogs_.showMessage(MessageIcon::Error, "Datei \"" + fileName + "\" nicht gefunden!");
+  }
+}
+
+}  // namespace velda

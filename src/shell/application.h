@@ -1,0 +1,78 @@
+#pragma once
+// The application's core: owns the working state, the reference tables, the
+// field dictionary and the page grids for one run, and carries out start-up
+// and the end of the program. The window and batch mode drive it.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/user_dialogs.h"
+#include "base/working_state.h"
+#include "dictionary/field_dictionary.h"
+#include "dictionary/reference_tables.h"
+#include "dictionary/selection_lists.h"
+#include "entry/window_state.h"
+#include "shell/pending_save.h"
+#include "store/pages.h"
+
+namespace velda {
+
+inline constexpr const char* kHelpMessage =
+    "In dieser Windows-Version ist das derzeitige Format der Hilfedatei nicht verfügbar. "
+    "Bitte die Datei velda.rtf per Hand öffnen.";
+
+class Application {
+ public:
+  // logFolder is where batch mode appends "velda_error.log" (the current
+  // working directory in the program).
+  Application(UserDialogs& dialogs, std::filesystem::path logFolder);
+
+  // Window created: reads the command line and the reference files and builds
+  // the field dictionary. Returns false when a reference file is missing; the
+  // program then ends with exit code 1 and no window is shown.
+  bool formCreate(const std::vector<std::string>& args, const std::filesystem::path& programPath,
+                  std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+  // Window first shown: composes the version line and installs the field
+  // dictionary into the page grids. The window plays the title sequence and
+  // hands over to batch drawing around it.
+  void formActivate();
+
+  // Menu "?" and F1.
+  void showHelp();
+
+  // Menu "&beenden": writes what is pending. Returns the platform's message of
+  // a failed write (the window then stays open), else empty.
+  std::string quit(ProjectFileWriter& writer);
+
+  WorkingState& state() { return state_; }
+  const WorkingState& state() const { return state_; }
+  WindowState& window() { return window_; }
+  const WindowState& window() const { return window_; }
+  const ReferenceTables& references() const { return references_; }
+  SelectionLists& lists() { return lists_; }
+  const SelectionLists& lists() const { return lists_; }
+  const FieldDictionary& dictionary() const { return dictionary_; }
+  Pages& pages() { return pages_; }
+  const Pages& pages() const { return pages_; }
+  UserDialogs& dialogs() { return dialogs_; }
+
+ private:
+  void reportMissingReferenceFile(const std::string& fileName,
+                                  std::chrono::system_clock::time_point now);
+
+  UserDialogs& dialogs_;
+  std::filesystem::path logFolder_;
+  WorkingState state_;
+  WindowState window_;
+  ReferenceTables references_;
+  SelectionLists lists_;
+  FieldDictionary dictionary_;
+  Pages pages_;
+};
+
+// The folder of the program file; a path without any folder is taken whole.
+std::filesystem::path programFolderOf(const std::filesystem::path& programPath);
+
+}  // namespace velda

@@ -1,0 +1,22 @@
+#pragma once
+// The dialog interface answered by Qt's modal dialogs, with German buttons.
+#include <QWidget>
+
+#include "base/user_dialogs.h"
+
+namespace velda::gui {
+
+class QtDialogs : public UserDialogs {
+ public:
+  void setParent(QWidget* parent) { parent_ = parent; }
+
+  void showMessage(MessageIcon icon, const std::string& text) override;
+  Answer ask(MessageIcon icon, const std::string& text, Answer fallback) override;
+  std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) override;
+
+ private:
+  QWidget* parent_ = nullptr;
+};
+
+}  // namespace velda::gui
