@@ -63,10 +63,11 @@ std::string maskedField(std::string_view value, int positions) {
 std::string writeProbingFile(const ProbingSheet& sheet, const std::filesystem::path& projectFolder,
                              std::string_view exposureName) {
   if (exposureName.empty()) return std::string(kNoExposureNameMessage);
-  std::string header = sheet.tipArea;
-  for (const auto* field : {&sheet.dropHeight, &sheet.hammerMass, &sheet.freeText}) {
-    header.append(kFieldSeparator).append(*field);
-  }
+  // The masked fields always hold their full width, blanks where unfilled.
+  std::string header = maskedField(sheet.tipArea, kTipAreaPositions);
+  header.append(kFieldSeparator).append(maskedField(sheet.dropHeight, kDropHeightPositions));
+  header.append(kFieldSeparator).append(maskedField(sheet.hammerMass, kHammerMassPositions));
+  header.append(kFieldSeparator).append(sheet.freeText);
   std::vector<std::string> lines{header};
   for (std::size_t row = 1; row < sheet.rows.size(); ++row) {
     lines.push_back(fieldLine(sheet.rows[row].depth, sheet.rows[row].blows));

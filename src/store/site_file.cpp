@@ -1,13 +1,11 @@
 #include "store/site_file.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "dictionary/field_rows.h"
 #include "store/field_line.h"
 #include "store/folder_safe_name.h"
 #include "store/project_folder.h"
 #include "store/single_record_io.h"
+#include "store/store_cell.h"
 
 namespace velda {
 namespace fs = std::filesystem;
@@ -23,39 +21,8 @@ void takeNumber(const std::vector<std::string>& lines, int lineNumber, double& v
 }
 }  // namespace
 
-double leadingNumber(std::string_view code) {
-  std::size_t start = 0;
-  while (start < code.size() && code[start] == ' ') ++start;
-  std::size_t end = start;
-  if (end < code.size() && (code[end] == '-' || code[end] == '+')) ++end;
-  const std::size_t digitsFrom = end;
-  bool point = false;
-  while (end < code.size() &&
-         ((code[end] >= '0' && code[end] <= '9') || (code[end] == '.' && !point))) {
-    point = point || code[end] == '.';
-    ++end;
-  }
-  if (end == digitsFrom) return 0.0;
-  // from_chars takes no "+", so skip it.
-  const std::size_t from = code[start] == '+' ? start + 1 : start;
-  double value = 0.0;
-  const auto parsed =
-      std::from_chars(code.data() + from, code.data() + end, value, std::chars_format::fixed);
-  return parsed.ec == std::errc() ? value : 0.0;
-}
-
-std::string formatDepth(double depth) {
-  char buffer[64];
-  // Round half away from zero at the second decimal, as the depths are typed.
-  const double rounded = std::round(depth * 100.0) / 100.0;
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded == 0.0 ? 0.0 : rounded,
-                    std::chars_format::fixed, 2);
-  return std::string(buffer, result.ptr);
-}
-
 void showLayerEndDepth(PageGrid& page2, double layerEndDepth) {
-  const auto shown = formatDepth(layerEndDepth);
+  const auto shown = formatTwoDecimals(layerEndDepth);
   page2.setCode(row::site::LayerEndDepth, shown);
   page2.setText(row::site::LayerEndDepth, shown);
 }

@@ -42,13 +42,6 @@ SiteFileResult writeSiteFile(const PageGrid& page2, const std::filesystem::path&
 SiteFileResult readSiteFile(PageGrid& page2, const std::filesystem::path& projectFolder,
                             std::string_view exposureName, SiteDerivedValues& derived);
 
-// The decimal number at the start of a code ("." as decimal point, optional
-// sign); 0 when the code does not start with one.
-double leadingNumber(std::string_view code);
-
-// A depth with two decimals, as depths are shown everywhere ("2.50").
-std::string formatDepth(double depth);
-
 // Row 25 "ENDTIEFE SCHICHTEN" shows the layer end depth in code and text.
 void showLayerEndDepth(PageGrid& page2, double layerEndDepth);
 

@@ -1,0 +1,461 @@
+// The five single-record files: byte-for-byte round trips, fixed line
+// counts, the values derived while reading, the project self-repair, the
+// dynamic-probing marker and the reactions to bad input and failing writes.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "base/text_file.h"
+#include "store/exposure_file.h"
+#include "store/probing_file.h"
+#include "store/project_file.h"
+#include "store/project_folder.h"
+#include "store/security_file.h"
+#include "store/site_file.h"
+#include "single_record_test_support.h"
+
+namespace velda {
+namespace {
+namespace fs = std::filesystem;
+using testing::fileBytes;
+using testing::putFile;
+using testing::ScratchFolder;
+using testing::singleFixtures;
+
+constexpr int kProjectRows = 16, kSiteRows = 31, kExposureRows = 121, kSecurityRows = 12;
+
+fs::path fixtureData() { return singleFixtures() / "daten"; }
+fs::path fixtureProject() { return fixtureData() / "U2_Nord"; }
+fs::path fixtureExposureFile(const char* extension) {
+  return fixtureProject() / "B_1" / (std::string("B_1") + extension);
+}
+
+std::string crlfLines(std::initializer_list<const char*> lines) {
+  std::string bytes;
+  for (const char* line : lines) bytes += std::string(line) + "\r\n";
+  return bytes;
+}
+
+std::string repeated(const std::string& line, int times) {
+  std::string bytes;
+  for (int i = 0; i < times; ++i) bytes += line;
+  return bytes;
+}
+
+std::size_t lineCount(const std::string& bytes) {
+  std::size_t n = 0;
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) {
+    ++n;
+  }
+  return n;
+}
+
+// ---- round trips ---------------------------------------------------------------
+
+TEST(SingleRecordRoundTripTest, ProjectFile) {
+  PageGrid page(kProjectRows);
+  const auto read = readProjectFile(page, fixtureData(), "U2_Nord");
+  ASSERT_EQ(read.error, "");
+  EXPECT_FALSE(read.repaired);
+  EXPECT_EQ(read.exposureCount, 1);
+  EXPECT_EQ(page.text(4), "Bohrfirma Kessler & Söhne GmbH");
+
+  ScratchFolder scratch;
+  const auto written = writeProjectFile(page, scratch.path(), "U2_Nord");
+  ASSERT_EQ(written.error, "");
+  EXPECT_TRUE(written.written);
+  EXPECT_EQ(fileBytes(scratch.path() / "U2_Nord" / "U2_Nord.prj"),
+            fileBytes(fixtureProject() / "U2_Nord.prj"));
+}
+
+TEST(SingleRecordRoundTripTest, SiteExposureAndSecurityFiles) {
+  ScratchFolder scratch;
+  PageGrid site(kSiteRows), exposure(kExposureRows), security(kSecurityRows);
+  SiteDerivedValues derived;
+  // "B 1" and "B.1" name the same folder B_1.
+  ASSERT_EQ(readSiteFile(site, fixtureProject(), "B 1", derived).error, "");
+  ASSERT_EQ(readExposureFile(exposure, fixtureProject(), "B.1").error, "");
+  ASSERT_EQ(readSecurityFile(security, fixtureProject(), "B_1").error, "");
+  EXPECT_EQ(site.code(5), "Mühlenstraße 12");
+  EXPECT_EQ(site.text(30), "Zufahrt über Hof, \"Baustelle\" beachten");
+
+  const auto folder = writeSiteFile(site, scratch.path(), "B 1", false);
+  ASSERT_EQ(folder.error, "");
+  EXPECT_EQ(folder.exposureFolder, scratch.path() / "B_1");
+  EXPECT_EQ(folder.safeExposureName, "B_1");
+  ASSERT_EQ(writeExposureFile(exposure, scratch.path(), "B 1"), "");
+  ASSERT_EQ(writeSecurityFile(security, scratch.path(), "B 1"), "");
+  for (const char* extension : {".bst", ".auf", ".abs"}) {
+    EXPECT_EQ(fileBytes(scratch.path() / "B_1" / (std::string("B_1") + extension)),
+              fileBytes(fixtureExposureFile(extension)))
+        << extension;
+  }
+}
+
+TEST(SingleRecordRoundTripTest, ProbingFile) {
+  ProbingSheet sheet;
+  sheet.rows.resize(11);  // a grid shorter than the file grows to hold it
+  const auto read = readProbingFile(sheet, fixtureProject(), "B_1", {});
+  ASSERT_EQ(read.error, "");
+  EXPECT_TRUE(read.headerTaken);
+  EXPECT_EQ(sheet.tipArea, "10");
+  EXPECT_EQ(sheet.dropHeight, "50 ");
+  EXPECT_EQ(sheet.freeText, "DPH, Gestänge Ø 22 mm");
+  ASSERT_EQ(sheet.rows.size(), 36u);
+  EXPECT_EQ(sheet.rows[35].depth, "3.50");
+  EXPECT_EQ(sheet.rows[1].blows, "2");
+
+  ScratchFolder scratch;
+  fs::create_directory(scratch.path() / "B_1");
+  ASSERT_EQ(writeProbingFile(sheet, scratch.path(), "B_1"), "");
+  EXPECT_EQ(fileBytes(scratch.path() / "B_1" / "B_1.rso"), fileBytes(fixtureExposureFile(".rso")));
+}
+
+// ---- line counts ---------------------------------------------------------------
+
+TEST(SingleRecordLineCountTest, EveryFileHasItsFixedNumberOfLinesWhateverThePageHolds) {
+  ScratchFolder scratch;
+  PageGrid project(kProjectRows);
+  project.setCode(2, "P");
+  project.setText(2, "P");
+  ASSERT_EQ(writeProjectFile(project, scratch.path(), "P").error, "");
+  const auto projectFolder = scratch.path() / "P";
+  PageGrid site(kSiteRows + 1);  // batch mode's extra row is not written
+  site.setCode(31, "geprüft");
+  PageGrid exposure(5);          // a short grid still gives 120 lines
+  PageGrid security(kSecurityRows);
+  ASSERT_EQ(writeSiteFile(site, projectFolder, "E", false).error, "");
+  ASSERT_EQ(writeExposureFile(exposure, projectFolder, "E"), "");
+  ASSERT_EQ(writeSecurityFile(security, projectFolder, "E"), "");
+  ProbingSheet sheet;
+  sheet.rows.resize(501);
+  ASSERT_EQ(writeProbingFile(sheet, projectFolder, "E"), "");
+
+  struct Expect {
+    fs::path file;
+    std::size_t lines;
+  };
+  for (const auto& [file, lines] :
+       {Expect{projectFolder / "P.prj", 14}, Expect{projectFolder / "E" / "E.bst", 30},
+        Expect{projectFolder / "E" / "E.auf", 120}, Expect{projectFolder / "E" / "E.abs", 11},
+        Expect{projectFolder / "E" / "E.rso", 501}}) {
+    const auto bytes = fileBytes(file);
+    EXPECT_EQ(lineCount(bytes), lines) << file;
+    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1) << file;
+  }
+  EXPECT_EQ(fileBytes(projectFolder / "P.prj"), "P\xA7P\r\nP\xA7P\r\n" + repeated("\xA7\r\n", 12));
+  EXPECT_EQ(fileBytes(projectFolder / "E" / "E.abs"), repeated("\xA7\r\n", 11));
+  EXPECT_EQ(fileBytes(projectFolder / "E" / "E.rso").substr(0, 14), "  \xA7   \xA7   \xA7\r\n\xA7");
+}
+
+TEST(SingleRecordLineCountTest, EmptyProjectNameWritesNothing) {
+  ScratchFolder scratch;
+  PageGrid project(kProjectRows);
+  const auto result = writeProjectFile(project, scratch.path(), "");
+  EXPECT_FALSE(result.written);
+  EXPECT_EQ(result.error, "");
+  EXPECT_TRUE(fs::is_empty(scratch.path()));
+}
+
+TEST(SingleRecordLineCountTest, EmptyExposureNameIsRefusedInsteadOfWritingIntoTheProjectFolder) {
+  ScratchFolder scratch;
+  PageGrid site(kSiteRows);
+  EXPECT_NE(writeSiteFile(site, scratch.path(), "", false).error, "");
+  EXPECT_NE(writeExposureFile(site, scratch.path(), ""), "");
+  EXPECT_TRUE(fs::is_empty(scratch.path()));
+}
+
+TEST(SingleRecordLineCountTest, BatchModeMakesTheFolderButWritesNoSiteFile) {
+  ScratchFolder scratch;
+  PageGrid site(kSiteRows + 1);
+  const auto result = writeSiteFile(site, scratch.path(), "B 7", true);
+  EXPECT_EQ(result.error, "");
+  EXPECT_FALSE(result.written);
+  EXPECT_TRUE(fs::is_directory(scratch.path() / "B_7"));
+  EXPECT_FALSE(fs::exists(scratch.path() / "B_7" / "B_7.bst"));
+}
+
+// ---- derived values ------------------------------------------------------------
+
+TEST(SiteDerivedValuesTest, GroundLevelEndDepthsAndEdvNumber) {
+  PageGrid site(kSiteRows);
+  SiteDerivedValues derived;
+  ASSERT_EQ(readSiteFile(site, singleFixtures() / "edv" / "P", "E", derived).error, "");
+  EXPECT_DOUBLE_EQ(derived.groundLevel, 255.62);
+  EXPECT_DOUBLE_EQ(derived.exposureEndDepth, 12.40);
+  EXPECT_DOUBLE_EQ(derived.layerEndDepth, 12.40);
+  EXPECT_EQ(derived.edvNumber, "4711-22");
+
+  // A 30-line site file afterwards has no EDV number.
+  ASSERT_EQ(readSiteFile(site, fixtureProject(), "B_1", derived).error, "");
+  EXPECT_EQ(derived.edvNumber, "");
+}
+
+TEST(SiteDerivedValuesTest, EmptyLinesLeaveTheValuesUnchanged) {
+  ScratchFolder scratch;
+  std::string bytes;
+  for (int k = 1; k <= 30; ++k) {
+    bytes += k == 12 || k == 25 ? "" : k == 24 ? "abc\xA7x" : "\xA7";
+    bytes += "\r\n";
+  }
+  putFile(scratch.path() / "E" / "E.bst", bytes);
+  SiteDerivedValues derived{7.5, 3.0, 2.0, "alt"};
+  PageGrid site(kSiteRows);
+  ASSERT_EQ(readSiteFile(site, scratch.path(), "E", derived).error, "");
+  EXPECT_DOUBLE_EQ(derived.groundLevel, 7.5);
+  EXPECT_DOUBLE_EQ(derived.exposureEndDepth, 0.0);  // not a number: 0
+  EXPECT_EQ(site.code(24), "abc");
+  EXPECT_DOUBLE_EQ(derived.layerEndDepth, 2.0);
+  EXPECT_EQ(derived.edvNumber, "");
+}
+
+TEST(SiteDerivedValuesTest, MissingSiteFileGivesAnEmptyPage) {
+  ScratchFolder scratch;
+  PageGrid site(kSiteRows);
+  site.setCode(4, "alt");
+  SiteDerivedValues derived{1, 2, 3, "9"};
+  const auto result = readSiteFile(site, scratch.path(), "Neu 1", derived);
+  EXPECT_FALSE(result.found);
+  EXPECT_EQ(result.error, "");
+  EXPECT_EQ(result.exposureFolder, scratch.path() / "Neu_1");
+  EXPECT_EQ(site.code(4), "");
+  EXPECT_EQ(derived.edvNumber, "");
+  EXPECT_DOUBLE_EQ(derived.groundLevel, 1);
+}
+
+TEST(SiteDerivedValuesTest, LayerEndDepthIsShownWithTwoDecimals) {
+  PageGrid site(kSiteRows);
+  showLayerEndDepth(site, 12.4);
+  EXPECT_EQ(site.code(25), "12.40");
+  EXPECT_EQ(site.text(25), "12.40");
+}
+
+// ---- project file --------------------------------------------------------------
+
+TEST(ProjectFileTest, OpeningForcesTheShortSignToTheFolderNameAndRewrites) {
+  ScratchFolder scratch;
+  fs::copy(fixtureData() / "U5_Los1", scratch.path() / "U5_Los1");
+  putFile(scratch.path() / "U5_Los1" / "B_1" / "B_1.bst", "\xA7\r\n");
+  PageGrid page(kProjectRows);
+  page.setType(14, "");
+  const auto read = readProjectFile(page, scratch.path(), "U5_Los1");
+  ASSERT_EQ(read.error, "");
+  EXPECT_TRUE(read.repaired);
+  for (int row : {1, 2}) {
+    EXPECT_EQ(page.code(row), "U5_Los1");
+    EXPECT_EQ(page.text(row), "U5_Los1");
+  }
+  EXPECT_EQ(page.text(6), "");  // the default client does not survive
+  EXPECT_EQ(page.type(2), "");  // the short sign of an existing project is locked
+  EXPECT_EQ(page.type(14), ".");
+  EXPECT_EQ(page.code(14), "1");
+  EXPECT_EQ(page.text(14), "1");
+  const auto bytes = fileBytes(scratch.path() / "U5_Los1" / "U5_Los1.prj");
+  EXPECT_EQ(bytes.substr(0, 34), "U5_Los1\xA7U5_Los1\r\nU5_Los1\xA7U5_Los1\r\n");
+  EXPECT_EQ(bytes.substr(bytes.size() - 5), "1\xA7" "1\r\n");
+  EXPECT_EQ(lineCount(bytes), 14u);
+}
+
+TEST(ProjectFileTest, ANameFromOutsideCannotLeaveTheDataFolder) {
+  ScratchFolder scratch;
+  const auto data = scratch.path() / "daten";
+  fs::create_directory(data);
+  putFile(scratch.path() / "geheim" / "geheim.prj", crlfLines({"geheim\xA7geheim"}));
+  PageGrid page(kProjectRows);
+  const auto read = readProjectFile(page, data, "../geheim");
+  EXPECT_EQ(read.projectFolder, data / "___geheim");
+  EXPECT_NE(read.error.find("fehlt"), std::string::npos) << read.error;
+  EXPECT_EQ(page.code(2), "");
+
+  const auto written = writeProjectFile(page, data, "../geheim");
+  EXPECT_EQ(written.projectFolder, data / "___geheim");
+  EXPECT_EQ(fileBytes(scratch.path() / "geheim" / "geheim.prj"), "geheim\xA7geheim\r\n");
+}
+
+TEST(ProjectFileTest, ClearingThePagePutsTheDefaultClient) {
+  PageGrid page(kProjectRows);
+  page.setType(2, "C");
+  page.setCode(3, "x");
+  clearProjectPage(page);
+  EXPECT_EQ(page.type(2), "");
+  EXPECT_EQ(page.code(3), "");
+  EXPECT_EQ(page.text(6), "ZK 41 Orvendal");
+}
+
+// ---- exposure file -------------------------------------------------------------
+
+TEST(ExposureFileTest, AProbingTypeInAnyLineSwitchesTheMarkerOn) {
+  ScratchFolder scratch;
+  putFile(scratch.path() / "RS" / "RS.auf", crlfLines({"0.00§0.00", "", "51§DPL"}));
+  putFile(scratch.path() / "B" / "B.auf", crlfLines({"0.00\xA7" "0.00", "4.00\xA7" "4.00", "2\xA7Kernbohrung", "51"}));
+  putFile(scratch.path() / "RS" / "RS.auf",
+          crlfLines({"0.00\xA7" "0.00", "\xA7", "\xA7", "\xA7", "\xA7", "\xA7", "\xA7", "\xA7",
+                     "55\xA7" "DPM"}));
+  PageGrid page(kExposureRows);
+  const auto probing = readExposureFile(page, scratch.path(), "RS");
+  ASSERT_TRUE(probing.dynamicProbing.has_value());
+  EXPECT_TRUE(*probing.dynamicProbing);
+  const auto drilling = readExposureFile(page, scratch.path(), "B");
+  ASSERT_TRUE(drilling.dynamicProbing.has_value());
+  EXPECT_FALSE(*drilling.dynamicProbing);  // "51" without "§" is text, not a code
+  EXPECT_EQ(page.text(4), "51");
+  const auto missing = readExposureFile(page, scratch.path(), "fehlt");
+  EXPECT_FALSE(missing.found);
+  EXPECT_FALSE(missing.dynamicProbing.has_value());
+  EXPECT_EQ(page.code(1), "");
+}
+
+TEST(ExposureFileTest, ProbingTypesAreFiftyOneToFiftySeven) {
+  for (const char* code : {"51", "52", "53", "54", "55", "56", "57"}) {
+    EXPECT_TRUE(isProbingExposureType(code)) << code;
+  }
+  for (const char* code : {"5", "50", "58", "510", " 51", ""}) {
+    EXPECT_FALSE(isProbingExposureType(code)) << code;
+  }
+}
+
+// ---- probing file --------------------------------------------------------------
+
+TEST(ProbingFileTest, HeaderWithEmptyTipAreaLeavesTheHeaderFields) {
+  ScratchFolder scratch;
+  putFile(scratch.path() / "RS" / "RS.rso", "  \xA7" "50 \xA7" "10 \xA7neu\r\n0.10\xA7" "4\r\n");
+  ProbingSheet sheet;
+  sheet.tipArea = "5 ";
+  sheet.freeText = "alt";
+  sheet.rows.resize(3);
+  sheet.rows[2].blows = "9";
+  const auto read = readProbingFile(sheet, scratch.path(), "RS", {});
+  EXPECT_TRUE(read.found);
+  EXPECT_FALSE(read.headerTaken);
+  EXPECT_EQ(sheet.tipArea, "5 ");
+  EXPECT_EQ(sheet.freeText, "alt");
+  EXPECT_EQ(sheet.rows[1].blows, "4");
+  EXPECT_EQ(sheet.rows[2].blows, "");  // the grid was cleared first
+}
+
+TEST(ProbingFileTest, MaskedFieldsKeepOnlyTheirPositions) {
+  ScratchFolder scratch;
+  putFile(scratch.path() / "RS" / "RS.rso", "1234\xA7" "5\xA7\xA7" "a\xA7" "b\r\n");
+  ProbingSheet sheet;
+  ASSERT_EQ(readProbingFile(sheet, scratch.path(), "RS", {}).error, "");
+  EXPECT_EQ(sheet.tipArea, "12");
+  EXPECT_EQ(sheet.dropHeight, "5  ");
+  EXPECT_EQ(sheet.hammerMass, "   ");
+  EXPECT_EQ(sheet.freeText, "a§b");
+}
+
+TEST(ProbingFileTest, MissingFileGivesTheDefaultsOfTheExposureType) {
+  ScratchFolder scratch;
+  ProbingSheet sheet;
+  sheet.freeText = "alt";
+  const auto defaults = probingDefaultsFor("56");
+  ASSERT_TRUE(defaults.has_value());
+  const auto read = readProbingFile(sheet, scratch.path(), "RS", *defaults);
+  EXPECT_FALSE(read.found);
+  EXPECT_EQ(sheet.tipArea, "15");
+  EXPECT_EQ(sheet.dropHeight, "50 ");
+  EXPECT_EQ(sheet.hammerMass, "200");
+  EXPECT_EQ(sheet.freeText, "");
+  EXPECT_FALSE(probingDefaultsFor("2").has_value());
+  EXPECT_EQ(probingDefaultsFor("51")->tipArea, "5");
+}
+
+// ---- bad input -----------------------------------------------------------------
+
+TEST(SingleRecordBadInputTest, TruncatedEmptyAndNonTextFilesAreReadWithoutLoss) {
+  ScratchFolder scratch;
+  const auto folder = scratch.path() / "E";
+  PageGrid page(kSecurityRows);
+
+  putFile(folder / "E.abs", "1.00\xA7" "1.00\r\n-0.1");  // cut off in line 2
+  ASSERT_EQ(readSecurityFile(page, scratch.path(), "E").error, "");
+  EXPECT_EQ(page.code(1), "1.00");
+  EXPECT_EQ(page.text(2), "-0.1");
+
+  putFile(folder / "E.abs", "");
+  const auto empty = readSecurityFile(page, scratch.path(), "E");
+  EXPECT_TRUE(empty.found);
+  EXPECT_EQ(page.code(1), "");
+
+  // Bytes that are no text still come back unchanged.
+  const std::string odd = std::string("a\x00\x81\xFF", 4) + "\xA7\x90\x9D\r\n\xA7\r\n";
+  std::string full = odd;
+  for (int k = 3; k <= 11; ++k) full += "\xA7\r\n";
+  putFile(folder / "E.abs", full);
+  ASSERT_EQ(readSecurityFile(page, scratch.path(), "E").error, "");
+  ASSERT_EQ(writeSecurityFile(page, scratch.path(), "E"), "");
+  EXPECT_EQ(fileBytes(folder / "E.abs"), full);
+}
+
+TEST(SingleRecordBadInputTest, LinesBeyondThePageAreCountedNotFatal) {
+  ScratchFolder scratch;
+  std::string bytes;
+  for (int k = 1; k <= 125; ++k) bytes += std::to_string(k) + "\xA7x\r\n";
+  putFile(scratch.path() / "E" / "E.auf", bytes);
+  PageGrid page(kExposureRows);
+  const auto read = readExposureFile(page, scratch.path(), "E");
+  EXPECT_EQ(read.error, "");
+  EXPECT_EQ(read.linesBeyondPage, 5);
+  EXPECT_EQ(page.code(120), "120");
+}
+
+TEST(SingleRecordBadInputTest, AFileThatCannotBeReadGivesAMessage) {
+  ScratchFolder scratch;
+  fs::create_directories(scratch.path() / "E" / "E.bst");  // a folder where the file belongs
+  PageGrid page(kSiteRows);
+  SiteDerivedValues derived;
+  const auto read = readSiteFile(page, scratch.path(), "E", derived);
+  EXPECT_TRUE(read.found);
+  EXPECT_NE(read.error.find("kann nicht gelesen werden"), std::string::npos) << read.error;
+}
+
+// ---- failing writes ------------------------------------------------------------
+
+TEST(SingleRecordFailedWriteTest, ACharacterOutsideTheCodePageIsRefusedAndNothingWritten) {
+  ScratchFolder scratch;
+  PageGrid page(kSecurityRows);
+  page.setCode(2, "1.00");
+  fs::create_directory(scratch.path() / "E");
+  ASSERT_EQ(writeSecurityFile(page, scratch.path(), "E"), "");
+  const auto before = fileBytes(scratch.path() / "E" / "E.abs");
+
+  page.setText(11, "Ω-Deckel");
+  const auto message = writeSecurityFile(page, scratch.path(), "E");
+  EXPECT_NE(message.find("\"Ω\""), std::string::npos) << message;
+  EXPECT_NE(message.find("nicht geschrieben"), std::string::npos) << message;
+  EXPECT_EQ(fileBytes(scratch.path() / "E" / "E.abs"), before);
+
+  page.setText(11, "zwei\r\nZeilen");
+  EXPECT_NE(writeSecurityFile(page, scratch.path(), "E").find("Zeilenumbruch"), std::string::npos);
+  EXPECT_EQ(fileBytes(scratch.path() / "E" / "E.abs"), before);
+}
+
+TEST(SingleRecordFailedWriteTest, AFolderInTheWayIsReportedWithThePlatformsReason) {
+  ScratchFolder scratch;
+  fs::create_directories(scratch.path() / "P" / "P.prj" / "inhalt");
+  PageGrid page(kProjectRows);
+  const auto result = writeProjectFile(page, scratch.path(), "P");
+  EXPECT_FALSE(result.written);
+  EXPECT_NE(result.error.find("kann nicht geschrieben werden: "), std::string::npos) << result.error;
+  EXPECT_TRUE(fs::is_directory(scratch.path() / "P" / "P.prj" / "inhalt"));
+}
+
+TEST(SingleRecordFailedWriteTest, AReadOnlyFolderKeepsTheOldFile) {
+  ScratchFolder scratch;
+  if (!testing::permissionsAreEnforced(scratch.path())) {
+    GTEST_SKIP() << "file permissions are not enforced for this user";
+  }
+  PageGrid page(kExposureRows);
+  page.setCode(1, "0.00");
+  fs::create_directory(scratch.path() / "E");
+  ASSERT_EQ(writeExposureFile(page, scratch.path(), "E"), "");
+  const auto before = fileBytes(scratch.path() / "E" / "E.auf");
+  fs::permissions(scratch.path() / "E", fs::perms::owner_read | fs::perms::owner_exec);
+  page.setCode(1, "1.00");
+  EXPECT_NE(writeExposureFile(page, scratch.path(), "E"), "");
+  fs::permissions(scratch.path() / "E", fs::perms::owner_all);
+  EXPECT_EQ(fileBytes(scratch.path() / "E" / "E.auf"), before);
+}
+
+}  // namespace
+}  // namespace velda
