@@ -1,6 +1,7 @@
 #include "store/store_file_io.h"
 
 #include <charconv>
+#include <exception>
 #include <system_error>
 
 #include "base/text_codec.h"
@@ -34,7 +35,14 @@ bool writeStoreLines(const std::filesystem::path& file, const std::vector<std::s
 std::optional<std::vector<std::string>> readStoreLines(const std::filesystem::path& file,
                                                        UserDialogs& dialogs) {
   std::string error;
-  auto lines = readTextLines(file, &error);
+  std::optional<std::vector<std::string>> lines;
+  try {
+    lines = readTextLines(file, &error);
+  } catch (const std::exception& failure) {
+    // The stream library reports some read errors (a folder in the file's
+    // place, a failing disk) by throwing.
+    error = failure.what();
+  }
   if (!lines)
     dialogs.showMessage(MessageIcon::Error,
                         "Die Datei " + fileName(file) + " konnte nicht gelesen werden: " + error);

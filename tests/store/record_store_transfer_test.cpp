@@ -1,0 +1,154 @@
+#include "store/record_store_transfer.h"
+
+#include <gtest/gtest.h>
+
+#include "store/installation_store.h"
+#include "store/layer_store.h"
+#include "store/pipe_store.h"
+#include "store_file_test_support.h"
+
+namespace velda {
+namespace {
+
+using testing::cell;
+using testing::kSep;
+
+class RecordStoreTransfer : public ::testing::Test {
+ protected:
+  Pages pages = testing::storeTestPages();
+  RecordStores stores;
+
+  void enter(int page, int row, const std::string& code, const std::string& text) {
+    pages[page].setCode(row, code);
+    pages[page].setText(row, text);
+  }
+};
+
+TEST_F(RecordStoreTransfer, StoresOneCellPerPageRowAndShowsItBack) {
+  enter(5, 1, "1.80", "1.80");
+  enter(5, 2, "1", "angetroffen");
+  enter(5, 3, "12.05.2024 10:30", "12.05.2024 10:30");
+  storeRecord(StoreKind::Groundwater, stores, pages);
+
+  const auto& gw = stores.gw_StringGrid;
+  EXPECT_EQ(gw.cell(0, 1), cell("1.80"));
+  EXPECT_EQ(gw.cell(0, 2), "1" + kSep + "angetroffen");
+  EXPECT_EQ(gw.cell(0, 3), cell("12.05.2024 10:30"));
+  for (int row = 4; row <= 13; ++row) EXPECT_EQ(gw.cell(0, row), kSep) << row;
+
+  pages[5] = testing::storeTestPages()[5];
+  showRecord(StoreKind::Groundwater, 1, stores, pages);
+  EXPECT_EQ(pages[5].code(2), "1");
+  EXPECT_EQ(pages[5].text(2), "angetroffen");
+  EXPECT_EQ(pages[5].text(1), "1.80");
+  EXPECT_EQ(pages[5].code(4), "");
+}
+
+TEST_F(RecordStoreTransfer, ANewRecordExtendsTheStoreAndRecordsBeyondItShowEmpty) {
+  stores.current.backfill = 3;
+  enter(9, 1, "1.00", "1.00");
+  storeRecord(StoreKind::Backfill, stores, pages);
+  EXPECT_EQ(stores.verf_StringGrid.columnCount(), 3);
+  EXPECT_EQ(stores.verf_StringGrid.cell(2, 1), cell("1.00"));
+  EXPECT_EQ(stores.verf_StringGrid.recordCount(), 0);  // records 1 and 2 are missing
+
+  showRecord(StoreKind::Backfill, 7, stores, pages);
+  EXPECT_EQ(stores.current.backfill, 7);
+  EXPECT_EQ(pages[9].code(1), "");
+  EXPECT_EQ(pages[9].text(1), "");
+}
+
+TEST_F(RecordStoreTransfer, InstallationNumberIsStoredAsCodeTwiceAndShownAsTheRecordNumber) {
+  stores.current.installation = 2;
+  enter(7, 1, "2", "2");
+  enter(7, 2, "GWM 2", "GWM 2");
+  enter(7, 6, "5", "Schachtdeckel");
+  storeRecord(StoreKind::Installation, stores, pages);
+  EXPECT_EQ(stores.ausbau_detail_stringgrid.cell(1, 1), "2" + kSep + "2");
+
+  pages[7].setCell(26, Col::Label, "Ruhespiegel ab 1.MP");
+  showRecord(StoreKind::Installation, 2, stores, pages);
+  EXPECT_EQ(pages[7].code(1), "2");
+  EXPECT_EQ(pages[7].label(26), "RWSP ab Schachtdeckel-OK");
+}
+
+TEST_F(RecordStoreTransfer, MeasuringPointCodesOutsideTheTableKeepTheLabel) {
+  struct Case {
+    const char* code;
+    const char* label;
+  } cases[] = {{"1", "RWSP ab ROK"},  {"2", "RWSP ab ÜSR-OK"},
+               {"10", "RWSP ab GOK"}, {"12", "RWSP ab Kugelh.-OK"},
+               {"13", "alt"},         {"", "alt"},
+               {"99", "alt"}};
+  for (const auto& c : cases) {
+    stores.ausbau_detail_stringgrid.setCell(0, 6, cell(c.code));
+    pages[7].setCell(26, Col::Label, "alt");
+    showRecord(StoreKind::Installation, 1, stores, pages);
+    EXPECT_EQ(pages[7].label(26), c.label) << c.code;
+  }
+}
+
+TEST_F(RecordStoreTransfer, PipesGoToTheBlockOfTheCurrentInstallationWithoutTheLengthRow) {
+  stores.current.installation = 2;
+  stores.current.pipe = 1;
+  enter(8, 1, "GWM 2", "GWM 2");
+  enter(8, 2, "0.00", "0.00");
+  enter(8, 3, "3.00", "3.00");  // partial pipe length: computed, never stored
+  enter(8, 4, "3.00", "3.00");
+  enter(8, 6, "1", "PVC");
+  enter(8, 15, "", "");
+  storeRecord(StoreKind::Pipe, stores, pages);
+
+  const auto& pipes = stores.Pegel_StringGrid;
+  EXPECT_EQ(pipes.cell(0, 17), cell("GWM 2"));
+  EXPECT_EQ(pipes.cell(0, 18), cell("0.00"));
+  EXPECT_EQ(pipes.cell(0, 19), cell("3.00"));  // offset 3 = page row 4
+  EXPECT_EQ(pipes.cell(0, 21), "1" + kSep + "PVC");
+  EXPECT_EQ(pipes.cell(0, 30), kSep);  // offset 14 = page row 15
+  EXPECT_EQ(pipes.cell(0, 31), "");    // offsets 15 and 16 stay empty
+  EXPECT_EQ(pipes.cell(0, 32), "");
+  EXPECT_EQ(pipes.cell(0, 1), "");     // block 1 untouched
+}
+
+TEST_F(RecordStoreTransfer, ShowingAPipeWithoutUpperDepthStartsItAtTheEndOfThePipeAbove) {
+  auto& pipes = stores.Pegel_StringGrid;
+  pipes.setColumnCount(2);
+  pipes.setCell(0, pipeStoreRow(1, 1), cell("GWM 1"));
+  pipes.setCell(0, pipeStoreRow(1, 2), cell("0.00"));
+  pipes.setCell(0, pipeStoreRow(1, 3), cell("4.00"));
+  pipes.setCell(1, pipeStoreRow(1, 1), cell("GWM 1"));
+  pipes.setCell(1, pipeStoreRow(1, 3), cell("9.00"));
+
+  showRecord(StoreKind::Pipe, 2, stores, pages);
+  EXPECT_EQ(pages[8].code(2), "4.00");
+  EXPECT_EQ(pages[8].text(2), "4.00");
+  EXPECT_EQ(pages[8].code(4), "9.00");
+
+  showRecord(StoreKind::Pipe, 1, stores, pages);
+  EXPECT_EQ(pages[8].code(2), "0.00");
+  EXPECT_EQ(pages[8].code(4), "4.00");
+}
+
+TEST_F(RecordStoreTransfer, StoringALayerKeepsItsDescriptionAndTheLayerEndDepth) {
+  enter(4, 1, "0.00", "0.00");
+  enter(4, 2, "2.50", "2.50");
+  enter(4, 4, "Sa", "Sand");
+  storeRecord(StoreKind::Layer, stores, pages, "Sand, schwach kiesig");
+  EXPECT_EQ(stores.Schichten_StringGrid.cell(0, kLayerDescriptionRow), "Sand, schwach kiesig");
+  EXPECT_EQ(stores.Schichten_StringGrid.cell(0, 121), kSep);
+  EXPECT_EQ(pages[2].code(25), "2.50");
+  EXPECT_EQ(pages[2].text(25), "2.50");
+
+  stores.current.layer = 2;
+  enter(4, 1, "2.50", "2.50");
+  enter(4, 2, "", "");
+  storeRecord(StoreKind::Layer, stores, pages);
+  // The last stored layer has no lower depth yet.
+  EXPECT_EQ(pages[2].code(25), "0.00");
+
+  EXPECT_EQ(showRecord(StoreKind::Layer, 1, stores, pages), "Sand, schwach kiesig");
+  EXPECT_EQ(pages[4].text(4), "Sand");
+}
+
+}  // namespace
+}  // namespace velda
