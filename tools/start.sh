@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds VELDA and starts it; the example data folder is examples/.
+# Builds VELDA and starts it on the example data folder examples/daten.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
-echo "Beispieldaten: $(pwd)/examples"
-exec build/bin/velda "$@"
+# The window's folder tree opens at the folder it is started in.
+cd examples/daten
+exec ../../build/bin/velda "$@"

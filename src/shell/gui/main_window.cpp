@@ -105,6 +105,11 @@ void MainWindow::buildTabs() {
       auto* tree = new QTreeView(widget);
       tree->setModel(model);
       for (int c = 1; c < model->columnCount(); ++c) tree->hideColumn(c);
+      // The folder the program was started in is the first choice offered.
+      const QModelIndex start = model->index(QDir::currentPath());
+      tree->setCurrentIndex(start);
+      tree->expand(start);
+      tree->scrollTo(start);
       layout->addWidget(tree);
       layout->addWidget(new QLabel(widget));
       auto* take = new QPushButton("Diesen ausgewählten Ordner übernehmen", widget);

@@ -8,7 +8,6 @@ constexpr int kMarkerWidth = 20;
 constexpr int kLabelWidth = 200;
 constexpr int kGroundwaterLabelWidth = 300;  // the groundwater labels are long
 constexpr int kCodeWidth = 50;
-constexpr int kTextReserve = 300;
 constexpr int kMinimumTextWidth = 120;
 }  // namespace
 
@@ -42,10 +41,13 @@ void PageGridView::resizeEvent(QResizeEvent* event) {
 void PageGridView::layoutColumns() {
   setColumnWidth(0, kMarkerWidth);
   for (int c = 1; c <= 3; ++c) setColumnHidden(c, true);
-  setColumnWidth(4, page_ == 5 ? kGroundwaterLabelWidth : kLabelWidth);
+  const int labelWidth = page_ == 5 ? kGroundwaterLabelWidth : kLabelWidth;
+  setColumnWidth(4, labelWidth);
   setColumnHidden(5, !codeColumnOn_);
   if (codeColumnOn_) setColumnWidth(5, kCodeWidth);
-  setColumnWidth(6, std::max(kMinimumTextWidth, viewport()->width() - kTextReserve));
+  // The text column takes the rest of the grid's width.
+  const int used = kMarkerWidth + labelWidth + (codeColumnOn_ ? kCodeWidth : 0);
+  setColumnWidth(6, std::max(kMinimumTextWidth, viewport()->width() - used));
 }
 
 }  // namespace velda::gui
