@@ -29,7 +29,7 @@ TEST(ReferenceFiles, ReadsEveryListAsAColumnPairInFileOrder) {
   EXPECT_EQ(lists.cell(0, 0), "L4");
   EXPECT_EQ(lists.cell(0, 1), "Aufschlussart");
   EXPECT_EQ(codesOf(lists.pair(0)), (std::vector<std::string>{"L4", "51", "52", "ar", "53"}));
-  EXPECT_EQ(lists.pair(0)[4].text, "Kleinbohrung|KB|alt");  // text keeps every ";"-free char
+  EXPECT_EQ(lists.pair(0)[4].text, "Kleinbohrung|KB|alt");  // all behind the first ";"
   EXPECT_EQ(lists.pair(1)[1].text, "weiß");
   // A line without ";" has an empty code and its whole line as text.
   EXPECT_EQ(lists.pair(2)[3].code, "");
