@@ -1,0 +1,74 @@
+#pragma once
+// The DXF receiver of the drawing primitives: every call appends one entity
+// in the textual DXF form (with subclass markers) to an in-memory buffer.
+// Header, tables and the end of file come from the drawing templates; the
+// buffer holds only the entity lines between them.
+//
+// Each entity starts with its type line (the group code 0 before it was
+// written by the template or by the previous entity) and ends with the group
+// code 0 of the next item. Lines end with CR LF. The buffer is UTF-8, like
+// every text inside the program; the file assembly encodes it to
+// Windows-1252 (encodedText() does that in one step).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "drawing/drawing_canvas.h"
+
+namespace velda {
+
+class DxfWriter final : public DrawingCanvas {
+ public:
+  // handleSeed: the handle of the first entity, normally the $HANDSEED of
+  // the head template.
+  explicit DxfWriter(std::uint32_t handleSeed = 0) : handleCounter_(handleSeed) {}
+
+  void dxf_text(std::string_view layer, std::string_view text, double x, double y,
+                double height, double angle) override;
+  void dxf_linie(std::string_view layer, LineType lineType, double x1, double y1, double x2,
+                 double y2) override;
+  void dxf_linie_rot(std::string_view layer, LineType lineType, double x1, double y1,
+                     double x2, double y2) override;
+  void dxf_rechteck(std::string_view layer, double x1, double y1, double x2,
+                    double y2) override;
+  void dxf_rechteck_voll(std::string_view layer, int colour, double x1, double y1, double x2,
+                         double y2) override;
+  void dxf_plinie(std::string_view layer, LineType lineType) override;
+  void dxf_plinie_geschl(std::string_view layer) override;
+  void dxf_solid(std::string_view layer) override;
+  void dxf_kreis(std::string_view layer, double x, double y, double radius) override;
+  void dxf_bogen(std::string_view layer, double x, double y, double radius, double startAngle,
+                 double endAngle) override;
+
+  // The handle the next entity takes; after a drawing it is the next free
+  // handle, the value the assembled file's $HANDSEED gets.
+  std::uint32_t handleCounter() const { return handleCounter_; }
+  void setHandleCounter(std::uint32_t handle) { handleCounter_ = handle; }
+
+  // The entity lines written so far, UTF-8, CR LF after every line.
+  const std::string& text() const { return buffer_; }
+  // The same lines as Windows-1252 bytes for the drawing file; nullopt when
+  // a text holds a character Windows-1252 cannot hold.
+  std::optional<std::string> encodedText() const;
+  // Hands the buffer over and leaves it empty; the handle counter stays.
+  std::string takeText();
+
+ private:
+  void line(std::string_view value);
+  void number(double value);
+  void numberLine(std::string_view groupCode, double value);
+  // Type line, handle, "AcDbEntity" marker and layer: the common start.
+  void entityStart(std::string_view type, std::string_view layer);
+  void lineEntity(std::string_view layer, LineType lineType, std::string_view colour,
+                  double x1, double y1, double x2, double y2);
+  void polylineEntity(std::string_view layer, LineType lineType, std::string_view closedFlag);
+
+  std::uint32_t handleCounter_;
+  std::string buffer_;
+};
+
+// The line-type name the templates define for a line-type code.
+std::string_view lineTypeName(LineType lineType);
+
+}  // namespace velda
