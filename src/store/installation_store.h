@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/selection_lists.h"
 #include "store/page_grid.h"
 #include "store/record_store.h"
 
@@ -30,5 +31,9 @@ std::optional<std::string_view> restWaterLevelLabel(std::string_view measuringPo
 // installation without a name; texts and codes are the same entries.
 void fillInstallationList(const RecordStore& installations, std::vector<std::string>& texts,
                           std::vector<std::string>& codes);
+// The same into the list editor's entries (the exposure-type table is untouched).
+inline void fillInstallationList(const RecordStore& installations, SelectionLists& lists) {
+  fillInstallationList(installations, lists.texts, lists.codes);
+}
 
 }  // namespace velda

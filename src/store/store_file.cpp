@@ -36,15 +36,19 @@ std::filesystem::path storeFilePath(const std::filesystem::path& exposureFolder,
   return exposureFolder / (std::string(baseName) + std::string(storeLayout(kind).extension));
 }
 
-std::vector<std::string> storeFileLines(StoreKind kind, const RecordStore& store) {
+void forEachStoreFileLine(StoreKind kind, const RecordStore& store,
+                          const std::function<void(std::string_view)>& line) {
   const auto& layout = storeLayout(kind);
-  std::vector<std::string> lines;
   for (int column = 0; column < store.columnCount(); ++column) {
     if (!store.filled(column, 1)) continue;
-    lines.push_back(std::string(layout.markerWord) + std::to_string(column));
-    for (int row = 1; row <= layout.fileLinesPerRecord; ++row)
-      lines.push_back(store.cell(column, row));
+    line(std::string(layout.markerWord) + std::to_string(column));
+    for (int row = 1; row <= layout.fileLinesPerRecord; ++row) line(store.cell(column, row));
   }
+}
+
+std::vector<std::string> storeFileLines(StoreKind kind, const RecordStore& store) {
+  std::vector<std::string> lines;
+  forEachStoreFileLine(kind, store, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -95,8 +99,9 @@ StoreWriteOutcome writeStoreFile(StoreKind kind, RecordStores& stores, Pages& pa
     if (kind != StoreKind::Layer && layout.countRow != 0) setCountRow(pages, layout.countRow, {});
     return StoreWriteOutcome::Deleted;
   }
-  if (!writeStoreLines(file, storeFileLines(kind, store), dialogs))
-    return StoreWriteOutcome::Failed;
+  StoreFileBytes bytes;
+  forEachStoreFileLine(kind, store, [&](std::string_view line) { bytes.addLine(line); });
+  if (!writeStoreBytes(file, bytes, dialogs)) return StoreWriteOutcome::Failed;
   updateCountAfterWrite(kind, store, pages);
   return StoreWriteOutcome::Written;
 }

@@ -3,6 +3,7 @@
 // backfill and water samples: per record a marker line (marker word and the
 // column index from 0), then the record's store cells one per line.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ std::filesystem::path storeFilePath(const std::filesystem::path& exposureFolder,
 
 // The file's lines for every column whose row 1 is filled.
 std::vector<std::string> storeFileLines(StoreKind kind, const RecordStore& store);
+void forEachStoreFileLine(StoreKind kind, const RecordStore& store,
+                          const std::function<void(std::string_view)>& line);
 
 struct StoreLinesRead {
   int lastColumn = 0;        // column of the last marker line (0 without one)

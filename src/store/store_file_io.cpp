@@ -14,22 +14,46 @@ std::string fileName(const std::filesystem::path& file) { return file.filename()
 
 }  // namespace
 
-bool writeStoreLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+void StoreFileBytes::addLine(std::string_view utf8) {
+  bool ascii = true;
+  for (const char c : utf8) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  }
+  if (ascii) {
+    bytes_ += utf8;
+  } else if (auto encoded = utf8ToCp1252(utf8)) {
+    bytes_ += *encoded;
+  } else if (badCharacter_.empty()) {
+    badCharacter_ = firstCharacterOutsideCp1252(utf8);
+  }
+  bytes_ += "\r\n";
+}
+
+bool writeStoreBytes(const std::filesystem::path& file, const StoreFileBytes& bytes,
                      UserDialogs& dialogs) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (fitsCp1252(lines[i])) continue;
+  if (!bytes.badCharacter().empty()) {
     dialogs.showMessage(MessageIcon::Error,
-                        "Das Zeichen \"" + firstCharacterOutsideCp1252(lines[i]) +
+                        "Das Zeichen \"" + bytes.badCharacter() +
                             "\" kann nicht gespeichert werden, weil der Windows-Zeichensatz "
                             "es nicht enthält. Die Datei " + fileName(file) +
                             " bleibt unverändert.");
     return false;
   }
-  const auto error = writeTextLines(file, lines);
+  const auto error = writeFileAtomic(file, bytes.bytes());
   if (error.empty()) return true;
   dialogs.showMessage(MessageIcon::Error,
                       "Die Datei " + fileName(file) + " konnte nicht geschrieben werden: " + error);
   return false;
+}
+
+bool writeStoreLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                     UserDialogs& dialogs) {
+  StoreFileBytes bytes;
+  for (const auto& line : lines) bytes.addLine(line);
+  return writeStoreBytes(file, bytes, dialogs);
 }
 
 std::optional<std::vector<std::string>> readStoreLines(const std::filesystem::path& file,

@@ -6,11 +6,31 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/user_dialogs.h"
 
 namespace velda {
+
+// A file's lines as Windows-1252 bytes, each ended by CR LF, built line by
+// line without copying the lines first; remembers the first character that
+// Windows-1252 cannot hold.
+class StoreFileBytes {
+ public:
+  void addLine(std::string_view utf8);
+  const std::string& bytes() const { return bytes_; }
+  const std::string& badCharacter() const { return badCharacter_; }
+
+ private:
+  std::string bytes_;
+  std::string badCharacter_;
+};
+
+// Writes the bytes through a temporary file; a refused character or a failed
+// write is reported and leaves the old file as it was.
+bool writeStoreBytes(const std::filesystem::path& file, const StoreFileBytes& bytes,
+                     UserDialogs& dialogs);
 
 bool writeStoreLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
                      UserDialogs& dialogs);

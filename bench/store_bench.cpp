@@ -1,0 +1,164 @@
+// Opening an exposure reads every record file, and every commit on a record
+// page stores the record and writes its file; both must stay far below what a
+// user notices (opening well under 20 ms, a commit's write-through under 2 ms).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "base/user_dialogs.h"
+#include "store/layer_check.h"
+#include "store/pipe_file.h"
+#include "store/pipe_store.h"
+#include "store/record_store_transfer.h"
+#include "store/store_file.h"
+
+namespace velda {
+namespace {
+
+constexpr int kLayers = 300;
+constexpr int kSamples = 20;
+constexpr int kInstallations = 5;
+constexpr int kPipesPerInstallation = 10;
+const std::string kSep = "\xC2\xA7";
+
+class CountingDialogs : public UserDialogs {
+ public:
+  void showMessage(MessageIcon, const std::string&) override { ++messages; }
+  Answer ask(MessageIcon, const std::string&, Answer fallback) override { return fallback; }
+  std::optional<std::string> chooseSaveFile(const FileDialogRequest&) override { return {}; }
+  std::optional<std::string> chooseOpenFile(const FileDialogRequest&) override { return {}; }
+  int messages = 0;
+};
+
+Pages benchPages() {
+  Pages pages;
+  const int rows[] = {0, 16, 31, 121, 122, 14, 14, 34, 16, 8, 12, 11, 0};
+  for (int page = 0; page < kPageSlots; ++page) pages[page].setRowCount(rows[page]);
+  return pages;
+}
+
+std::string depth(int centimetres) {
+  return std::to_string(centimetres / 100) + "." + (centimetres % 100 < 10 ? "0" : "") +
+         std::to_string(centimetres % 100);
+}
+
+// An exposure folder written by the program's own writers.
+class ExposureFolder : public benchmark::Fixture {
+ public:
+  void SetUp(const benchmark::State&) override {
+    std::random_device rd;
+    folder = std::filesystem::temp_directory_path() / ("velda-store-bench-" + std::to_string(rd()));
+    std::filesystem::create_directories(folder);
+    RecordStores stores;
+    Pages pages = benchPages();
+    fillLayers(stores.Schichten_StringGrid);
+    fillSimple(stores.probe_auf_StringGrid, kSamples, 13);
+    fillSimple(stores.gw_StringGrid, 2, 13);
+    fillSimple(stores.ausbau_detail_stringgrid, kInstallations, 33);
+    fillSimple(stores.verf_StringGrid, 6, 7);
+    fillSimple(stores.Probe_aus_StringGrid, 4, 10);
+    fillPipes(stores.Pegel_StringGrid);
+    for (const auto& layout : kStoreLayouts)
+      if (layout.kind != StoreKind::Pipe)
+        writeStoreFile(layout.kind, stores, pages, path(layout.kind), dialogs);
+    writePipeFile(stores.Pegel_StringGrid, path(StoreKind::Pipe), dialogs);
+  }
+  void TearDown(const benchmark::State&) override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  std::filesystem::path path(StoreKind kind) const { return storeFilePath(folder, "B_1", kind); }
+
+  // The order in which an exposure is opened, with the layer check and the
+  // first record of every page shown.
+  void openExposure(RecordStores& stores, Pages& pages) {
+    readStoreFile(StoreKind::Layer, stores, pages, path(StoreKind::Layer), dialogs);
+    checkLayerTable(stores, pages);
+    showRecord(StoreKind::Layer, 1, stores, pages);
+    for (auto kind : {StoreKind::Groundwater, StoreKind::Sample, StoreKind::Installation}) {
+      readStoreFile(kind, stores, pages, path(kind), dialogs);
+      showRecord(kind, 1, stores, pages);
+    }
+    readPipeFile(stores.Pegel_StringGrid, path(StoreKind::Pipe), dialogs);
+    showRecord(StoreKind::Pipe, 1, stores, pages);
+    for (auto kind : {StoreKind::Backfill, StoreKind::WaterSample}) {
+      readStoreFile(kind, stores, pages, path(kind), dialogs);
+      showRecord(kind, 1, stores, pages);
+    }
+  }
+
+  std::filesystem::path folder;
+  CountingDialogs dialogs;
+
+ private:
+  static void fillLayers(RecordStore& layers) {
+    layers.setColumnCount(kLayers);
+    for (int k = 0; k < kLayers; ++k) {
+      for (int row = 1; row <= 121; ++row) layers.setCell(k, row, kSep);
+      layers.setCell(k, 1, depth(k * 50) + kSep);
+      layers.setCell(k, 2, depth(k * 50 + 50) + kSep);
+      layers.setCell(k, 4, "Sa" + kSep + "Sand");
+      layers.setCell(k, 10, "2" + kSep + "schwach");
+      layers.setCell(k, 11, "si" + kSep + "schluffig");
+      layers.setCell(k, 22, "mit Gerölllagen, Größtkorn 60 mm" + kSep);
+      layers.setCell(k, 24, "graubraun bis ocker" + kSep);
+    }
+  }
+  static void fillSimple(RecordStore& store, int records, int rows) {
+    store.setColumnCount(records);
+    for (int k = 0; k < records; ++k) {
+      for (int row = 1; row <= rows; ++row) store.setCell(k, row, kSep);
+      store.setCell(k, 1, depth(k * 100) + kSep);
+      store.setCell(k, 2, "GWM " + std::to_string(k + 1) + kSep);
+      store.setCell(k, 3, depth(k * 100 + 50) + kSep);
+    }
+  }
+  static void fillPipes(RecordStore& pipes) {
+    pipes.setColumnCount(kPipesPerInstallation);
+    for (int i = 1; i <= kInstallations; ++i)
+      for (int m = 0; m < kPipesPerInstallation; ++m) {
+        for (int offset = 1; offset <= 14; ++offset) pipes.setCell(m, pipeStoreRow(i, offset), kSep);
+        pipes.setCell(m, pipeStoreRow(i, 1), "GWM " + std::to_string(i) + kSep);
+        pipes.setCell(m, pipeStoreRow(i, 2), depth(m * 100) + kSep);
+        pipes.setCell(m, pipeStoreRow(i, 3), depth(m * 100 + 100) + kSep);
+        pipes.setCell(m, pipeStoreRow(i, 5), "1" + kSep + "PVC");
+      }
+  }
+};
+
+BENCHMARK_DEFINE_F(ExposureFolder, OpenExposure)(benchmark::State& state) {
+  for (auto _ : state) {
+    RecordStores stores;
+    Pages pages = benchPages();
+    openExposure(stores, pages);
+    benchmark::DoNotOptimize(stores);
+  }
+  if (dialogs.messages != 0) state.SkipWithError("a file could not be read or written");
+}
+BENCHMARK_REGISTER_F(ExposureFolder, OpenExposure)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_DEFINE_F(ExposureFolder, StoreAndWriteOneLayer)(benchmark::State& state) {
+  RecordStores stores;
+  Pages pages = benchPages();
+  openExposure(stores, pages);
+  showRecord(StoreKind::Layer, 150, stores, pages);
+  int round = 0;
+  for (auto _ : state) {
+    const auto note = "Ergänzung " + std::to_string(++round);
+    pages[4].setCode(22, note);
+    pages[4].setText(22, note);
+    storeRecord(StoreKind::Layer, stores, pages, "Sand, schwach schluffig");
+    if (writeStoreFile(StoreKind::Layer, stores, pages, path(StoreKind::Layer), dialogs) !=
+        StoreWriteOutcome::Written) {
+      state.SkipWithError("layer file not written");
+      break;
+    }
+  }
+}
+BENCHMARK_REGISTER_F(ExposureFolder, StoreAndWriteOneLayer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velda
