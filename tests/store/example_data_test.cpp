@@ -1,0 +1,217 @@
+// The example data folder examples/daten must be exactly what the program
+// writes: every file is read through the program's readers and written back
+// through its writers, byte for byte, and its records hang together (counts
+// on the site page, layer end depth, installations of the pipes).
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "base/text_file.h"
+#include "store/exposure_file.h"
+#include "store/pipe_file.h"
+#include "store/probing_file.h"
+#include "store/project_file.h"
+#include "store/project_folder_lists.h"
+#include "store/security_file.h"
+#include "store/site_file.h"
+#include "store/store_cell.h"
+#include "store/store_file.h"
+#include "single_record_test_support.h"
+
+namespace velda {
+namespace {
+namespace fs = std::filesystem;
+using testing::fileBytes;
+using testing::ScratchFolder;
+
+const fs::path kData = fs::path(VELDA_SOURCE_DIR) / "examples" / "daten";
+const fs::path kProject = kData / "OU_Wendlach";
+
+Pages emptyPages() {
+  Pages pages;
+  for (int page = 1; page <= kLastDataPage; ++page) pages[page].setRowCount(150);
+  return pages;
+}
+
+TEST(ExampleDataTest, FolderTreeListsOneProjectWithTwoExposures) {
+  EXPECT_EQ(fillProjectList(kData, false).texts,
+            (std::vector<std::string>{"OU_Wendlach", "neues Projekt"}));
+  EXPECT_EQ(fillExposureList(kProject).texts,
+            (std::vector<std::string>{"DPH_3", "KB_3", "neuer Aufschluss"}));
+}
+
+TEST(ExampleDataTest, SingleRecordFilesRoundTripByteForByte) {
+  ScratchFolder scratch;
+  Pages pages = emptyPages();
+  const auto project = readProjectFile(pages[1], kData, "OU_Wendlach");
+  ASSERT_EQ(project.error, "");
+  EXPECT_FALSE(project.repaired);
+  EXPECT_EQ(project.exposureCount, 2);
+  ASSERT_EQ(writeProjectFile(pages[1], scratch.path(), "OU_Wendlach").error, "");
+  EXPECT_EQ(fileBytes(scratch.path() / "OU_Wendlach" / "OU_Wendlach.prj"),
+            fileBytes(kProject / "OU_Wendlach.prj"));
+
+  const auto copyFolder = scratch.path() / "OU_Wendlach";
+  for (const char* exposure : {"KB 3", "DPH 3"}) {
+    SiteDerivedValues derived;
+    ASSERT_EQ(readSiteFile(pages[2], kProject, exposure, derived).error, "") << exposure;
+    const auto sections = readExposureFile(pages[3], kProject, exposure);
+    ASSERT_EQ(sections.error, "") << exposure;
+    const auto security = readSecurityFile(pages[10], kProject, exposure);
+    ASSERT_EQ(security.error, "") << exposure;
+    const auto site = writeSiteFile(pages[2], copyFolder, exposure, false);
+    ASSERT_EQ(site.error, "") << exposure;
+    ASSERT_EQ(writeExposureFile(pages[3], copyFolder, exposure), "");
+    std::vector<std::string> extensions{".bst", ".auf"};
+    if (security.found) {
+      ASSERT_EQ(writeSecurityFile(pages[10], copyFolder, exposure), "");
+      extensions.push_back(".abs");
+    }
+    for (const auto& extension : extensions) {
+      const auto name = site.safeExposureName + extension;
+      EXPECT_EQ(fileBytes(site.exposureFolder / name),
+                fileBytes(kProject / site.safeExposureName / name))
+          << name;
+    }
+  }
+
+  ProbingSheet sheet;
+  const auto probing = readProbingFile(sheet, kProject, "DPH 3", {});
+  ASSERT_EQ(probing.error, "");
+  EXPECT_TRUE(probing.headerTaken);
+  ASSERT_EQ(writeProbingFile(sheet, copyFolder, "DPH 3"), "");
+  EXPECT_EQ(fileBytes(copyFolder / "DPH_3" / "DPH_3.rso"), fileBytes(kProject / "DPH_3" / "DPH_3.rso"));
+}
+
+TEST(ExampleDataTest, DerivedValuesAndProbingMarker) {
+  Pages pages = emptyPages();
+  SiteDerivedValues derived;
+  ASSERT_EQ(readSiteFile(pages[2], kProject, "KB 3", derived).error, "");
+  EXPECT_DOUBLE_EQ(derived.groundLevel, 312.45);
+  EXPECT_DOUBLE_EQ(derived.exposureEndDepth, 15.0);
+  EXPECT_DOUBLE_EQ(derived.layerEndDepth, 15.0);
+  // Heights above the Adriatic are the local heights plus 156.68.
+  EXPECT_NEAR(leadingNumber(pages[2].code(11)), derived.groundLevel + 156.68, 1e-9);
+  EXPECT_EQ(*readExposureFile(pages[3], kProject, "KB 3").dynamicProbing, false);
+  EXPECT_EQ(*readExposureFile(pages[3], kProject, "DPH 3").dynamicProbing, true);
+
+  // The probing grid reaches exactly the end depth of the probing.
+  ASSERT_EQ(readSiteFile(pages[2], kProject, "DPH 3", derived).error, "");
+  ProbingSheet sheet;
+  ASSERT_EQ(readProbingFile(sheet, kProject, "DPH 3", {}).error, "");
+  EXPECT_EQ(sheet.rows.size(), static_cast<std::size_t>(derived.exposureEndDepth * 10 + 1));
+  EXPECT_EQ(sheet.rows.back().depth, formatTwoDecimals(derived.exposureEndDepth));
+  EXPECT_EQ(sheet.tipArea, probingDefaultsFor("55")->tipArea);
+}
+
+struct StoreFileCase {
+  StoreKind kind;
+  const char* extension;
+};
+
+// Every multi-record file goes through the store it fills and comes out as
+// the same lines; every cell is in the form the program stores.
+TEST(ExampleDataTest, MultiRecordFilesRoundTripByteForByte) {
+  Pages pages = emptyPages();
+  RecordStores stores;
+  const auto folder = kProject / "KB_3";
+  for (const auto& [kind, extension] :
+       {StoreFileCase{StoreKind::Layer, ".sht"}, StoreFileCase{StoreKind::Groundwater, ".gwf"},
+        StoreFileCase{StoreKind::Sample, ".paf"}, StoreFileCase{StoreKind::Installation, ".abd"},
+        StoreFileCase{StoreKind::Backfill, ".vef"}, StoreFileCase{StoreKind::WaterSample, ".pab"}}) {
+    const auto path = folder / (std::string("KB_3") + extension);
+    const auto lines = readTextLines(path);
+    ASSERT_TRUE(lines.has_value()) << path;
+    auto& store = stores.store(kind);
+    store.clearCells();
+    const auto read = readStoreFileLines(kind, *lines, store, pages);
+    ASSERT_EQ(read.badLine, 0u) << path;
+    const auto written = storeFileLines(kind, store);
+    EXPECT_EQ(written, *lines) << path;
+    EXPECT_EQ(encodeTextLines(written).value_or(""), fileBytes(path)) << path;
+
+    for (int column = 0; column < store.recordCount(); ++column) {
+      for (int row = 1; row <= storeLayout(kind).fileLinesPerRecord; ++row) {
+        const auto& cellText = store.cell(column, row);
+        if (kind == StoreKind::Installation && row == 1) {
+          EXPECT_EQ(cellText, std::to_string(column + 1) + "§" + std::to_string(column + 1));
+          continue;
+        }
+        const auto parts = splitStoreCell(cellText);
+        EXPECT_EQ(makeStoreCell(parts.code, parts.text), cellText) << path << " " << row;
+      }
+    }
+  }
+
+  const auto pipePath = folder / "KB_3.peg";
+  const auto pipeLines = readTextLines(pipePath);
+  ASSERT_TRUE(pipeLines.has_value());
+  stores.Pegel_StringGrid.clearCells();
+  ASSERT_EQ(readPipeFileLines(*pipeLines, stores.Pegel_StringGrid).badLine, 0u);
+  EXPECT_EQ(encodeTextLines(pipeFileLines(stores.Pegel_StringGrid)).value_or(""),
+            fileBytes(pipePath));
+}
+
+TEST(ExampleDataTest, RecordsHangTogether) {
+  Pages pages = emptyPages();
+  RecordStores stores;
+  SiteDerivedValues derived;
+  const auto folder = kProject / "KB_3";
+  ASSERT_EQ(readSiteFile(pages[2], kProject, "KB 3", derived).error, "");
+  const PageGrid site = pages[2];
+  auto load = [&](StoreKind kind, const char* extension) -> RecordStore& {
+    auto& store = stores.store(kind);
+    store.clearCells();
+    readStoreFileLines(kind, *readTextLines(folder / (std::string("KB_3") + extension)), store,
+                       pages);
+    return store;
+  };
+  const auto& layers = load(StoreKind::Layer, ".sht");
+  const auto& groundwater = load(StoreKind::Groundwater, ".gwf");
+  const auto& samples = load(StoreKind::Sample, ".paf");
+  const auto& installations = load(StoreKind::Installation, ".abd");
+  const auto& backfill = load(StoreKind::Backfill, ".vef");
+  const auto& waterSamples = load(StoreKind::WaterSample, ".pab");
+
+  // Counts shown on the site page are the numbers of records.
+  EXPECT_EQ(site.code(26), std::to_string(groundwater.recordCount()));
+  EXPECT_EQ(site.code(27), std::to_string(samples.recordCount()));
+  EXPECT_EQ(site.code(28), std::to_string(installations.recordCount()));
+  EXPECT_EQ(site.code(29), std::to_string(waterSamples.recordCount()));
+
+  // At least eight layers without gaps down to the layer end depth; one with
+  // both embedded layers; several soil kinds.
+  ASSERT_GE(layers.recordCount(), 8);
+  std::set<std::string> mainComponents;
+  bool embedded = false;
+  for (int k = 0; k < layers.recordCount(); ++k) {
+    if (k > 0) {
+      EXPECT_EQ(layers.cell(k, 1), layers.cell(k - 1, 2)) << "layer " << k + 1;
+    }
+    mainComponents.insert(splitStoreCell(layers.cell(k, 4)).code);
+    embedded = embedded || (holdsValue(layers.cell(k, 44)) && holdsValue(layers.cell(k, 81)));
+  }
+  EXPECT_TRUE(embedded);
+  EXPECT_GE(mainComponents.size(), 6u);
+  EXPECT_EQ(splitStoreCell(layers.cell(layers.recordCount() - 1, 2)).code, site.code(25));
+
+  // Groundwater with rise and rest level; samples of several kinds with an SPT.
+  EXPECT_TRUE(holdsValue(groundwater.cell(0, 4)));
+  EXPECT_TRUE(holdsValue(groundwater.cell(0, 6)));
+  std::set<std::string> kinds;
+  for (int k = 0; k < samples.recordCount(); ++k) kinds.insert(splitStoreCell(samples.cell(k, 2)).code);
+  EXPECT_TRUE(kinds.count("15"));
+  EXPECT_GE(kinds.size(), 4u);
+
+  // Every water sample names an installation; backfill reaches the end depth.
+  std::set<std::string> designations;
+  for (int k = 0; k < installations.recordCount(); ++k) designations.insert(installations.cell(k, 2));
+  for (int k = 0; k < waterSamples.recordCount(); ++k) {
+    EXPECT_TRUE(designations.count(waterSamples.cell(k, 1))) << waterSamples.cell(k, 1);
+  }
+  EXPECT_EQ(splitStoreCell(backfill.cell(backfill.recordCount() - 1, 2)).code, site.code(24));
+}
+
+}  // namespace
+}  // namespace velda
