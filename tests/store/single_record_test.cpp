@@ -1,6 +1,9 @@
 // The five single-record files: byte-for-byte round trips, fixed line
 // counts, the values derived while reading, the project self-repair, the
 // dynamic-probing marker and the reactions to bad input and failing writes.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -438,6 +441,35 @@ TEST(SingleRecordFailedWriteTest, AFolderInTheWayIsReportedWithThePlatformsReaso
   EXPECT_FALSE(result.written);
   EXPECT_NE(result.error.find("kann nicht geschrieben werden: "), std::string::npos) << result.error;
   EXPECT_TRUE(fs::is_directory(scratch.path() / "P" / "P.prj" / "inhalt"));
+}
+
+// The file system refuses the write halfway through (a file size limit stands
+// in for a full disk): the old file stays as it was and no half file is left.
+TEST(SingleRecordFailedWriteTest, AWriteCutOffInTheMiddleKeepsTheOldFile) {
+  ScratchFolder scratch;
+  PageGrid page(kSiteRows);
+  page.setCode(2, "B 1");
+  ASSERT_EQ(writeSiteFile(page, scratch.path(), "B 1", false).error, "");
+  const auto file = scratch.path() / "B_1" / "B_1.bst";
+  const auto before = fileBytes(file);
+  page.setText(30, std::string(4000, 'x'));
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const auto result = writeSiteFile(page, scratch.path(), "B 1", false);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(result.written);
+  EXPECT_NE(result.error.find("kann nicht geschrieben werden: "), std::string::npos) << result.error;
+  EXPECT_EQ(fileBytes(file), before);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch.path() / "B_1")) ++files;
+  EXPECT_EQ(files, 1);
 }
 
 TEST(SingleRecordFailedWriteTest, AReadOnlyFolderKeepsTheOldFile) {
