@@ -32,7 +32,7 @@ PipeLinesRead readPipeFileLines(const std::vector<std::string>& lines, RecordSto
   int columnsNeeded = 1;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
-    if (line.substr(0, kPipeMarker.size()) == kPipeMarker) {
+    if (isMarkerLine(line, kPipeMarker)) {
       const auto rest = line.substr(kPipeMarker.size());
       const auto number = parseMarkerNumber(rest);
       if (!number) {

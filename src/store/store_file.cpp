@@ -60,7 +60,7 @@ StoreLinesRead readStoreFileLines(StoreKind kind, const std::vector<std::string>
   int row = 1;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
-    if (line.substr(0, layout.markerWord.size()) == layout.markerWord) {
+    if (isMarkerLine(line, layout.markerWord)) {
       const auto rest = line.substr(layout.markerWord.size());
       const auto number = parseMarkerNumber(rest);
       if (!number || *number < 0 || *number >= kMaxStoreRecords) {

@@ -82,6 +82,12 @@ bool removeStoreFile(const std::filesystem::path& file, UserDialogs& dialogs) {
   return false;
 }
 
+bool isMarkerLine(std::string_view line, std::string_view markerWord) {
+  constexpr std::string_view kSeparator = "\xC2\xA7";
+  return line.substr(0, markerWord.size()) == markerWord &&
+         line.find(kSeparator) == std::string_view::npos;
+}
+
 std::optional<int> parseMarkerNumber(std::string_view rest) {
   if (rest.empty()) return std::nullopt;
   int value = 0;

@@ -42,6 +42,11 @@ std::optional<std::vector<std::string>> readStoreLines(const std::filesystem::pa
 // Removes the file when it exists; false after a message when that fails.
 bool removeStoreFile(const std::filesystem::path& file, UserDialogs& dialogs);
 
+// A marker line starts with the file's marker word. The program never writes
+// "§" into a marker line and always writes it into a stored cell, so a cell
+// that merely begins with the marker word ("SCHICHT 2 wie oben§") stays data.
+bool isMarkerLine(std::string_view line, std::string_view markerWord);
+
 // The decimal number after a marker word, or nullopt when it is none.
 std::optional<int> parseMarkerNumber(std::string_view rest);
 

@@ -199,6 +199,19 @@ TEST_F(StoreFile, ToleratesDamagedFilesAndKeepsWhatWasRead) {
   EXPECT_EQ(stores.verf_StringGrid.cell(0, 3), "");
 }
 
+TEST_F(StoreFile, ACellBeginningWithTheMarkerWordStaysData) {
+  const auto file = folder / "B1.vef";
+  std::string bytes = "VERFUELLUNG_0\r\n0.00\xA7\r\n1.00\xA7\r\n1\xA7" "Beton\r\n"
+                      "VERFUELLUNG_1 wie oben\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\n";
+  writeBytes(file, bytes);
+  ASSERT_TRUE(read(StoreKind::Backfill, file));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(stores.verf_StringGrid.recordCount(), 1);
+  EXPECT_EQ(stores.verf_StringGrid.cell(0, 4), cell("VERFUELLUNG_1 wie oben"));
+  ASSERT_EQ(write(StoreKind::Backfill, file), StoreWriteOutcome::Written);
+  EXPECT_EQ(bytesOf(file), bytes);
+}
+
 TEST_F(StoreFile, ABadMarkerIsNamedInTheMessage) {
   const auto file = folder / "B1.gwf";
   writeBytes(file, "GW_AUF0\r\n1.00\xA7\r\nGW_AUFeins\r\n");
