@@ -106,7 +106,6 @@ struct EntrySession {
   MenuState menu;
   std::string saveIndicatorCode;  // "PR", "BO", ... of the page last committed
   std::string compilationText;    // cleared by the page preparations
-  bool drawingTabVisible = false;
 };
 
 }  // namespace velda
