@@ -61,7 +61,8 @@ TEST(SingleRecordRoundTripTest, ProjectFile) {
   ASSERT_EQ(read.error, "");
   EXPECT_FALSE(read.repaired);
   EXPECT_EQ(read.exposureCount, 1);
-  EXPECT_EQ(page.text(4), "Bohrfirma Kessler & Söhne GmbH");
+  EXPECT_EQ(page.text(4), "Bohrtechnik Reinsfeld GmbH & Co. KG");
+  EXPECT_EQ(page.text(7), "Ingenieurbüro Wälde");
 
   ScratchFolder scratch;
   const auto written = writeProjectFile(page, scratch.path(), "U2_Nord");
