@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "store/pipe_store.h"
 #include "store/store_cell.h"
 
 namespace velda {
@@ -43,6 +44,19 @@ std::optional<std::string_view> restWaterLevelLabel(std::string_view measuringPo
   for (const auto& [code, label] : kRestWaterLevelLabels)
     if (code == measuringPointCode) return label;
   return std::nullopt;
+}
+
+void renameInstallation(RecordStore& pipes, RecordStore& waterSamples, int installation,
+                        const std::string& oldName, const std::string& newName) {
+  const std::string oldCell = oldName + std::string(kCellSeparator);
+  const std::string newCell = newName + std::string(kCellSeparator);
+  if (installation >= 1 && installation <= kMaxInstallations) {
+    const int row = pipeStoreRow(installation, kPipeDesignationOffset);
+    for (int column = 0; column < pipes.columnCount(); ++column)
+      if (pipes.filled(column, row)) pipes.setCell(column, row, newCell);
+  }
+  for (int column = 0; column < waterSamples.columnCount(); ++column)
+    if (waterSamples.cell(column, 1) == oldCell) waterSamples.setCell(column, 1, newCell);
 }
 
 void fillInstallationList(const RecordStore& installations, std::vector<std::string>& texts,

@@ -27,6 +27,12 @@ void showInstallationExtras(int n, PageGrid& page);
 // Label of page 7 row 26 for the code of row 6; nullopt leaves it unchanged.
 std::optional<std::string_view> restWaterLevelLabel(std::string_view measuringPointCode);
 
+// A new designation for installation i: its pipes (those whose designation
+// cell is filled) and the water samples taken from it under the old name
+// follow.
+void renameInstallation(RecordStore& pipes, RecordStore& waterSamples, int installation,
+                        const std::string& oldName, const std::string& newName);
+
 // List 997: the names of the installations in store order, up to the first
 // installation without a name; texts and codes are the same entries.
 void fillInstallationList(const RecordStore& installations, std::vector<std::string>& texts,

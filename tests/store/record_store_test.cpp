@@ -6,6 +6,7 @@
 
 #include "store/installation_store.h"
 #include "store/page_reset.h"
+#include "store/pipe_store.h"
 #include "store/record_store_clear.h"
 #include "store/record_store_set.h"
 #include "store_file_test_support.h"
@@ -69,6 +70,26 @@ TEST(RecordStore, InstallationListHoldsTheNamesUpToTheFirstUnnamedInstallation) 
   fillInstallationList(installations, texts, codes);
   EXPECT_TRUE(texts.empty());
   EXPECT_TRUE(codes.empty());
+}
+
+TEST(RecordStore, RenamingAnInstallationCarriesItsPipesAndWaterSamplesAlong) {
+  RecordStore pipes(80), waterSamples(10);
+  pipes.setColumnCount(3);
+  pipes.setCell(0, pipeStoreRow(2, 1), cell("GWM 2"));
+  pipes.setCell(1, pipeStoreRow(2, 1), cell("GWM 2"));
+  pipes.setCell(0, pipeStoreRow(1, 1), cell("GWM 1"));
+  waterSamples.setColumnCount(3);
+  waterSamples.setCell(0, 1, cell("GWM 2"));
+  waterSamples.setCell(1, 1, cell("GWM 1"));
+  waterSamples.setCell(2, 1, cell("GWM 2"));
+  renameInstallation(pipes, waterSamples, 2, "GWM 2", "GWM 2a");
+  EXPECT_EQ(pipes.cell(0, pipeStoreRow(2, 1)), cell("GWM 2a"));
+  EXPECT_EQ(pipes.cell(1, pipeStoreRow(2, 1)), cell("GWM 2a"));
+  EXPECT_EQ(pipes.cell(2, pipeStoreRow(2, 1)), "");  // no pipe there
+  EXPECT_EQ(pipes.cell(0, pipeStoreRow(1, 1)), cell("GWM 1"));
+  EXPECT_EQ(waterSamples.cell(0, 1), cell("GWM 2a"));
+  EXPECT_EQ(waterSamples.cell(1, 1), cell("GWM 1"));
+  EXPECT_EQ(waterSamples.cell(2, 1), cell("GWM 2a"));
 }
 
 TEST(RecordStore, ClearExposureEmptiesPagesAndStoresButKeepsTheProjectName) {
