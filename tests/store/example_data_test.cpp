@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text_file.h"
+#include "dictionary/reference_files.h"
 #include "store/exposure_file.h"
 #include "store/pipe_file.h"
 #include "store/probing_file.h"
@@ -211,6 +212,101 @@ TEST(ExampleDataTest, RecordsHangTogether) {
     EXPECT_TRUE(designations.count(waterSamples.cell(k, 1))) << waterSamples.cell(k, 1);
   }
   EXPECT_EQ(splitStoreCell(backfill.cell(backfill.recordCount() - 1, 2)).code, site.code(24));
+}
+
+// The list fields of the example hold entries of the reference lists that
+// ship with the program: code and text as the list offers them. Rows whose
+// "Anderer" rule lets the user type a name are left out.
+struct ListField {
+  int page;  // page 1 to 3 and 10: single-record files; else the store of that page
+  int row;   // page row, or the store row (pipe offset) for page 8
+  int list;
+};
+
+// clang-format off
+constexpr ListField kListFields[] = {
+  {1, 4, 6}, {1, 8, 9}, {1, 9, 16}, {1, 10, 17}, {1, 11, 18},
+  {2, 8, 8}, {2, 9, 9}, {2, 13, 8}, {2, 14, 9}, {2, 16, 2}, {2, 17, 5}, {2, 19, 49},
+  {3, 3, 4}, {3, 9, 4}, {3, 15, 4},
+  {4, 10, 40}, {4, 14, 40}, {4, 18, 40}, {4, 38, 21}, {4, 44, 7}, {4, 51, 40},
+  {4, 81, 7}, {4, 88, 40},
+  {5, 2, 12},
+  {6, 2, 22}, {6, 4, 23}, {6, 6, 24},
+  {7, 3, 31}, {7, 6, 10}, {7, 7, 8}, {7, 8, 9}, {7, 12, 8}, {7, 13, 9}, {7, 17, 10},
+  {7, 23, 29}, {7, 24, 19}, {7, 29, 30},
+  {8, 5, 11}, {8, 6, 15}, {8, 21, 11}, {8, 22, 15},
+  {9, 3, 14},
+  {11, 5, 27}, {11, 6, 18},
+};
+// clang-format on
+
+bool listOffers(const ListTable& lists, int number, const CellParts& value) {
+  const auto* entries = lists.findList(number);
+  if (!entries) return false;
+  for (std::size_t i = 1; i < entries->size(); ++i) {
+    const auto& entry = (*entries)[i];
+    // Exposure types carry their short form after "|".
+    if (entry.code == value.code && entry.text.substr(0, entry.text.find('|')) == value.text) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(ExampleDataTest, ListFieldsHoldEntriesOfTheReferenceLists) {
+  ListTable lists;
+  ASSERT_TRUE(readCodeLists(VELDA_PROGRAM_DIR, lists));
+  readDrillMasters(VELDA_PROGRAM_DIR, lists);
+
+  Pages pages = emptyPages();
+  ASSERT_EQ(readProjectFile(pages[1], kData, "OU_Wendlach").error, "");
+  RecordStores stores;
+  const auto folder = kProject / "KB_3";
+  const std::pair<StoreKind, const char*> storeFiles[] = {
+      {StoreKind::Layer, ".sht"},        {StoreKind::Groundwater, ".gwf"},
+      {StoreKind::Sample, ".paf"},       {StoreKind::Installation, ".abd"},
+      {StoreKind::Backfill, ".vef"},     {StoreKind::WaterSample, ".pab"}};
+  for (const auto& [kind, extension] : storeFiles) {
+    readStoreFileLines(kind, *readTextLines(folder / (std::string("KB_3") + extension)),
+                       stores.store(kind), pages);
+  }
+  readPipeFileLines(*readTextLines(folder / "KB_3.peg"), stores.Pegel_StringGrid);
+
+  int checked = 0;
+  for (const char* exposure : {"KB 3", "DPH 3"}) {
+    SiteDerivedValues derived;
+    ASSERT_EQ(readSiteFile(pages[2], kProject, exposure, derived).error, "");
+    ASSERT_EQ(readExposureFile(pages[3], kProject, exposure).error, "");
+    for (const auto& field : kListFields) {
+      if (field.page > 3) continue;
+      const CellParts value{pages[field.page].code(field.row), pages[field.page].text(field.row)};
+      if (value.code.empty() && value.text.empty()) continue;
+      EXPECT_TRUE(listOffers(lists, field.list, value))
+          << exposure << " page " << field.page << " row " << field.row << ": " << value.code
+          << "/" << value.text;
+      ++checked;
+    }
+  }
+  for (const auto& field : kListFields) {
+    if (field.page <= 3) continue;
+    const auto kind = field.page == 4   ? StoreKind::Layer
+                      : field.page == 5 ? StoreKind::Groundwater
+                      : field.page == 6 ? StoreKind::Sample
+                      : field.page == 7 ? StoreKind::Installation
+                      : field.page == 8 ? StoreKind::Pipe
+                      : field.page == 9 ? StoreKind::Backfill
+                                        : StoreKind::WaterSample;
+    const auto& store = stores.store(kind);
+    for (int column = 0; column < store.columnCount(); ++column) {
+      if (!holdsValue(store.cell(column, field.row))) continue;
+      const auto value = splitStoreCell(store.cell(column, field.row));
+      EXPECT_TRUE(listOffers(lists, field.list, value))
+          << "page " << field.page << " row " << field.row << " record " << column + 1 << ": "
+          << value.code << "/" << value.text;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 60);
 }
 
 }  // namespace
