@@ -40,7 +40,16 @@ std::string colourField(int colour) {
   return field;
 }
 
+// Room for a drawing of some 40,000 entities before the buffer has to move.
+// The memory is only reserved: pages the writer never fills cost nothing, and
+// a large drawing is spared copying megabytes every time the buffer grows.
+constexpr std::size_t kInitialCapacity = std::size_t{8} << 20;
+
 }  // namespace
+
+DxfWriter::DxfWriter(std::uint32_t handleSeed) : handleCounter_(handleSeed) {
+  buffer_.reserve(kInitialCapacity);
+}
 
 std::string_view lineTypeName(LineType lineType) {
   for (const auto& entry : kLineTypeNames) {

@@ -22,7 +22,7 @@ class DxfWriter final : public DrawingCanvas {
  public:
   // handleSeed: the handle of the first entity, normally the $HANDSEED of
   // the head template.
-  explicit DxfWriter(std::uint32_t handleSeed = 0) : handleCounter_(handleSeed) {}
+  explicit DxfWriter(std::uint32_t handleSeed = 0);
 
   void dxf_text(std::string_view layer, std::string_view text, double x, double y,
                 double height, double angle) override;

@@ -1,0 +1,108 @@
+// The entities wrapped in a minimal AutoCAD R2000 file (head and end in
+// tests/drawing/data) must give a drawing that DXF readers open without
+// repairs. The drawing-check tools are outside the repository; the test is
+// skipped where they are not installed (VELDA_DXF_TOOLS names their folder).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/text_file.h"
+#include "drawing/dxf_number_format.h"
+#include "drawing/dxf_writer.h"
+#include "support/temp_folder.h"
+
+namespace velda {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = fs::path(VELDA_SOURCE_DIR) / "tests" / "drawing" / "data";
+const fs::path kPython = "/usr/bin/python3";
+
+fs::path toolsFolder() {
+  const char* configured = std::getenv("VELDA_DXF_TOOLS");
+  return configured ? fs::path(configured) : fs::path("/work/shared/tools");
+}
+
+// The position of the handle seed value: two lines after "$HANDSEED".
+std::size_t handleSeedLine(const std::vector<std::string>& head) {
+  for (std::size_t i = 0; i + 2 < head.size(); ++i) {
+    if (head[i] == "$HANDSEED") return i + 2;
+  }
+  return head.size();
+}
+
+void drawEveryKind(DrawingCanvas& canvas) {
+  canvas.dxf_rechteck("KOPF", 0, 0, 180, -40);
+  canvas.dxf_text("KOPF_TEXT", "Bohrung B 1 - Grundwasser über Gelände", 2, -5, 2.5, 0);
+  canvas.dxf_text("KOPF_TEXT", "Maßstab 1:100", 170, -35, 1.8, 90);
+  canvas.dxf_text("DECKBLATT", "ZK 41", 10, -60, 3.5, 0);
+  canvas.dxf_linie("SIG_SCHICHT", LineType::Continuous, 0, -45, 20, -45);
+  canvas.dxf_linie("SIG_SCHICHT", LineType::Verdeckt2, 0, -50, 20, -50);
+  canvas.dxf_linie_rot("RAMMDIAGRAMM", LineType::Continuous, 30, -45, 35, -55);
+  canvas.dxf_rechteck_voll("SIG_FARBE", 42, 0, -55, 20, -60);
+  canvas.vertices().setCount(3);
+  canvas.vertices().set(1, 50, -45);
+  canvas.vertices().set(2, 54, -45);
+  canvas.vertices().set(3, 52, -48.464);
+  canvas.dxf_plinie_geschl("GW_SYMBOL");
+  canvas.dxf_plinie("GW_SYMBOL", LineType::Verdeckt2);
+  canvas.vertices().set(4, 52, -48.464);
+  canvas.dxf_solid("GW_SYMBOL");
+  canvas.dxf_kreis("PROBEN", 60, -50, 0.75);
+  canvas.dxf_bogen("PROBEN", 70, -50, 2, 0, 180);
+}
+
+int runTool(const std::string& tool, const fs::path& file, const fs::path& report) {
+  const std::string command = kPython.string() + " \"" + (toolsFolder() / tool).string() +
+                              "\" \"" + file.string() + "\" > \"" + report.string() +
+                              "\" 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string reportText(const fs::path& report) {
+  return readFileBytes(report).value_or("(no report)");
+}
+
+TEST(DxfSkeletonFile, EntitiesInAMinimalR2000FilePassLintAndAudit) {
+  auto head = readTextLines(kData / "minimal_head.dxf");
+  auto end = readTextLines(kData / "minimal_end.dxf");
+  ASSERT_TRUE(head && end);
+  const std::size_t seedLine = handleSeedLine(*head);
+  ASSERT_LT(seedLine, head->size());
+  const auto seed = static_cast<std::uint32_t>(std::stoul((*head)[seedLine], nullptr, 16));
+
+  DxfWriter writer(seed);
+  drawEveryKind(writer);
+  EXPECT_EQ(writer.handleCounter(), seed + 13);
+
+  std::vector<std::string> lines = *head;
+  lines[seedLine] = dxf_handle(writer.handleCounter());
+  const auto entities = splitLines(writer.text());
+  lines.insert(lines.end(), entities.begin(), entities.end());
+  lines.insert(lines.end(), end->begin(), end->end());
+
+  testing::TempFolder folder;
+  const fs::path drawing = folder / "skelett.dxf";
+  ASSERT_EQ(writeTextLines(drawing, lines), "");
+  // Umlauts reach the file as single Windows-1252 bytes.
+  const std::string bytes = readFileBytes(drawing).value_or("");
+  EXPECT_NE(bytes.find("\xFC" "ber Gel\xE4nde\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("$HANDSEED\r\n  5\r\n2AD\r\n"), std::string::npos);
+
+  if (!fs::exists(kPython) || !fs::exists(toolsFolder() / "dxf_lint.py")) {
+    GTEST_SKIP() << "drawing-check tools not found in " << toolsFolder();
+  }
+  const fs::path lint = folder / "lint.txt";
+  EXPECT_EQ(runTool("dxf_lint.py", drawing, lint), 0) << reportText(lint);
+  EXPECT_EQ(reportText(lint).find("WARN"), std::string::npos) << reportText(lint);
+  const fs::path audit = folder / "audit.txt";
+  EXPECT_EQ(runTool("audit_dxf.py", drawing, audit), 0) << reportText(audit);
+}
+
+}  // namespace
+}  // namespace velda
