@@ -8,15 +8,10 @@
 // degrees, counter-clockwise. Layer names and texts are UTF-8.
 #include <string_view>
 
+#include "drawing/line_type.h"
 #include "drawing/vertex_buffer.h"
 
 namespace velda {
-
-// The two line types a drawing uses; the callers' codes "C" and "VD2".
-enum class LineType {
-  Continuous,  // "C"  -> "CONTINUOUS"
-  Verdeckt2,   // "VD2" -> "VERDECKT2" (dashed)
-};
 
 class DrawingCanvas {
  public:

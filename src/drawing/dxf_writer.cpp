@@ -8,17 +8,6 @@
 namespace velda {
 namespace {
 
-struct LineTypeEntry {
-  LineType lineType;
-  std::string_view name;
-};
-
-// Both names must be defined in every head template.
-constexpr std::array<LineTypeEntry, 2> kLineTypeNames{{
-    {LineType::Continuous, "CONTINUOUS"},
-    {LineType::Verdeckt2, "VERDECKT2"},
-}};
-
 // The cover sheet shows these two texts in blue; every other text is drawn
 // in colour 7 (black or white by the viewer's background).
 constexpr std::string_view kBlueTextLayer = "DECKBLATT";
@@ -49,13 +38,6 @@ constexpr std::size_t kInitialCapacity = std::size_t{8} << 20;
 
 DxfWriter::DxfWriter(std::uint32_t handleSeed) : handleCounter_(handleSeed) {
   buffer_.reserve(kInitialCapacity);
-}
-
-std::string_view lineTypeName(LineType lineType) {
-  for (const auto& entry : kLineTypeNames) {
-    if (entry.lineType == lineType) return entry.name;
-  }
-  return kLineTypeNames[0].name;
 }
 
 void DxfWriter::line(std::string_view value) {

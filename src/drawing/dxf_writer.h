@@ -68,7 +68,4 @@ class DxfWriter final : public DrawingCanvas {
   std::string buffer_;
 };
 
-// The line-type name the templates define for a line-type code.
-std::string_view lineTypeName(LineType lineType);
-
 }  // namespace velda

@@ -25,11 +25,6 @@ constexpr std::array<PrimitiveEntry, 10> kPrimitiveNames{{
     {Primitive::Bogen, "dxf_bogen"},
 }};
 
-// The callers' own codes, shorter to read than the DXF names.
-std::string_view lineTypeCode(LineType lineType) {
-  return lineType == LineType::Verdeckt2 ? "VD2" : "C";
-}
-
 bool hasLineType(Primitive primitive) {
   return primitive == Primitive::Linie || primitive == Primitive::LinieRot ||
          primitive == Primitive::Plinie;

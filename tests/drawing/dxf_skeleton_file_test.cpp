@@ -14,6 +14,10 @@
 #include "drawing/dxf_writer.h"
 #include "support/temp_folder.h"
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
 namespace velda {
 namespace {
 
@@ -61,7 +65,11 @@ int runTool(const std::string& tool, const fs::path& file, const fs::path& repor
                               "\" \"" + file.string() + "\" > \"" + report.string() +
                               "\" 2>&1";
   const int status = std::system(command.c_str());
+#ifdef _WIN32
+  return status;
+#else
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }
 
 std::string reportText(const fs::path& report) {
