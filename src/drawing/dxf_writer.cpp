@@ -178,6 +178,8 @@ void DxfWriter::polylineEntity(std::string_view layer, LineType lineType,
   // A polyline without vertices is no entity at all and takes no handle.
   if (count == 0) return;
   entityStart("LWPOLYLINE", layer);
+  // The line type is always named, a dashed polyline as "VERDECKT2": a group
+  // code 6 without its value line would shift every following pair.
   line("  6");
   line(lineTypeName(lineType));
   line(" 62");
