@@ -8,9 +8,9 @@
 #include <string>
 
 #include "base/user_dialogs.h"
-#include "store/layer_check.h"
 #include "store/pipe_file.h"
 #include "store/pipe_store.h"
+#include "store/record_store_open.h"
 #include "store/record_store_transfer.h"
 #include "store/store_file.h"
 
@@ -72,22 +72,8 @@ class ExposureFolder : public benchmark::Fixture {
 
   std::filesystem::path path(StoreKind kind) const { return storeFilePath(folder, "B_1", kind); }
 
-  // The order in which an exposure is opened, with the layer check and the
-  // first record of every page shown.
   void openExposure(RecordStores& stores, Pages& pages) {
-    readStoreFile(StoreKind::Layer, stores, pages, path(StoreKind::Layer), dialogs);
-    checkLayerTable(stores, pages);
-    showRecord(StoreKind::Layer, 1, stores, pages);
-    for (auto kind : {StoreKind::Groundwater, StoreKind::Sample, StoreKind::Installation}) {
-      readStoreFile(kind, stores, pages, path(kind), dialogs);
-      showRecord(kind, 1, stores, pages);
-    }
-    readPipeFile(stores.Pegel_StringGrid, path(StoreKind::Pipe), dialogs);
-    showRecord(StoreKind::Pipe, 1, stores, pages);
-    for (auto kind : {StoreKind::Backfill, StoreKind::WaterSample}) {
-      readStoreFile(kind, stores, pages, path(kind), dialogs);
-      showRecord(kind, 1, stores, pages);
-    }
+    openExposureRecords(folder, "B_1", stores, pages, dialogs);
   }
 
   std::filesystem::path folder;

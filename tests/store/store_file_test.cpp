@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include "store/record_store_open.h"
 #include "store/record_store_transfer.h"
 #include "store_file_test_support.h"
 #include "support/scripted_dialogs.h"
@@ -298,6 +299,30 @@ TEST_F(StoreFile, ReadingSamplesOrdersThemAndStartsAtTheFirst) {
   EXPECT_EQ(stores.probe_auf_StringGrid.cell(0, 1), cell("1.00"));
   EXPECT_EQ(stores.probe_auf_StringGrid.cell(1, 1), cell("3.00"));
   EXPECT_EQ(stores.current.sample, 2);  // record 1 as read, now in second place
+}
+
+TEST_F(StoreFile, OpeningAnExposureReadsEveryFileAndShowsRecord1) {
+  for (const char* name : {"B1.sht", "B1.gwf", "B1.paf", "B1.abd", "B1.peg", "B1.vef", "B1.pab"})
+    std::filesystem::copy_file(storeFixture(name), folder / name);
+  stores.current = {3, 3, 3, 3, 3, 3, 3};
+  const auto opened = openExposureRecords(folder.path(), "B1", stores, pages, dialogs);
+  EXPECT_TRUE(opened.allRead);
+  EXPECT_EQ(opened.layerCheck.statusLine, "");
+  EXPECT_EQ(pages[2].code(25), "2.50");
+  EXPECT_EQ(pages[4].text(4), "Mutterboden");
+  EXPECT_EQ(pages[5].code(1), "1.80");
+  EXPECT_EQ(pages[6].text(2), "gestörte Probe");
+  EXPECT_EQ(pages[7].code(1), "1");
+  EXPECT_EQ(pages[7].label(26), "RWSP ab ROK");
+  EXPECT_EQ(pages[8].code(1), "GWM 1");
+  EXPECT_EQ(pages[9].text(3), "Beton");
+  EXPECT_EQ(pages[11].code(1), "GWM 1");
+  EXPECT_EQ(pages[2].code(29), "2");
+  const CurrentRecords first;
+  EXPECT_EQ(stores.current.layer, first.layer);
+  EXPECT_EQ(stores.current.pipe, 1);
+  EXPECT_EQ(stores.current.waterSample, 1);
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST(StoreFilePath, JoinsFolderBaseNameAndEnding) {
