@@ -10,7 +10,7 @@ namespace velda {
 namespace fs = std::filesystem;
 
 void clearProjectPage(PageGrid& page1) {
-  clearCodesAndTexts(page1, 0, page1.rowCount() - 1);
+  clearCodesAndTexts(page1, 1, page1.rowCount() - 1);
   page1.setType(row::project::ShortName, {});
   page1.setText(kProjectClientRow, kDefaultClient);
 }
@@ -39,7 +39,7 @@ ProjectReadResult readProjectFile(PageGrid& page1, const fs::path& dataFolder,
   result.folderName = folderSafeName(projectName);
   result.projectFolder = projectFolderPath(dataFolder, projectName);
   // The default client of a cleared page must not survive into a project.
-  clearCodesAndTexts(page1, 0, page1.rowCount() - 1);
+  clearCodesAndTexts(page1, 1, page1.rowCount() - 1);
 
   const auto path = projectFilePath(dataFolder, projectName);
   auto file = readRecordLines(path);

@@ -49,7 +49,7 @@ SiteFileResult readSiteFile(PageGrid& page2, const fs::path& projectFolder,
   SiteFileResult result;
   result.safeExposureName = folderSafeName(exposureName);
   result.exposureFolder = exposureFolderPath(projectFolder, exposureName);
-  clearCodesAndTexts(page2, 0, page2.rowCount() - 1);
+  clearCodesAndTexts(page2, 1, page2.rowCount() - 1);
   derived.edvNumber.clear();
   if (exposureName.empty()) return result;
 

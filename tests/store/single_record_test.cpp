@@ -115,6 +115,24 @@ TEST(SingleRecordRoundTripTest, ProbingFile) {
   EXPECT_EQ(fileBytes(scratch.path() / "B_1" / "B_1.rso"), fileBytes(fixtureExposureFile(".rso")));
 }
 
+TEST(SingleRecordRoundTripTest, ReadingKeepsTheHeaderRow) {
+  PageGrid project(kProjectRows), site(kSiteRows), exposure(kExposureRows), security(kSecurityRows);
+  for (auto* page : {&project, &site, &exposure, &security}) {
+    page->setCode(0, "Code");
+    page->setText(0, "Auswahl");
+  }
+  SiteDerivedValues derived;
+  ASSERT_EQ(readProjectFile(project, fixtureData(), "U2_Nord").error, "");
+  ASSERT_EQ(readSiteFile(site, fixtureProject(), "B_1", derived).error, "");
+  ASSERT_EQ(readExposureFile(exposure, fixtureProject(), "B_1").error, "");
+  ASSERT_EQ(readSecurityFile(security, fixtureProject(), "B_1").error, "");
+  clearProjectPage(project);
+  for (const auto* page : {&project, &site, &exposure, &security}) {
+    EXPECT_EQ(page->code(0), "Code");
+    EXPECT_EQ(page->text(0), "Auswahl");
+  }
+}
+
 // ---- line counts ---------------------------------------------------------------
 
 TEST(SingleRecordLineCountTest, EveryFileHasItsFixedNumberOfLinesWhateverThePageHolds) {
