@@ -28,6 +28,7 @@ void StoreFileBytes::addLine(std::string_view utf8) {
     bytes_ += *encoded;
   } else if (badCharacter_.empty()) {
     badCharacter_ = firstCharacterOutsideCp1252(utf8);
+    if (badCharacter_.empty()) badCharacter_ = "?";
   }
   bytes_ += "\r\n";
 }
