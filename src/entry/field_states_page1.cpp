@@ -1,0 +1,81 @@
+// Page 1, "Projekt": the project rows open once the project has a short name.
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "dictionary/field_rows.h"
+#include "entry/entry_session.h"
+#include "entry/field_states_rules.h"
+#include "store/project_file.h"
+
+namespace velda::field_states {
+namespace {
+
+constexpr int kPage = page_no::Project;
+constexpr int kExposureCounterRow = 14;
+constexpr int kClientRow = 6;  // "Auftraggeber"
+constexpr std::string_view kNewProject = "neues Projekt";
+
+// The list rows with an "other" choice and their list numbers.
+struct OtherChoiceRow {
+  int row;
+  std::string_view listNumber;
+};
+// clang-format off
+constexpr std::array<OtherChoiceRow, 5> kOtherChoiceRows = {{
+  {4,  "6"},   // "Ausführende Firma"
+  {8,  "9"},   // "Vermessungsbüro"
+  {9,  "16"},  // "Bodenphysik.-Labor"
+  {10, "17"},  // "Wasserpr.(Beton)-Labor"
+  {11, "18"},  // "Boden/Wasser Chem.-Labor"
+}};
+// clang-format on
+
+}  // namespace
+
+void applyProjectStates(EntrySession& session) {
+  PageGrid& page = session.pages[kPage];
+  const int selected = session.state.selectedRow[kPage];
+  const int shortName = row::project::ShortName;
+
+  page.setType(shortName, "C");
+  if (page.code(row::project::SelectProject) == kNewProject &&
+      selected == row::project::SelectProject) {
+    // A new project starts empty, with the usual client filled in.
+    clearValueRange(page, 2, 12);
+    clearValue(page, kExposureCounterRow);
+    setValue(page, kClientRow, kDefaultClient, kDefaultClient);
+  } else {
+    // The chooser row shows the project's short name.
+    copyValue(page, shortName, page, row::project::SelectProject);
+  }
+
+  if (hasValue(page, shortName)) {
+    setTypes(page, "C", {3, 6, 7, 12});
+    setTypes(page, "L", {4, 8, 9, 10, 11, 15});
+    setTypes(page, ".", {14});
+    hideRows(page, {5});
+  } else {
+    hideRowRange(page, 3, 12);
+    hideRows(page, {14, 15});
+  }
+
+  for (const auto& [row, listNumber] : kOtherChoiceRows) {
+    if (hasValue(page, row)) {
+      applyOtherChoice(page, row, selected == row, listNumber, "100");
+    } else {
+      // An emptied "other" row is a list of its own again, never the text
+      // width left over from the typed name.
+      page.setCell(row, Col::Width, std::string(listNumber));
+    }
+  }
+
+  if (hasValue(page, kExposureCounterRow)) {
+    const std::string& code = page.code(kExposureCounterRow);
+    int counter = 0;
+    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), counter);
+    if (error == std::errc() && end != code.data()) session.open.exposureCounter = counter;
+  }
+}
+
+}  // namespace velda::field_states

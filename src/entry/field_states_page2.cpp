@@ -1,0 +1,58 @@
+// Page 2, "Bohrstelle": the site rows open once the exposure has a name.
+#include <string>
+
+#include "dictionary/field_rows.h"
+#include "entry/entry_session.h"
+#include "entry/field_states_rules.h"
+
+namespace velda::field_states {
+namespace {
+
+constexpr int kPage = page_no::Site;
+constexpr int kPostcodeRow = 3;
+constexpr int kEastingRow = 6;   // "Y-Koord. (GK)rechts"
+constexpr int kNorthingRow = 7;  // "X-Koord. (GK)hoch"
+constexpr int kDrillerRow = 19;  // "Bohrmeister"
+constexpr int kGeologistRow = 22;  // "Geot. Bearbeiter"
+constexpr int kProjectSurveyorRow = 8;  // page 1 "Vermessungsbüro"
+// "Vermesser (X,Y)" and "Vermesser (GOK)".
+constexpr int kSurveyorRows[] = {9, 14};
+
+}  // namespace
+
+void applySiteStates(EntrySession& session) {
+  PageGrid& page = session.pages[kPage];
+  PageGrid& project = session.pages[page_no::Project];
+  const int selected = session.state.selectedRow[kPage];
+  const int name = row::site::ExposureName;
+
+  if (hasValue(page, name)) {
+    copyValue(page, name, project, row::project::SelectExposure);
+    page.setType(row::site::BgkNumber, session.state.bgkMode ? "." : "");
+    setTypes(page, "N", {3, 6, 7, 11, 12, 18});
+    setTypes(page, "C", {4, 5, 30});
+    setTypes(page, "L", {8, 9, 13, 14, 16, 17, 19, 22});
+    setTypes(page, "D", {10, 15, 20, 21, 23});
+    setTypeRange(page, ".", 24, 28);
+    // The driller and geologist lists come from bohrmeister.dat, where the
+    // "other" entry is known by its text.
+    for (int row : {kDrillerRow, kGeologistRow})
+      applyOtherChoice(page, row, selected == row, "49", "50", OtherMarker::Text);
+  } else {
+    hideRowRange(page, 3, 28);
+  }
+
+  if (hasValue(page, kPostcodeRow)) {
+    // Gauss-Krueger ranges are checked only for the program's home region.
+    const bool homeRegion = page.code(kPostcodeRow).front() == '1' && !session.state.bgkMode;
+    page.setCell(kEastingRow, Col::Range, homeRegion ? "-25000/25000" : "");
+    page.setCell(kNorthingRow, Col::Range, homeRegion ? "320000/365000" : "");
+  }
+
+  for (int row : kSurveyorRows) {
+    fillIfEmpty(project, kProjectSurveyorRow, page, row);
+    applyOtherChoice(page, row, selected == row, "9", "100");
+  }
+}
+
+}  // namespace velda::field_states

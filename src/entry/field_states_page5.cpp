@@ -1,0 +1,67 @@
+// Page 5, "Grundwasser": each observation opens the next one.
+#include <string>
+#include <string_view>
+
+#include "dictionary/field_rows.h"
+#include "entry/entry_session.h"
+#include "entry/field_states_rules.h"
+#include "store/record_store_transfer.h"
+
+namespace velda::field_states {
+namespace {
+
+constexpr int kPage = page_no::Groundwater;
+constexpr std::string_view kSurfaceWater = "10";
+constexpr const char* kSurfaceWaterMessage =
+    "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!";
+
+// Kinds of groundwater without rise, fall or rest water level.
+bool withoutLevels(std::string_view kind) { return kind == "10" || kind == "11" || kind == "15"; }
+
+}  // namespace
+
+void applyGroundwaterStates(EntrySession& session) {
+  PageGrid& page = session.pages[kPage];
+  const int found = row::groundwater::Angetroffen;
+  const int kind = row::groundwater::Art;
+
+  if (hasValue(page, found)) page.setType(kind, "L");
+  else hideRowRange(page, 2, 8);
+
+  if (hasValue(page, kind)) {
+    page.setType(3, "T");
+    if (page.code(kind) == kSurfaceWater && !page.code(found).starts_with("-")) {
+      // Surface water lies above ground: its depth must be negative.
+      session.dialogs.showMessage(MessageIcon::Error, kSurfaceWaterMessage);
+      clearValue(page, kind);
+      hideRowRange(page, 3, 8);
+      // The commit has already stored the record; the store must not keep
+      // the refused kind, or the next write of the file would bring it back.
+      storeRecord(StoreKind::Groundwater, session.stores, session.pages);
+      return;
+    }
+  } else {
+    hideRowRange(page, 3, 8);
+  }
+
+  if (hasValue(page, 3)) {
+    if (!withoutLevels(page.code(kind))) setTypes(page, "N", {4, 6});
+    else hideRows(page, {4, 5, 7, 8});
+  } else {
+    hideRows(page, {4, 5, 7, 8});
+  }
+
+  if (hasValue(page, 4)) page.setType(5, "T");
+  else hideRows(page, {5, 7, 8});
+
+  if (hasValue(page, 5)) page.setType(6, "N");
+  else hideRows(page, {7, 8});
+
+  if (hasValue(page, 6)) page.setType(7, "T");
+  else hideRows(page, {7, 8});
+
+  // "Sandauftrieb" is never asked.
+  hideRows(page, {row::groundwater::Sandauftrieb});
+}
+
+}  // namespace velda::field_states

@@ -1,0 +1,88 @@
+// Page 7, "Ausbau-Detail": an installation opens with its name; its pipe top
+// opens the rest and the security tab, its use and bottom the pipe tab.
+#include <string>
+
+#include "dictionary/field_rows.h"
+#include "entry/entry_session.h"
+#include "entry/field_states_rules.h"
+#include "store/installation_store.h"
+
+namespace velda::field_states {
+namespace {
+
+namespace in = row::installation;
+constexpr int kPage = page_no::Installation;
+constexpr int kProjectSurveyorRow = 8;  // page 1 "Vermessungsbüro"
+
+// A surveyor row and the method row above it.
+struct SurveyRows {
+  int method;
+  int surveyor;
+};
+constexpr SurveyRows kSurveys[] = {{7, 8}, {12, 13}};  // position, height
+
+void showTab(EntrySession& session, int page, bool shown) {
+  session.window.tabVisible[page] = shown;
+}
+
+}  // namespace
+
+void applyInstallationStates(EntrySession& session) {
+  PageGrid& page = session.pages[kPage];
+  const PageGrid& site = session.pages[page_no::Site];
+  const PageGrid& project = session.pages[page_no::Project];
+  const int selected = session.state.selectedRow[kPage];
+  const bool named = hasValue(page, in::Bezeichnung);
+
+  if (named) {
+    for (int tab : {page_no::Installation, page_no::Backfill, page_no::Security})
+      showTab(session, tab, true);
+    setTypes(page, "L", {3, 6, 7, 8, 12, 13, 17});
+    setTypes(page, "N", {4, 10, 11, 15, 16, 18, 19});
+    setTypes(page, "D", {9, 14});
+    if (!hasValue(page, 10)) {
+      // A new installation starts at the site's position and ground level.
+      copyValue(site, 6, page, 10);
+      copyValue(site, 7, page, 11);
+      copyValue(site, row::site::GokMueA, page, 15);
+      copyValue(site, row::site::GokMtn, page, 16);
+    }
+  } else {
+    hideRows(page, {3, 4});
+    hideRowRange(page, 6, 26);
+    hideRowRange(page, 29, 31);
+  }
+
+  if (auto label = restWaterLevelLabel(page.code(kMeasuringPointKindRow)))
+    page.setCell(kRestWaterLevelRow, Col::Label, std::string(*label));
+
+  for (const auto& [method, surveyor] : kSurveys) {
+    if (!hasValue(page, surveyor) && !hasValue(page, method)) {
+      copyValue(project, kProjectSurveyorRow, page, surveyor);
+      setValue(page, method, "1", "Vermessung");
+    }
+    applyOtherChoice(page, surveyor, selected == surveyor, "9", "100");
+  }
+
+  if (named && hasValue(page, 16)) {
+    page.setType(17, "L");
+    setTypeRange(page, "N", 18, 22);
+  }
+
+  if (named) {
+    if (hasValue(page, in::RohrOk)) {
+      setTypes(page, "N", {21, 22, 25, 26, 31});
+      setTypes(page, "L", {23, 24, 29});
+      page.setType(27, "T");
+      page.setType(30, "H");
+      showTab(session, page_no::Security, true);
+    } else {
+      hideRowRange(page, 21, 27);
+      hideRowRange(page, 29, 31);
+    }
+  }
+
+  if (hasValue(page, in::Nutzungsart)) showTab(session, page_no::Pipe, hasValue(page, in::RohrUk));
+}
+
+}  // namespace velda::field_states

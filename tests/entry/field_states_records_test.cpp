@@ -1,0 +1,391 @@
+// Field states of the record pages: groundwater, samples, installations,
+// partial pipes, backfill, installation security and water samples.
+#include "entry/field_states_fixture.h"
+#include "store/pipe_store.h"
+#include "store/store_cell.h"
+
+namespace velda::testing {
+namespace {
+
+constexpr int kProject = 1;
+constexpr int kSite = 2;
+constexpr int kGroundwater = 5;
+constexpr int kSample = 6;
+constexpr int kInstallation = 7;
+constexpr int kPipe = 8;
+constexpr int kBackfill = 9;
+constexpr int kSecurity = 10;
+constexpr int kWaterSample = 11;
+
+using GroundwaterStates = FieldStatesTest;
+
+TEST_F(GroundwaterStates, ObservationsOpenOneAfterTheOther) {
+  struct Case {
+    std::vector<RowValue> values;
+    std::vector<RowType> types;
+  };
+  const std::vector<Case> cases = {
+      {{}, {{1, "N"}, {2, ""}, {3, ""}, {4, ""}, {6, ""}, {8, ""}}},
+      {{{1, "3.20"}}, {{2, "L"}, {3, ""}, {4, ""}}},
+      {{{1, "3.20"}, {2, "1"}}, {{3, "T"}, {4, ""}, {5, ""}}},
+      {{{1, "3.20"}, {2, "1"}, {3, "01.02.2024 10:00:00"}}, {{4, "N"}, {5, ""}, {6, "N"}, {7, ""}}},
+      {{{1, "3.20"}, {2, "11"}, {3, "01.02.2024 10:00:00"}}, {{4, ""}, {5, ""}, {7, ""}}},
+      {{{1, "3.20"}, {2, "1"}, {3, "x"}, {4, "2.80"}}, {{5, "T"}, {7, ""}}},
+      {{{1, "3.20"}, {2, "1"}, {3, "x"}, {4, "2.80"}, {5, "y"}, {6, "1.10"}},
+       {{6, "N"}, {7, "T"}, {8, ""}}},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    startProgram(false);
+    enter(kGroundwater, cases[i].values);
+    apply(kGroundwater);
+    expectTypes(kGroundwater, cases[i].types);
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(GroundwaterStates, SurfaceWaterBelowGroundIsRefused) {
+  enter(kGroundwater, {{1, "1.50"}, {2, "10", "Oberflächenwasser"}});
+  session->stores.gw_StringGrid.setCell(0, 2, makeStoreCell("10", "Oberflächenwasser"));
+  apply(kGroundwater);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!");
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+  expectValue(kGroundwater, 2, "", "");
+  expectHidden(kGroundwater, 3, 8);
+  // The store must not keep what was refused.
+  EXPECT_FALSE(holdsValue(session->stores.gw_StringGrid.cell(0, 2)));
+  EXPECT_EQ(session->stores.gw_StringGrid.cell(0, 1), makeStoreCell("1.50", "1.50"));
+}
+
+TEST_F(GroundwaterStates, SurfaceWaterAboveGroundIsTaken) {
+  enter(kGroundwater, {{1, "-0.30"}, {2, "10", "Oberflächenwasser"}});
+  apply(kGroundwater);
+  EXPECT_TRUE(dialogs.messages.empty());
+  expectValue(kGroundwater, 2, "10", "Oberflächenwasser");
+  EXPECT_EQ(grid(kGroundwater).type(3), "T");
+}
+
+using SampleStates = FieldStatesTest;
+
+TEST_F(SampleStates, SampleTypeChoosesRowsListsAndLaboratory) {
+  struct Case {
+    std::string type;
+    std::string lowerDepthType;
+    std::string lowerDepthLabel;
+    std::string extractionType;
+    std::string extractionWidth;
+    std::string targetList;
+    std::string dateType;
+    std::string lab;  // expected laboratory code
+  };
+  const std::vector<Case> cases = {
+      {"1", "N", "Teufe bis [m]", "", "0", "26", "D", "L9"},
+      {"15", "N", "n 30 Wert", "", "0", "26", "D", ""},
+      {"16", "N", "Teufe bis [m]", "", "0", "26", "D", ""},
+      {"14", "N", "Teufe bis [m]", "", "0", "27", "T", "L11"},
+      {"17", "", "Teufe bis [m]", "L", "23", "28", "T", "L11"},
+      {"18", "", "Teufe bis [m]", "L", "23", "25", "T", "L10"},
+      {"19", "", "Teufe bis [m]", "", "0", "27", "T", "L11"},
+      {"8", "", "Teufe bis [m]", "", "0", "24", "T", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    startProgram(false);
+    enter(kProject, {{9, "L9"}, {10, "L10"}, {11, "L11"}});
+    enter(kSample, {{1, "1.00"}, {2, c.type}});
+    apply(kSample);
+    const PageGrid& page = grid(kSample);
+    EXPECT_EQ(page.type(3), c.lowerDepthType);
+    EXPECT_EQ(page.label(3), c.lowerDepthLabel);
+    EXPECT_EQ(page.type(4), c.extractionType);
+    EXPECT_EQ(page.width(4), c.extractionWidth);
+    EXPECT_EQ(page.width(6), c.targetList);
+    EXPECT_EQ(page.type(5), c.dateType);
+    EXPECT_EQ(page.code(7), c.lab);
+    EXPECT_EQ(page.type(6), "L");  // the date is filled, so the target opens
+    expectTypes(kSample, {{12, "."}, {13, "."}, {8, ""}, {9, ""}});
+  }
+}
+
+TEST_F(SampleStates, NewSampleGetsTheDateOfTheLastSample) {
+  RecordStore& samples = session->stores.probe_auf_StringGrid;
+  samples.setColumnCount(2);
+  samples.setCell(0, 1, makeStoreCell("0.50", "0.50"));
+  samples.setCell(0, 5, makeStoreCell("03.04.2024", "03.04.2024"));
+  enter(kSample, {{1, "1.00"}, {2, "1"}});
+  apply(kSample);
+  expectValue(kSample, 5, "03.04.2024", "03.04.2024");
+
+  // A date already given is kept.
+  enter(kSample, {{5, "09.09.2024"}});
+  apply(kSample);
+  expectValue(kSample, 5, "09.09.2024", "09.09.2024");
+}
+
+TEST_F(SampleStates, LowerDepthTurnsTheDateIntoDateAndTime) {
+  enter(kSample, {{1, "1.00"}, {2, "1"}, {3, "1.50"}});
+  apply(kSample);
+  EXPECT_EQ(grid(kSample).type(5), "T");
+}
+
+TEST_F(SampleStates, LaboratoryOffersOtherFromTheTargetsLaboratoryList) {
+  struct Case {
+    std::string type;
+    std::string labList;
+  };
+  for (const Case& c : {Case{"18", "17"}, Case{"1", "16"}, Case{"14", "18"}, Case{"17", "18"}}) {
+    SCOPED_TRACE(c.type);
+    startProgram(false);
+    enter(kSample, {{1, "1.00"}, {2, c.type}, {6, "1"}, {7, "99", "Anderer"}});
+    select(kSample, 7);
+    apply(kSample);
+    EXPECT_EQ(grid(kSample).type(7), "C");
+    EXPECT_EQ(grid(kSample).width(7), "100");
+    select(kSample, 1);
+    apply(kSample);
+    EXPECT_EQ(grid(kSample).type(7), "L");
+    EXPECT_EQ(grid(kSample).width(7), c.labList);
+  }
+}
+
+TEST_F(SampleStates, BgkModeShowsNameAndResultAndFixesTheDetailRows) {
+  startProgram(true);
+  enter(kSample, {{1, "1.00"}, {2, "8"}, {6, "1"}});
+  apply(kSample);
+  expectTypes(kSample, {{4, "L"}, {5, "T"}, {6, "L"}, {7, "C"}, {8, "C"}, {9, "L"}});
+  EXPECT_EQ(grid(kSample).width(8), "100");
+  EXPECT_EQ(grid(kSample).width(9), "13");
+}
+
+TEST_F(SampleStates, SampleWithoutDepthShowsOnlyTheDepth) {
+  enter(kSample, {{2, "1"}, {6, "1"}});
+  apply(kSample);
+  EXPECT_EQ(grid(kSample).type(1), "N");
+  expectHidden(kSample, 7, 9);
+  EXPECT_EQ(grid(kSample).type(2), "");
+}
+
+using InstallationStates = FieldStatesTest;
+
+TEST_F(InstallationStates, NameOpensTheInstallationWithTheSitesPosition) {
+  enter(kProject, {{8, "3", "Vermessung Nord"}});
+  enter(kSite, {{6, "1200.00"}, {7, "340000.00"}, {11, "170.00"}, {12, "13.32"}});
+  apply(kInstallation);
+  expectHidden(kInstallation, 6, 26);
+  expectHidden(kInstallation, 29, 31);
+  EXPECT_FALSE(tab(kInstallation));
+
+  enter(kInstallation, {{2, "B 1 - P1"}});
+  apply(kInstallation);
+  expectTypes(kInstallation, {{3, "L"},  {4, "N"},  {6, "L"},  {7, "L"},  {8, "L"},
+                              {9, "D"},  {10, "N"}, {11, "N"}, {12, "L"}, {13, "L"},
+                              {14, "D"}, {15, "N"}, {16, "N"}, {17, "L"}, {18, "N"},
+                              {19, "N"}, {20, "N"}, {21, ""},  {23, ""},  {27, ""}});
+  expectValue(kInstallation, 10, "1200.00", "1200.00");
+  expectValue(kInstallation, 11, "340000.00", "340000.00");
+  expectValue(kInstallation, 15, "170.00", "170.00");
+  expectValue(kInstallation, 16, "13.32", "13.32");
+  expectValue(kInstallation, 8, "3", "Vermessung Nord");
+  expectValue(kInstallation, 7, "1", "Vermessung");
+  expectValue(kInstallation, 12, "1", "Vermessung");
+  for (int page : {kInstallation, kBackfill, kSecurity}) EXPECT_TRUE(tab(page)) << page;
+  EXPECT_FALSE(tab(kPipe));
+}
+
+TEST_F(InstallationStates, PipeTopAndUseOpenTheRestAndThePipeTab) {
+  enter(kInstallation, {{2, "P1"}, {10, "1.00"}, {16, "13.32"}, {20, "-0.80"}});
+  apply(kInstallation);
+  expectTypes(kInstallation, {{21, "N"}, {22, "N"}, {23, "L"}, {24, "L"}, {25, "N"}, {26, "N"},
+                              {27, "T"}, {29, "L"}, {30, "H"}, {31, "N"}});
+  EXPECT_FALSE(tab(kPipe));
+
+  enter(kInstallation, {{23, "2"}});
+  apply(kInstallation);
+  EXPECT_FALSE(tab(kPipe));
+  enter(kInstallation, {{22, "12.30"}});
+  apply(kInstallation);
+  EXPECT_TRUE(tab(kPipe));
+  enter(kInstallation, {{22, ""}});
+  apply(kInstallation);
+  EXPECT_FALSE(tab(kPipe));
+}
+
+TEST_F(InstallationStates, FirstMeasuringPointNamesTheRestWaterLevel) {
+  enter(kInstallation, {{2, "P1"}, {10, "1.00"}, {6, "3"}});
+  apply(kInstallation);
+  EXPECT_EQ(grid(kInstallation).label(26), "RWSP ab Verschl.-OK");
+}
+
+TEST_F(InstallationStates, SurveyorsKeepWhatWasChosen) {
+  enter(kProject, {{8, "3", "Vermessung Nord"}});
+  enter(kInstallation, {{2, "P1"}, {10, "1.00"}, {7, "2", "GPS"}, {13, "99", "Anderer"}});
+  select(kInstallation, 13);
+  apply(kInstallation);
+  expectValue(kInstallation, 8, "", "");
+  expectValue(kInstallation, 7, "2", "GPS");
+  expectValue(kInstallation, 13, "99", "Anderer");
+  EXPECT_EQ(grid(kInstallation).type(13), "C");
+  EXPECT_EQ(grid(kInstallation).width(13), "100");
+  EXPECT_EQ(grid(kInstallation).type(8), "L");
+}
+
+using PipeStates = FieldStatesTest;
+
+void putPipe(RecordStore& pipes, int installation, int column, const std::vector<RowValue>& cells) {
+  pipes.setColumnCount(std::max(pipes.columnCount(), column + 1));
+  for (const auto& [offset, code, text] : cells)
+    pipes.setCell(column, pipeStoreRow(installation, offset),
+                  makeStoreCell(code, text.empty() ? code : text));
+}
+
+TEST_F(PipeStates, NewPipeContinuesThePipeAbove) {
+  RecordStores& stores = session->stores;
+  stores.current.installation = 2;
+  stores.current.pipe = 2;
+  // Pipe 1 of installation 2: 0.00 to 2.00, 50 mm PVC full pipe.
+  putPipe(stores.Pegel_StringGrid, 2, 0,
+          {{2, "0.00"}, {3, "2.00"}, {4, "50"}, {5, "1", "PVC"}, {6, "vo", "Vollrohr"}});
+  enter(kInstallation, {{22, "12.30"}});
+  enter(kPipe, {{2, "2.00"}});
+  apply(kPipe);
+  expectValue(kPipe, 4, "4.00", "4.00");
+  expectValue(kPipe, 5, "50", "50");
+  expectValue(kPipe, 6, "1", "PVC");
+  expectValue(kPipe, 7, "vo", "Vollrohr");
+  expectTypes(kPipe, {{3, "N"}, {4, "N"}, {5, "N"}, {6, "L"}, {7, "L"}, {8, "C"}, {9, ""}});
+  // The pipe is kept in its store column.
+  EXPECT_EQ(splitStoreCell(stores.Pegel_StringGrid.cell(1, pipeStoreRow(2, 3))).code, "4.00");
+}
+
+TEST_F(PipeStates, NewPipeEndsAtTheInstallationsBottomAtTheLatest) {
+  RecordStores& stores = session->stores;
+  stores.current.pipe = 2;
+  putPipe(stores.Pegel_StringGrid, 1, 0, {{2, "0.00"}, {3, "3.00"}});
+  enter(kInstallation, {{22, "4.50"}});
+  enter(kPipe, {{2, "3.00"}});
+  apply(kPipe);
+  expectValue(kPipe, 4, "4.50", "4.50");
+}
+
+TEST_F(PipeStates, FirstPipeAndPipeWithBottomAreNotFilled) {
+  enter(kPipe, {{2, "0.00"}});
+  apply(kPipe);
+  expectValue(kPipe, 4, "", "");
+  expectHidden(kPipe, 5, 11);
+
+  RecordStores& stores = session->stores;
+  stores.current.pipe = 2;
+  putPipe(stores.Pegel_StringGrid, 1, 0, {{2, "0.00"}, {3, "3.00"}, {4, "50"}});
+  enter(kPipe, {{2, "3.00"}, {4, "3.50"}, {5, "40"}});
+  apply(kPipe);
+  expectValue(kPipe, 4, "3.50", "3.50");
+  expectValue(kPipe, 5, "40", "40");
+}
+
+TEST_F(PipeStates, FilterPipesHaveSlotAndFilterRows) {
+  enter(kPipe, {{2, "0.00"}, {4, "2.00"}, {7, "fs"}});
+  apply(kPipe);
+  expectTypes(kPipe, {{9, "N"}, {10, "N"}, {11, "N"}});
+
+  enter(kPipe, {{7, "vo"}, {9, "0.50"}, {10, "0.10"}});
+  apply(kPipe);
+  expectHidden(kPipe, 9, 11);
+  expectValue(kPipe, 9, "", "");
+  expectValue(kPipe, 10, "", "");
+}
+
+using BackfillSecurityStates = FieldStatesTest;
+
+TEST_F(BackfillSecurityStates, BackfillMaterialNeedsBothDepths) {
+  struct Case {
+    std::string from;
+    std::string to;
+    bool open;
+  };
+  for (const Case& c : {Case{"0.00", "1.00", true}, Case{"", "1.00", false},
+                        Case{"0.00", "", false}}) {
+    enter(kBackfill, {{1, c.from}, {2, c.to}});
+    apply(kBackfill);
+    EXPECT_EQ(grid(kBackfill).type(3), c.open ? "L" : "");
+    EXPECT_EQ(grid(kBackfill).type(4), c.open ? "C" : "");
+  }
+}
+
+TEST_F(BackfillSecurityStates, ShaftHeightComesFromTheInstallationAtTheShaftCover) {
+  RecordStore& installations = session->stores.ausbau_detail_stringgrid;
+  installations.setColumnCount(2);
+  installations.setCell(0, 17, makeStoreCell("1", "ROK"));
+  installations.setCell(0, 18, makeStoreCell("171.00", "171.00"));
+  installations.setCell(1, 17, makeStoreCell("5", "Schachtdeckel-OK"));
+  installations.setCell(1, 18, makeStoreCell("170.40", "170.40"));
+  enter(kSite, {{11, "170.00"}});
+  enter(kSecurity, {{2, "1.00"}});
+  apply(kSecurity);
+  expectTypes(kSecurity, {{3, "N"}, {4, "N"}});
+  expectValue(kSecurity, 3, "-0.40", "-0.40");
+}
+
+TEST_F(BackfillSecurityStates, ShaftHeightIsZeroWithoutShaftCover) {
+  enter(kSecurity, {{2, "1.00"}});
+  apply(kSecurity);
+  expectValue(kSecurity, 3, "0.00", "0.00");
+
+  // Without a shaft diameter the shaft rows close and forget their values.
+  enter(kSecurity, {{2, ""}, {4, "1.20"}});
+  apply(kSecurity);
+  expectHidden(kSecurity, 3, 4);
+  expectValue(kSecurity, 3, "", "");
+  expectValue(kSecurity, 4, "", "");
+}
+
+TEST_F(BackfillSecurityStates, CoverRowsFollowTheCoverSize) {
+  enter(kSecurity, {{6, "600"}});
+  apply(kSecurity);
+  expectTypes(kSecurity, {{7, "N"}, {8, ""}, {9, "N"}});
+  enter(kSecurity, {{6, ""}, {9, "40"}});
+  apply(kSecurity);
+  expectHidden(kSecurity, 7, 9);
+  expectValue(kSecurity, 9, "", "");
+}
+
+using WaterSampleStates = FieldStatesTest;
+
+TEST_F(WaterSampleStates, DepthLabelNamesTheInstallationsFirstMeasuringPoint) {
+  RecordStore& installations = session->stores.ausbau_detail_stringgrid;
+  installations.setColumnCount(2);
+  installations.setCell(0, 2, makeStoreCell("P1", "P1"));
+  installations.setCell(0, 6, makeStoreCell("1", "ROK"));
+  installations.setCell(1, 2, makeStoreCell("P2", "P2"));
+  installations.setCell(1, 6, makeStoreCell("10", "GOK"));
+  enter(kWaterSample, {{1, "P2"}});
+  apply(kWaterSample);
+  EXPECT_EQ(grid(kWaterSample).type(2), "N");
+  EXPECT_EQ(grid(kWaterSample).label(2), "Teufe ab GOK");
+  expectHidden(kWaterSample, 3, 8);
+}
+
+TEST_F(WaterSampleStates, DepthOpensTheDetailsWithTheChemistryLaboratory) {
+  enter(kProject, {{11, "4", "Chemielabor Ost"}});
+  enter(kWaterSample, {{1, "P1"}, {2, "3.00"}});
+  apply(kWaterSample);
+  expectTypes(kWaterSample, {{3, "L"}, {4, "T"}, {5, "L"}, {6, "L"}, {7, ""}, {8, ""}});
+  expectValue(kWaterSample, 6, "4", "Chemielabor Ost");
+  EXPECT_EQ(grid(kWaterSample).width(6), "18");
+
+  enter(kWaterSample, {{6, "99", "Anderer"}});
+  select(kWaterSample, 6);
+  apply(kWaterSample);
+  EXPECT_EQ(grid(kWaterSample).type(6), "C");
+  EXPECT_EQ(grid(kWaterSample).width(6), "100");
+}
+
+TEST_F(WaterSampleStates, BgkModeShowsResultAndName) {
+  startProgram(true);
+  enter(kWaterSample, {{1, "P1"}, {2, "3.00"}});
+  apply(kWaterSample);
+  expectTypes(kWaterSample, {{7, "C"}, {8, "C"}});
+}
+
+}  // namespace
+}  // namespace velda::testing
