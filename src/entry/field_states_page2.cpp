@@ -10,10 +10,10 @@ namespace {
 
 constexpr int kPage = page_no::Site;
 constexpr int kPostcodeRow = 3;
-constexpr int kEastingRow = 6;   // "Y-Koord. (GK)rechts"
-constexpr int kNorthingRow = 7;  // "X-Koord. (GK)hoch"
-constexpr int kDrillerRow = 19;  // "Bohrmeister"
-constexpr int kGeologistRow = 22;  // "Geot. Bearbeiter"
+constexpr int kEastingRow = 6;          // "Y-Koord. (GK)rechts"
+constexpr int kNorthingRow = 7;         // "X-Koord. (GK)hoch"
+constexpr int kDrillerRow = 19;         // "Bohrmeister"
+constexpr int kGeologistRow = 22;       // "Geot. Bearbeiter"
 constexpr int kProjectSurveyorRow = 8;  // page 1 "Vermessungsbüro"
 // "Vermesser (X,Y)" and "Vermesser (GOK)".
 constexpr int kSurveyorRows[] = {9, 14};

@@ -37,8 +37,8 @@ struct StructureBlock {
   int last;
   int supplement;
 };
-constexpr std::array<StructureBlock, 3> kStructureBlocks = {{{31, 34, 36}, {71, 74, 76},
-                                                             {108, 111, 113}}};
+constexpr std::array<StructureBlock, 3> kStructureBlocks = {
+    {{31, 34, 36}, {71, 74, 76}, {108, 111, 113}}};
 // The attribute of an embedded layer opens its main component.
 struct EmbeddedAttribute {
   int attribute;
@@ -131,8 +131,7 @@ struct LayerRules {
       return;
     }
     if (!hasValue(page, row + 4)) hideRows(page, {row + 1, row + 2, row + 3});
-    if (contains(kThirdSecondaryRows, row) && hasValue(page, row - 15))
-      page.setType(row + 3, "C");
+    if (contains(kThirdSecondaryRows, row) && hasValue(page, row - 15)) page.setType(row + 3, "C");
     if (contains(kFirstSecondaryRows, row)) hideRows(page, {row + 4, row + 8});
     if (row == 45) hideRows(page, {81});
     if (contains(kEmbeddedMainRows, row))

@@ -1,6 +1,7 @@
 // Page 5, "Grundwasser": each observation opens the next one.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/field_rows.h"
 #include "entry/entry_session.h"
@@ -18,6 +19,25 @@ constexpr const char* kSurfaceWaterMessage =
 // Kinds of groundwater without rise, fall or rest water level.
 bool withoutLevels(std::string_view kind) { return kind == "10" || kind == "11" || kind == "15"; }
 
+// The rise or fall and the rest water level in the installation: each value
+// opens the next row; a missing value closes the rows after it.
+struct LevelStep {
+  int row;
+  int opens;  // 0: none
+  std::string_view type;
+  std::vector<int> hidesWith;
+  std::vector<int> hidesWithout;
+};
+// clang-format off
+const std::vector<LevelStep> kLevelChain = {
+  // row  opens  type  with value  without value
+  {4,     5,     "T",  {},         {5, 7, 8}},
+  {5,     6,     "N",  {},         {7, 8}},
+  {6,     7,     "T",  {},         {7, 8}},
+  {7,     0,     "",   {8},        {8}},
+};
+// clang-format on
+
 }  // namespace
 
 void applyGroundwaterStates(EntrySession& session) {
@@ -25,8 +45,11 @@ void applyGroundwaterStates(EntrySession& session) {
   const int found = row::groundwater::Angetroffen;
   const int kind = row::groundwater::Art;
 
-  if (hasValue(page, found)) page.setType(kind, "L");
-  else hideRowRange(page, 2, 8);
+  if (hasValue(page, found)) {
+    page.setType(kind, "L");
+  } else {
+    hideRowRange(page, 2, 8);
+  }
 
   if (hasValue(page, kind)) {
     page.setType(3, "T");
@@ -45,20 +68,23 @@ void applyGroundwaterStates(EntrySession& session) {
   }
 
   if (hasValue(page, 3)) {
-    if (!withoutLevels(page.code(kind))) setTypes(page, "N", {4, 6});
-    else hideRows(page, {4, 5, 7, 8});
+    if (withoutLevels(page.code(kind))) {
+      hideRows(page, {4, 5, 7, 8});
+    } else {
+      setTypes(page, "N", {4, 6});
+    }
   } else {
     hideRows(page, {4, 5, 7, 8});
   }
 
-  if (hasValue(page, 4)) page.setType(5, "T");
-  else hideRows(page, {5, 7, 8});
-
-  if (hasValue(page, 5)) page.setType(6, "N");
-  else hideRows(page, {7, 8});
-
-  if (hasValue(page, 6)) page.setType(7, "T");
-  else hideRows(page, {7, 8});
+  for (const auto& step : kLevelChain) {
+    if (hasValue(page, step.row)) {
+      if (step.opens) page.setType(step.opens, std::string(step.type));
+      for (int row : step.hidesWith) hideRows(page, {row});
+    } else {
+      for (int row : step.hidesWithout) hideRows(page, {row});
+    }
+  }
 
   // "Sandauftrieb" is never asked.
   hideRows(page, {row::groundwater::Sandauftrieb});

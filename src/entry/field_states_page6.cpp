@@ -118,8 +118,10 @@ void applySampleStates(EntrySession& session) {
   const int from = row::sample::TeufeVon;
   const int kind = row::sample::Probenart;
 
-  if (hasValue(page, from)) page.setType(kind, "L");
-  else hideRowRange(page, 2, 8);
+  if (hasValue(page, from))
+    page.setType(kind, "L");
+  else
+    hideRowRange(page, 2, 8);
 
   if (hasValue(page, kind)) applyTypeRules(session, page);
 

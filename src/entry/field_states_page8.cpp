@@ -34,16 +34,18 @@ void continuePreviousPipe(EntrySession& session, PageGrid& page) {
   // Without both depths the pipe above has no length to go on with.
   if (!holdsValue(top) || !holdsValue(bottom)) return;
 
-  double newBottom = leadingNumber(page.code(pp::TeufeVon)) + numberInCell(bottom) -
-                     numberInCell(top);
+  double newBottom =
+      leadingNumber(page.code(pp::TeufeVon)) + numberInCell(bottom) - numberInCell(top);
   const PageGrid& installationPage = session.pages[page_no::Installation];
   if (hasValue(installationPage, row::installation::RohrUk))
-    newBottom = std::min(newBottom, leadingNumber(installationPage.code(row::installation::RohrUk)));
+    newBottom =
+        std::min(newBottom, leadingNumber(installationPage.code(row::installation::RohrUk)));
   const std::string depth = formatTwoDecimals(newBottom);
   setValue(page, pp::TeufeBis, depth, depth);
 
   for (int offset : kInheritedOffsets) {
-    const CellParts parts = splitStoreCell(pipes.cell(previous, pipeStoreRow(installation, offset)));
+    const CellParts parts =
+        splitStoreCell(pipes.cell(previous, pipeStoreRow(installation, offset)));
     setValue(page, pipePageRow(offset), parts.code, parts.text);
   }
 }

@@ -24,7 +24,8 @@ std::string shaftHeight(const EntrySession& session) {
     if (splitStoreCell(installations.cell(column, kSecondPointKindRow)).code != kShaftCover)
       continue;
     const double ground = leadingNumber(session.pages[page_no::Site].text(row::site::GokMueA));
-    return formatTwoDecimals(ground - numberInCell(installations.cell(column, kSecondPointHeightRow)));
+    return formatTwoDecimals(ground -
+                             numberInCell(installations.cell(column, kSecondPointHeightRow)));
   }
   return "0.00";
 }
@@ -38,7 +39,8 @@ std::string firstMeasuringPoint(const EntrySession& session, const std::string& 
       continue;
     const auto kind = splitStoreCell(installations.cell(column, kMeasuringPointKindRow)).code;
     // The rest water level labels name the same points after "RWSP ab ".
-    if (auto label = restWaterLevelLabel(kind)) return std::string(label->substr(kRestWaterPrefix.size()));
+    if (auto label = restWaterLevelLabel(kind))
+      return std::string(label->substr(kRestWaterPrefix.size()));
     return {};
   }
   return {};

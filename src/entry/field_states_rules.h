@@ -19,7 +19,9 @@ inline bool hasValue(const PageGrid& page, int row) { return !page.code(row).emp
 void setTypes(PageGrid& page, std::string_view type, std::initializer_list<int> rows);
 void setTypeRange(PageGrid& page, std::string_view type, int first, int last);
 inline void hideRows(PageGrid& page, std::initializer_list<int> rows) { setTypes(page, "", rows); }
-inline void hideRowRange(PageGrid& page, int first, int last) { setTypeRange(page, "", first, last); }
+inline void hideRowRange(PageGrid& page, int first, int last) {
+  setTypeRange(page, "", first, last);
+}
 
 // Empties code and text.
 void clearValue(PageGrid& page, int row);

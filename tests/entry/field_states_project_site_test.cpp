@@ -91,11 +91,13 @@ TEST_F(ProjectStates, RunningTwiceGivesTheSameRows) {
   enter(kProject, {{2, "P"}, {4, "99", "Anderer"}});
   select(kProject, 4);
   apply(kProject);
-  std::vector<std::string> first;
-  for (int row = 1; row <= 15; ++row) first.push_back(grid(kProject).type(row) + grid(kProject).width(row));
+  const PageGrid first = grid(kProject);
   apply(kProject);
-  for (int row = 1; row <= 15; ++row)
-    EXPECT_EQ(grid(kProject).type(row) + grid(kProject).width(row), first[row - 1]) << row;
+  for (int row = 1; row <= 15; ++row) {
+    EXPECT_EQ(grid(kProject).type(row), first.type(row)) << row;
+    EXPECT_EQ(grid(kProject).width(row), first.width(row)) << row;
+    EXPECT_EQ(grid(kProject).code(row), first.code(row)) << row;
+  }
 }
 
 using SiteStates = FieldStatesTest;

@@ -49,7 +49,8 @@ TEST_F(GroundwaterStates, SurfaceWaterBelowGroundIsRefused) {
   session->stores.gw_StringGrid.setCell(0, 2, makeStoreCell("10", "Oberflächenwasser"));
   apply(kGroundwater);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!");
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
   expectValue(kGroundwater, 2, "", "");
   expectHidden(kGroundwater, 3, 8);
