@@ -390,3 +390,40 @@ TEST_F(WaterSampleStates, BgkModeShowsResultAndName) {
 
 }  // namespace
 }  // namespace velda::testing
+
+namespace velda::testing {
+namespace {
+
+// The rules keep no state: a second run right after the first changes nothing.
+using FieldStatesIdempotence = FieldStatesTest;
+
+TEST_F(FieldStatesIdempotence, SecondRunChangesNothingOnAnyPage) {
+  enter(1, {{2, "P"}, {8, "3", "Vermessung Nord"}, {11, "4", "Chemielabor"}, {14, "2"}});
+  enter(2, {{2, "B 1"}, {3, "1010"}, {11, "170.00"}, {12, "13.32"}, {19, "7", "Anderer"}});
+  enter(3, {{1, "0.00"}, {2, "5.00"}, {3, "1"}, {4, "800"}, {5, "900"}, {7, "5.00"}});
+  enter(4, {{1, "0.00"}, {2, "2.50"}, {4, "S"}, {5, "<"}, {11, "U"}, {44, "m"}, {45, "T"}});
+  enter(5, {{1, "3.20"}, {2, "1"}, {3, "x"}, {4, "2.80"}});
+  enter(6, {{1, "1.00"}, {2, "18"}, {6, "1"}});
+  enter(7, {{2, "P1"}, {6, "1"}, {20, "-0.80"}, {22, "12.30"}, {23, "2"}});
+  enter(8, {{2, "0.00"}, {7, "fs"}});
+  enter(9, {{1, "0.00"}, {2, "1.00"}});
+  enter(10, {{2, "1.00"}, {6, "600"}});
+  enter(11, {{1, "P1"}, {2, "3.00"}});
+  select(2, 19);
+  for (int page = 1; page <= 11; ++page) {
+    SCOPED_TRACE(page);
+    apply(page);
+    const PageGrid first = grid(page);
+    const auto tabs = app->window().tabVisible;
+    apply(page);
+    for (int row = 0; row < first.rowCount(); ++row)
+      for (Col col : {Col::Type, Col::Width, Col::Range, Col::Label, Col::Code, Col::Text})
+        EXPECT_EQ(grid(page).cell(row, col), first.cell(row, col))
+            << "row " << row << " column " << static_cast<int>(col);
+    EXPECT_EQ(app->window().tabVisible, tabs);
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace velda::testing
