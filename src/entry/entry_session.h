@@ -14,8 +14,11 @@
 
 #include "base/user_dialogs.h"
 #include "base/working_state.h"
+#include "entry/commit_effect_seams.h"
 #include "dictionary/reference_tables.h"
 #include "dictionary/selection_lists.h"
+#include "entry/date_time_picker.h"
+#include "entry/entry_seams.h"
 #include "entry/window_state.h"
 #include "store/pages.h"
 #include "store/record_store_set.h"
@@ -78,7 +81,8 @@ struct CommitMemory {
 };
 
 struct MenuState {
-  std::string deleteCaption;  // the entry of "Akt. ......löschen"
+  std::string deleteCaption;       // "Akt. ......löschen" as the page names it
+  std::string deleteEntryCaption;  // its one entry, "akt. ... wirklich löschen"
   bool deleteEnabled = false;
   bool layerBlocksEnabled = false;   // "&Schichtbausteine"
   bool addressBlocksEnabled = false; // "Adressbausteine"
@@ -106,6 +110,16 @@ struct EntrySession {
   MenuState menu;
   std::string saveIndicatorCode;  // "PR", "BO", ... of the page last committed
   std::string compilationText;    // cleared by the page preparations
+  CommitEffectState effects;      // commit effects: remembered values and seams
+  DateTimePicker picker;
+  EntrySeams seams;
+  // Set by a rule that refuses the value being committed (a duplicate): the
+  // common commit then ends before the field states run.
+  bool commitStopped = false;
+  // The composed description of the shown layer (the box under the layer grid).
+  std::string layerDescription;
+  // The first row shown at the top of the active grid (the commands scroll).
+  int topRow = 1;
 };
 
 }  // namespace velda

@@ -1,0 +1,243 @@
+#include "entry/number_check.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
+#include "entry/entry_session.h"
+#include "store/store_cell.h"
+
+namespace velda {
+namespace {
+
+// The messages of the neighbour rules; the numbers are those every user knows
+// from the message boxes.
+std::string message3() { return "Wert zu groß oder zu klein!"; }
+std::string message4() { return "\"Teufe bis\" größer als Endtiefe Aufschluss!"; }
+std::string message5() { return "\"Teufe bis\" muss kleiner als nächste \"Teufe bis\" sein!"; }
+std::string message6(const std::string& end) {
+  return "\"GW Werte\" müssen kleiner als Aufschluss-Endtiefe (" + end + ") sein!";
+}
+std::string message7(const std::string& end) {
+  return "\"Entnahmetiefe\" muss kleiner als Aufschluss-Endtiefe (" + end + ") sein!";
+}
+std::string message9() { return "\"Teufe von/bis\" nicht innerhalb von Rohr OK/UK!"; }
+std::string message10() { return "\"Filter von/bis\" nicht innerhalb von Teufe von/bis!"; }
+std::string message11() { return "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"; }
+std::string message12() { return "Fehler bei \"Teufe von/bis\" oder \"Filter von/bis\"!"; }
+std::string message13(const std::string& end) {
+  return "\"Verfüllung Teufe bis\" muss kleiner als Aufschluss-Endtiefe (" + end + ") sein!";
+}
+
+int parseCount(const std::string& text) {
+  int value = 0;
+  const char* first = text.data();
+  while (first != text.data() + text.size() && *first == ' ') ++first;
+  std::from_chars(first, text.data() + text.size(), value);
+  return value < 0 ? 0 : value;
+}
+
+// A neighbour: the code of a row, read as a number; an empty code is nothing
+// to compare against, so the rule that needs it does not apply.
+struct Neighbour {
+  bool present = false;
+  double value = 0.0;
+};
+
+Neighbour neighbour(const Pages& pages, int page, int row) {
+  const std::string& code = pages[page].code(row);
+  if (code.empty()) return {};
+  return {true, leadingNumber(code)};
+}
+
+struct RuleInput {
+  const NeighbourContext& c;
+  double m;
+  Neighbour at(int page, int row) const { return neighbour(c.pages, page, row); }
+  const std::string& code(int page, int row) const { return c.pages[page].code(row); }
+  const std::string& endDepthCode() const { return c.pages[2].code(24); }
+};
+
+// A rule: where it applies and whether the value passes; the message when not.
+struct NeighbourRule {
+  int page;
+  std::function<bool(int row)> appliesToRow;
+  std::function<bool(const RuleInput&)> passes;
+  std::function<std::string(const RuleInput&)> message;
+};
+
+bool isRow(int row, std::initializer_list<int> rows) {
+  for (int r : rows)
+    if (r == row) return true;
+  return false;
+}
+
+bool notAbove(Neighbour n, double m) { return !n.present || m <= n.value; }
+bool notBelow(Neighbour n, double m) { return !n.present || m >= n.value; }
+bool sampleHasRange(const RuleInput& in) { return in.code(6, 2) != "15"; }
+
+const std::vector<NeighbourRule>& neighbourRules() {
+  // clang-format off
+  static const std::vector<NeighbourRule> kRules = {
+    // Layers: the lower depth lies below the upper one and inside the exposure.
+    {4, [](int r) { return r == 2; },
+        [](const RuleInput& in) { auto n = in.at(4, 1); return !n.present || in.m > n.value; },
+        [](const RuleInput&) { return message3(); }},
+    {4, [](int r) { return r == 2; },
+        [](const RuleInput& in) { return in.m <= in.c.deepestExposureDepth; },
+        [](const RuleInput&) { return message4(); }},
+    // Samples: the lower depth lies below the upper one (not for kind 15).
+    {6, [](int r) { return r == 3; },
+        [](const RuleInput& in) {
+          auto n = in.at(6, 1);
+          return !sampleHasRange(in) || !n.present || in.m > n.value; },
+        [](const RuleInput&) { return message3(); }},
+    // Exposure sections: "Tiefe bis" below "Tiefe von" and above the next "Tiefe bis".
+    {3, [](int r) { return r % 6 == 2; },
+        [](const RuleInput& in) { auto n = in.at(3, in.c.row - 1); return !n.present || in.m > n.value; },
+        [](const RuleInput&) { return message3(); }},
+    {3, [](int r) { return isRow(r, {2, 8, 14, 20, 26, 32}); },
+        [](const RuleInput& in) { auto n = in.at(3, in.c.row + 6); return !n.present || in.m < n.value; },
+        [](const RuleInput&) { return message5(); }},
+    // Groundwater and samples inside the exposure.
+    {5, [](int r) { return isRow(r, {1, 4, 6}); },
+        [](const RuleInput& in) { return notAbove(in.at(2, 24), in.m); },
+        [](const RuleInput& in) { return message6(in.endDepthCode()); }},
+    {6, [](int r) { return isRow(r, {1, 3}); },
+        [](const RuleInput& in) { return !sampleHasRange(in) || notAbove(in.at(2, 24), in.m); },
+        [](const RuleInput& in) { return message7(in.endDepthCode()); }},
+    // Partial pipes inside the installation's pipe, filters inside the pipe.
+    {8, [](int r) { return isRow(r, {2, 4}); },
+        [](const RuleInput& in) { return notBelow(in.at(7, 20), in.m) && notAbove(in.at(7, 22), in.m); },
+        [](const RuleInput&) { return message9(); }},
+    {8, [](int r) { return r == 2; },
+        [](const RuleInput& in) { return !in.at(8, 10).present || in.at(8, 10).value >= in.m; },
+        [](const RuleInput&) { return message12(); }},
+    {8, [](int r) { return r == 2; },
+        [](const RuleInput& in) { return !in.at(8, 11).present || in.at(8, 11).value >= in.m; },
+        [](const RuleInput&) { return message12(); }},
+    {8, [](int r) { return r == 4; },
+        [](const RuleInput& in) { return !in.at(8, 10).present || in.at(8, 10).value <= in.m; },
+        [](const RuleInput&) { return message12(); }},
+    {8, [](int r) { return r == 4; },
+        [](const RuleInput& in) { return !in.at(8, 11).present || in.at(8, 11).value <= in.m; },
+        [](const RuleInput&) { return message12(); }},
+    {8, [](int r) { return isRow(r, {10, 11}); },
+        [](const RuleInput& in) { return notBelow(in.at(8, 2), in.m) && notAbove(in.at(8, 4), in.m); },
+        [](const RuleInput&) { return message10(); }},
+    {8, [](int r) { return r == 4; },
+        [](const RuleInput& in) { return notBelow(in.at(8, 2), in.m); },
+        [](const RuleInput&) { return message11(); }},
+    // Backfill: from above to below, not deeper than the exposure.
+    {9, [](int r) { return r == 1; },
+        [](const RuleInput& in) { return notAbove(in.at(9, 2), in.m); },
+        [](const RuleInput&) { return message11(); }},
+    {9, [](int r) { return r == 2; },
+        [](const RuleInput& in) { return notBelow(in.at(9, 1), in.m); },
+        [](const RuleInput&) { return message11(); }},
+    {9, [](int r) { return r == 2; },
+        [](const RuleInput& in) { return !in.at(9, 1).present || in.m <= in.c.deepestExposureDepth; },
+        [](const RuleInput& in) { return message13(in.endDepthCode()); }},
+  };
+  // clang-format on
+  return kRules;
+}
+
+}  // namespace
+
+DigitCount countDigits(const std::string& text) {
+  const int sign = !text.empty() && text.front() == '-' ? 1 : 0;
+  const auto point = text.find('.');
+  if (point == std::string::npos) return {static_cast<int>(text.size()) - sign, 0};
+  // "-.5" and ".5" count as if the leading zero were there.
+  const int before = std::max(1, static_cast<int>(point) - sign);
+  return {before, static_cast<int>(text.size() - point - 1)};
+}
+
+DigitCount allowedDigits(const std::string& width) {
+  const auto comma = width.find(',');
+  if (comma == std::string::npos) return {parseCount(width), 0};
+  return {parseCount(width.substr(0, comma)), parseCount(width.substr(comma + 1))};
+}
+
+NumberRange parseRange(const std::string& range) {
+  NumberRange result;
+  const auto slash = range.find('/');
+  if (slash == std::string::npos || slash == 0) return result;
+  double smallest = 0.0;
+  if (!readNumber(range.substr(0, slash), smallest)) return result;
+  result.smallest = smallest;
+  double largest = 0.0;
+  if (readNumber(range.substr(slash + 1), largest)) result.largest = largest;
+  return result;
+}
+
+bool readNumber(const std::string& text, double& value) {
+  value = 0.0;
+  if (text.empty()) return false;
+  // Only what the edit field lets through: an optional "-", digits, one ".".
+  std::size_t i = 0;
+  if (text[0] == '-') ++i;
+  bool digits = false;
+  bool point = false;
+  std::size_t end = i;
+  for (; end < text.size(); ++end) {
+    const char c = text[end];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  value = leadingNumber(text.substr(0, end));
+  return digits && end == text.size();
+}
+
+std::vector<std::string> failingNeighbourRules(const NeighbourContext& context, double value) {
+  std::vector<std::string> messages;
+  const RuleInput in{context, value};
+  for (const auto& rule : neighbourRules()) {
+    if (rule.page != context.page || !rule.appliesToRow(context.row)) continue;
+    if (!rule.passes(in)) messages.push_back(rule.message(in));
+  }
+  return messages;
+}
+
+NumberCheckResult checkNumber(const std::string& text, const SelectedField& field,
+                              const NeighbourContext& context) {
+  NumberCheckResult result;
+  result.completedText = text;
+  auto fail = [&](std::string message) {
+    result.failed = true;
+    result.message = std::move(message);
+  };
+
+  const NumberRange range = parseRange(field.range);
+  const DigitCount allowed = allowedDigits(field.width);
+  const DigitCount typed = countDigits(text);
+  if (typed.before > allowed.before || typed.after > allowed.after) {
+    fail("falsche Vor- bzw. Nachkommaanzahl! (" + field.width + ")");
+  } else if (typed.after < allowed.after) {
+    if (typed.after == 0 && result.completedText.back() != '.') result.completedText += '.';
+    result.completedText.append(static_cast<std::size_t>(allowed.after - typed.after), '0');
+  }
+
+  double value = 0.0;
+  const bool isNumber = readNumber(text, value);
+  result.value = value;
+  for (auto& message : failingNeighbourRules(context, value)) fail(std::move(message));
+
+  if (!isNumber) {
+    result.notANumber = true;
+    fail(message3());
+  }
+  if (value < range.smallest || value > range.largest) {
+    fail("Wert ausserhalb des gültigen Bereiches! (" + formatTwoDecimals(range.smallest) + "/" +
+         formatTwoDecimals(range.largest) + ")");
+  }
+  return result;
+}
+
+}  // namespace velda
