@@ -17,7 +17,7 @@ constexpr int kEntities = 20000;
 // numbers vary as in a real layer column.
 void drawRound(DxfWriter& writer, int step) {
   const double y = -0.37 * step;
-  writer.dxf_text("SCHICHTBESCHR", "Schluff, stark tonig, schwach feinsandig", 42.125, y, 2.5, 0);
+  writer.dxf_text("SCHICHTBESCHR", "Schluff, tonig, mit Kalksteinstücken", 42.125, y, 2.5, 0);
   writer.dxf_text("REL_HOEHE", "-12.35", 20.0, y, 1.8, 90);
   writer.dxf_linie("SIG_SCHICHT", LineType::Continuous, 0.0, y, 20.0, y - 0.5);
   writer.dxf_linie_rot("RAMMDIAGRAMM", LineType::Verdeckt2, 3.333, y, 7.777, y - 1.25);

@@ -1,5 +1,6 @@
 #include "drawing/dxf_writer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/text_codec.h"
@@ -267,7 +268,31 @@ void DxfWriter::dxf_bogen(std::string_view layer, double x, double y, double rad
   line("  0");
 }
 
-std::optional<std::string> DxfWriter::encodedText() const { return utf8ToCp1252(buffer_); }
+// Only text values can hold characters beyond ASCII, and they are rare among
+// the coordinates: ASCII runs are copied as they are and just the lines that
+// need it go through the codec.
+std::optional<std::string> DxfWriter::encodedText() const {
+  std::string encoded;
+  encoded.reserve(buffer_.size());
+  const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  std::size_t done = 0;
+  while (done < buffer_.size()) {
+    const auto wide = std::find_if_not(buffer_.begin() + static_cast<std::ptrdiff_t>(done),
+                                       buffer_.end(), isAscii);
+    if (wide == buffer_.end()) break;
+    const auto position = static_cast<std::size_t>(wide - buffer_.begin());
+    const std::size_t lineStart = buffer_.rfind('\n', position) + 1;  // npos + 1 == 0
+    std::size_t lineEnd = buffer_.find('\r', position);
+    if (lineEnd == std::string::npos) lineEnd = buffer_.size();
+    encoded.append(buffer_, done, lineStart - done);
+    const auto line = utf8ToCp1252(std::string_view(buffer_).substr(lineStart, lineEnd - lineStart));
+    if (!line) return std::nullopt;
+    encoded += *line;
+    done = lineEnd;
+  }
+  encoded.append(buffer_, done);
+  return encoded;
+}
 
 std::string DxfWriter::takeText() {
   std::string taken;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_codec.h"
 #include "base/text_file.h"
 
 namespace velda {
@@ -281,6 +282,19 @@ TEST(DxfWriterEncoding, EncodedTextIsWindows1252) {
   EXPECT_NE(encoded->find("Gr\xF6\xDF" "e \xFC" "ber 5 \x80\r\n"), std::string::npos);
   // ö, ß and ü take two bytes in UTF-8, € three; each one byte in Windows-1252.
   EXPECT_EQ(encoded->size(), writer.text().size() - 5);
+}
+
+TEST(DxfWriterEncoding, EncodesLikeTheCodecOverTheWholeText) {
+  DxfWriter writer(1);
+  writer.dxf_text("ä", "Ölschiefer", 0, 0, 2, 0);  // wide already in the second line
+  writer.dxf_kreis("PROBEN", 1, 1, 1);
+  writer.dxf_text("SCHICHTBESCHR", "Kies, sandig", 0, 0, 2, 0);
+  writer.dxf_text("SCHICHTBESCHR", "Größe ½ – „Lößlehm“", 0, 0, 2, 0);
+  writer.dxf_linie("SIG_SCHICHT", LineType::Continuous, 0, 0, 1, 1);
+  const auto encoded = writer.encodedText();
+  ASSERT_TRUE(encoded.has_value());
+  EXPECT_EQ(*encoded, utf8ToCp1252(writer.text()).value());
+  EXPECT_NE(encoded->find("Gr\xF6\xDF" "e \xBD \x96 \x84L\xF6\xDFlehm\x93\r\n"), std::string::npos);
 }
 
 TEST(DxfWriterEncoding, TextOutsideWindows1252CannotBeEncoded) {
