@@ -1,0 +1,282 @@
+#include "entry/command_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "dictionary/field_rows.h"
+#include "entry/field_states.h"
+#include "entry/open_data_writer.h"
+#include "entry/row_selection.h"
+#include "entry/window_captions.h"
+#include "store/backfill_check.h"
+#include "store/groundwater_store.h"
+#include "store/layer_check.h"
+#include "store/layer_store.h"
+#include "store/pipe_check.h"
+#include "store/record_store_transfer.h"
+#include "store/sample_store.h"
+#include "store/store_cell.h"
+#include "store/water_sample_check.h"
+
+namespace velda {
+namespace {
+
+using Command = std::function<void(EntrySession&)>;
+
+bool hasCode(const EntrySession& s, int page, int row) { return !s.pages[page].code(row).empty(); }
+
+void writeOrTell(EntrySession& s, FileKind kind) {
+  OpenDataWriter writer(s);
+  const std::string error = writer.writeFile(kind);
+  if (!error.empty()) s.dialogs.showMessage(MessageIcon::Error, error);
+}
+
+void show(EntrySession& s, StoreKind kind, int n) {
+  const std::string description = showRecord(kind, n, s.stores, s.pages);
+  if (kind == StoreKind::Layer) s.layerDescription = description;
+}
+
+int previousNumber(int n) { return std::max(1, n - 1); }
+
+void clearMarker(EntrySession& s, int page) {
+  s.pages[page].setCell(selectedRowOf(s, page), Col::Marker, {});
+}
+
+// ---- layers ----
+
+void nextLayerOperation(EntrySession& s) {
+  const auto result = nextLayer(s.stores, s.pages, s.layerDescription,
+                                s.state.deepestExposureDepth);
+  s.layerDescription = result.description;
+  refreshPage(s, page_no::Layer);
+}
+
+void previousLayer(EntrySession& s) {
+  storeLayer(s.stores, s.pages, s.layerDescription);
+  show(s, StoreKind::Layer, previousNumber(s.stores.current.layer));
+  refreshPage(s, page_no::Layer);
+}
+
+void fillHole(EntrySession& s) {
+  if (s.status.layers.rfind(std::string(kLayerHoleText), 0) != 0) return;
+  s.stores.holeFilling = true;
+  clearMarker(s, page_no::Layer);
+  s.topRow = 3;
+  nextLayerOperation(s);
+}
+
+void freeLayerDepths(EntrySession& s) {
+  s.topRow = 1;
+  moveMarker(s, page_no::Layer, row::layer::TeufeVon);
+  s.editor.fixedRows[page_no::Layer] = 1;
+  showSelectedField(s, page_no::Layer);
+}
+
+void openBuildingBlocks(EntrySession& s) {
+  s.editor.open = OpenEditor::BuildingBlocks;
+  if (s.seams.openBuildingBlocks) s.seams.openBuildingBlocks(s);
+}
+
+// ---- groundwater, samples, water samples ----
+
+void moveRecord(EntrySession& s, StoreKind kind, int n) {
+  s.topRow = 1;
+  show(s, kind, n);
+  refreshPage(s, storeLayout(kind).page);
+}
+
+void nextGroundwater(EntrySession& s) {
+  storeRecord(StoreKind::Groundwater, s.stores, s.pages);
+  orderGroundwater(s.stores);
+  moveRecord(s, StoreKind::Groundwater, s.stores.current.groundwater + 1);
+}
+
+void nextSample(EntrySession& s) {
+  storeRecord(StoreKind::Sample, s.stores, s.pages);
+  orderSamples(s.stores);
+  moveRecord(s, StoreKind::Sample, s.stores.current.sample + 1);
+}
+
+void nextWaterSample(EntrySession& s) {
+  storeRecord(StoreKind::WaterSample, s.stores, s.pages);
+  orderWaterSamples(s.stores);
+  writeOrTell(s, FileKind::WaterSamples);
+  moveRecord(s, StoreKind::WaterSample, s.stores.current.waterSample + 1);
+}
+
+// ---- installations ----
+
+void numberNewInstallation(EntrySession& s) {
+  PageGrid& inst = s.pages[page_no::Installation];
+  if (!inst.code(row::installation::Nummer).empty()) return;
+  const std::string number = std::to_string(s.stores.current.installation);
+  inst.setCode(row::installation::Nummer, number);
+  inst.setText(row::installation::Nummer, number);
+}
+
+void nextInstallationCommand(EntrySession& s) {
+  s.topRow = 1;
+  show(s, StoreKind::Installation, std::min(kMaxInstallations, s.stores.current.installation + 1));
+  if (s.pages[page_no::Installation].code(row::installation::Nummer).empty()) {
+    s.window.caption = installationCaption(s, InstallationCaption::NextCommand);
+    numberNewInstallation(s);
+  }
+  refreshPage(s, page_no::Installation);
+}
+
+void previousInstallationCommand(EntrySession& s) {
+  s.topRow = 1;
+  show(s, StoreKind::Installation, previousNumber(s.stores.current.installation));
+  s.window.caption = installationCaption(s, InstallationCaption::PreviousCommand);
+  refreshPage(s, page_no::Installation);
+}
+
+// ---- partial pipes ----
+
+// Row 3 shows the length of the pipe, when both depths are known.
+void showPipeLength(EntrySession& s) {
+  PageGrid& pipe = s.pages[page_no::Pipe];
+  std::string length;
+  if (hasCode(s, page_no::Pipe, row::pipe::TeufeVon) && hasCode(s, page_no::Pipe, row::pipe::TeufeBis))
+    length = formatTwoDecimals(leadingNumber(pipe.code(row::pipe::TeufeBis)) -
+                               leadingNumber(pipe.code(row::pipe::TeufeVon)));
+  pipe.setCode(row::pipe::Teilrohrlaenge, length);
+  pipe.setText(row::pipe::Teilrohrlaenge, length);
+}
+
+void nextPipe(EntrySession& s) {
+  const PageGrid& inst = s.pages[page_no::Installation];
+  const PageGrid& pipe = s.pages[page_no::Pipe];
+  if (!(leadingNumber(inst.code(row::installation::RohrUk)) >
+        leadingNumber(pipe.code(row::pipe::TeufeBis))))
+    return;
+  const auto check = checkPipeString(s.stores);
+  if (check.statusLine) s.status.pipes = *check.statusLine;
+  writeOrTell(s, FileKind::Pipes);
+  s.topRow = 1;
+  show(s, StoreKind::Pipe, s.stores.current.pipe + 1);
+  showPipeLength(s);
+  PageGrid& shown = s.pages[page_no::Pipe];
+  shown.setCode(row::pipe::Ausbaubezeichnung, inst.code(row::installation::Bezeichnung));
+  shown.setText(row::pipe::Ausbaubezeichnung, inst.text(row::installation::Bezeichnung));
+  refreshPage(s, page_no::Pipe);
+}
+
+void previousPipe(EntrySession& s) {
+  writeOrTell(s, FileKind::Pipes);
+  s.topRow = 1;
+  show(s, StoreKind::Pipe, previousNumber(s.stores.current.pipe));
+  showPipeLength(s);
+  refreshPage(s, page_no::Pipe);
+}
+
+// ---- backfill ----
+
+void nextBackfill(EntrySession& s) {
+  const auto check = checkBackfillSequence(s.stores);
+  if (check.statusLine) s.status.backfill = *check.statusLine;
+  writeOrTell(s, FileKind::Backfill);
+  s.topRow = 1;
+  const PageGrid& fill = s.pages[page_no::Backfill];
+  const std::string bottom = fill.code(row::backfill::TeufeBis);
+  const std::string bottomText = fill.text(row::backfill::TeufeBis);
+  // The backfill that reaches the bottom of the exposure is the last one.
+  if (std::fabs(leadingNumber(bottom) - s.state.deepestExposureDepth) < 0.005) return;
+  show(s, StoreKind::Backfill, s.stores.current.backfill + 1);
+  PageGrid& next = s.pages[page_no::Backfill];
+  if (next.code(row::backfill::TeufeVon).empty()) {
+    next.setCode(row::backfill::TeufeVon, bottom);
+    next.setText(row::backfill::TeufeVon, bottomText);
+  }
+  refreshPage(s, page_no::Backfill);
+}
+
+struct CommandRow {
+  int page;
+  std::string label;
+  std::function<bool(const EntrySession&)> allowed;
+  Command run;
+};
+
+bool always(const EntrySession&) { return true; }
+std::function<bool(const EntrySession&)> rowHasCode(int page, int row) {
+  return [page, row](const EntrySession& s) { return hasCode(s, page, row); };
+}
+
+const std::vector<CommandRow>& commandRows() {
+  // clang-format off
+  static const std::vector<CommandRow> kRows = {
+    {4, "LOCH FÜLLEN", always, fillHole},
+    {4, "NÄCHSTE SCHICHT", rowHasCode(4, 2),
+        [](EntrySession& s) { clearMarker(s, 4); s.topRow = 3; nextLayerOperation(s); }},
+    {4, "VORIGE SCHICHT", always,
+        [](EntrySession& s) { clearMarker(s, 4); s.topRow = 3; previousLayer(s); }},
+    {4, "TEUFE VON/BIS ÄNDERN", always, freeLayerDepths},
+    {4, "SCHICHTBAUSTEINE", always, openBuildingBlocks},
+    {5, "NÄCHSTES GW", rowHasCode(5, 1), nextGroundwater},
+    {5, "VORIGES GW", always,
+        [](EntrySession& s) { moveRecord(s, StoreKind::Groundwater, previousNumber(s.stores.current.groundwater)); }},
+    {6, "NÄCHSTE PROBE", rowHasCode(6, 1), nextSample},
+    {6, "VORIGE PROBE", always,
+        [](EntrySession& s) { moveRecord(s, StoreKind::Sample, previousNumber(s.stores.current.sample)); }},
+    {7, "NÄCHSTER AUSBAU", rowHasCode(7, 2), nextInstallationCommand},
+    {7, "VORIGER AUSBAU", always, previousInstallationCommand},
+    {8, "NÄCHSTES TEILROHR", rowHasCode(8, 2), nextPipe},
+    {8, "VORIGES TEILROHR", always, previousPipe},
+    {9, "NÄCHSTE VERFÜLLUNG", rowHasCode(9, 1), nextBackfill},
+    {9, "VORIGE VERFÜLLUNG", always,
+        [](EntrySession& s) { moveRecord(s, StoreKind::Backfill, previousNumber(s.stores.current.backfill)); }},
+    {11, "NÄCHSTE WP-PROBE", rowHasCode(11, 2), nextWaterSample},
+    {11, "VORIGE WP-PROBE", always,
+        [](EntrySession& s) { moveRecord(s, StoreKind::WaterSample, previousNumber(s.stores.current.waterSample)); }},
+  };
+  // clang-format on
+  return kRows;
+}
+
+}  // namespace
+
+void refreshPage(EntrySession& session, int page) {
+  layOutPage(session, page);
+  applyFieldStates(session, page);
+}
+
+bool runCommandRow(EntrySession& session, int page, const std::string& label) {
+  for (const auto& command : commandRows()) {
+    if (command.page != page || command.label != label) continue;
+    if (command.allowed(session)) command.run(session);
+    return true;
+  }
+  return false;
+}
+
+void previousLayerButton(EntrySession& s) {
+  if (s.stores.current.layer < 2) return;
+  previousLayer(s);
+}
+
+void nextLayerButton(EntrySession& s) {
+  if (!hasCode(s, page_no::Layer, row::layer::TeufeBis)) return;
+  nextLayerOperation(s);
+}
+
+void nextInstallationButton(EntrySession& s) {
+  if (!hasCode(s, page_no::Installation, row::installation::Bezeichnung)) return;
+  s.topRow = 1;
+  show(s, StoreKind::Installation, std::min(kMaxInstallations, s.stores.current.installation + 1));
+  s.window.caption = installationCaption(s, InstallationCaption::RecordButton);
+  s.stores.current.pipe = 1;
+  numberNewInstallation(s);
+  refreshPage(s, page_no::Installation);
+}
+
+void previousInstallationButton(EntrySession& s) {
+  show(s, StoreKind::Installation, previousNumber(s.stores.current.installation));
+  s.stores.current.pipe = 1;
+  s.window.caption = installationCaption(s, InstallationCaption::RecordButton);
+  refreshPage(s, page_no::Installation);
+}
+
+}  // namespace velda

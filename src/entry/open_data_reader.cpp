@@ -1,0 +1,65 @@
+#include "entry/open_data_reader.h"
+
+#include <algorithm>
+
+#include "dictionary/field_rows.h"
+#include "entry/open_data_writer.h"
+#include "store/exposure_file.h"
+#include "store/folder_safe_name.h"
+#include "store/project_file.h"
+#include "store/project_folder.h"
+#include "store/security_file.h"
+#include "store/site_file.h"
+#include "store/store_cell.h"
+#include "store/record_store_open.h"
+
+namespace velda {
+namespace {
+
+void tell(EntrySession& s, const std::string& error) {
+  if (!error.empty()) s.dialogs.showMessage(MessageIcon::Error, error);
+}
+
+}  // namespace
+
+void openProject(EntrySession& s) {
+  const auto result = readProjectFile(s.pages[page_no::Project], s.open.dataFolder,
+                                      s.open.projectName);
+  tell(s, result.error);
+  if (!result.error.empty()) return;
+  s.open.projectName = result.folderName;
+  s.open.exposureCounter = result.exposureCount;
+}
+
+double deepestSectionDepth(const PageGrid& exposurePage) {
+  using namespace row::exposure;
+  double deepest = 0.0;
+  for (int section = 1; section <= Sections; ++section) {
+    const std::string& code = exposurePage.code(inSection(section, TiefeBis));
+    if (!code.empty()) deepest = std::max(deepest, leadingNumber(code));
+  }
+  return deepest;
+}
+
+void openExposure(EntrySession& s) {
+  const auto projectFolder = openProjectFolderOf(s);
+  const std::string& name = s.open.exposureName;
+
+  SiteDerivedValues derived;
+  const auto site = readSiteFile(s.pages[page_no::Site], projectFolder, name, derived);
+  tell(s, site.error);
+  s.memory.groundLevelTn = derived.groundLevel;
+
+  const auto exposure = readExposureFile(s.pages[page_no::Exposure], projectFolder, name);
+  tell(s, exposure.error);
+  if (exposure.dynamicProbing) s.memory.dynamicProbing = *exposure.dynamicProbing;
+  s.state.deepestExposureDepth = deepestSectionDepth(s.pages[page_no::Exposure]);
+
+  const auto records = openExposureRecords(openExposureFolderOf(s), folderSafeName(name), s.stores,
+                                           s.pages, s.dialogs);
+  s.status.layers = records.layerCheck.statusLine;
+  s.layerDescription = records.layerDescription;
+  tell(s, readSecurityFile(s.pages[page_no::Security], projectFolder, name).error);
+}
+
+}  // namespace velda

@@ -1,0 +1,20 @@
+#pragma once
+// Opening a project or an exposure: their files are read into the pages and
+// record stores. Problems with a file are told to the user; what could be
+// read stays, nothing is written.
+#include "entry/entry_session.h"
+
+namespace velda {
+
+// Reads the project file of open.projectName into page 1; the name becomes
+// the folder's name and the exposure counter follows the file.
+void openProject(EntrySession& session);
+
+// Reads the site, exposure, record and security files of open.exposureName,
+// checks the layers and shows record 1 of every record page.
+void openExposure(EntrySession& session);
+
+// The largest "Tiefe bis[m]" of the exposure's sections.
+double deepestSectionDepth(const PageGrid& exposurePage);
+
+}  // namespace velda

@@ -1,0 +1,336 @@
+#include "entry/page_change.h"
+
+#include <functional>
+#include <map>
+
+#include "dictionary/field_rows.h"
+#include "entry/field_states.h"
+#include "entry/open_data_writer.h"
+#include "entry/row_selection.h"
+#include "entry/window_captions.h"
+#include "store/groundwater_store.h"
+#include "store/pipe_store.h"
+#include "store/project_file.h"
+#include "store/record_store_transfer.h"
+#include "store/sample_store.h"
+#include "store/store_cell.h"
+
+namespace velda {
+namespace {
+
+void showTab(EntrySession& s, int page, bool shown = true) { s.window.tabVisible.at(page) = shown; }
+void hideTab(EntrySession& s, int page) { showTab(s, page, false); }
+bool hasCode(const EntrySession& s, int page, int row) { return !s.pages[page].code(row).empty(); }
+
+void setDeleteMenu(EntrySession& s, const char* caption, const char* entry) {
+  s.menu.deleteCaption = caption;
+  s.menu.deleteEntryCaption = entry;
+}
+
+// Every page of the chain starts without a compilation and without the drawing tab.
+void commonPreparation(EntrySession& s) {
+  s.compilationText.clear();
+  hideTab(s, page_no::Drawing);
+}
+
+bool anyColumnHolds(const RecordStore& store, int row) {
+  for (int c = 0; c < store.columnCount(); ++c)
+    if (holdsValue(store.cell(c, row))) return true;
+  return false;
+}
+
+bool anyPipeHasBottom(const RecordStore& pipes) {
+  for (int i = 1; i <= kMaxInstallations; ++i)
+    if (anyColumnHolds(pipes, pipeStoreRow(i, kPipeLowerDepthOffset))) return true;
+  return false;
+}
+
+// A section with a depth but no borehole diameter cannot be drawn.
+bool diameterMissing(const EntrySession& s) {
+  using namespace row::exposure;
+  for (int section = 1; section <= Sections; ++section)
+    if (hasCode(s, page_no::Exposure, inSection(section, TiefeBis)) &&
+        !hasCode(s, page_no::Exposure, inSection(section, Bohrlochdurchmesser)))
+      return true;
+  return false;
+}
+
+void setCodeAndText(PageGrid& grid, int row, const std::string& value) {
+  grid.setCode(row, value);
+  grid.setText(row, value);
+}
+
+void load(EntrySession& s, StoreKind kind, int n) {
+  const std::string description = showRecord(kind, n, s.stores, s.pages);
+  if (kind == StoreKind::Layer) s.layerDescription = description;
+}
+
+void prepareProject(EntrySession& s) {
+  commonPreparation(s);
+  if (hasCode(s, page_no::Project, row::project::SelectExposure)) {
+    showTab(s, page_no::Site);
+    return;
+  }
+  for (int page = page_no::Site; page <= page_no::ExternalBackup; ++page) hideTab(s, page);
+  hideTab(s, page_no::Compilations);
+  hideTab(s, page_no::Probing);
+}
+
+// The tabs that the loaded data justifies.
+void prepareSite(EntrySession& s) {
+  commonPreparation(s);
+  if (!hasCode(s, page_no::Site, row::site::ExposureName)) return;
+  const RecordStores& st = s.stores;
+  for (int page : {page_no::Exposure, page_no::ExternalBackup, page_no::Compilations})
+    showTab(s, page);
+  if (hasCode(s, page_no::Layer, row::layer::TeufeBis)) showTab(s, page_no::Layer);
+  if (st.gw_StringGrid.recordCount() > 0) {
+    showTab(s, page_no::Groundwater);
+    showTab(s, page_no::Installation);
+  } else {
+    hideTab(s, page_no::Installation);
+  }
+  if (anyColumnHolds(st.probe_auf_StringGrid, row::sample::Probenart)) showTab(s, page_no::Sample);
+  if (anyColumnHolds(st.ausbau_detail_stringgrid, row::installation::Bezeichnung)) {
+    for (int page : {page_no::Installation, page_no::Security, page_no::WaterSample})
+      showTab(s, page);
+  }
+  if (anyPipeHasBottom(st.Pegel_StringGrid)) showTab(s, page_no::Pipe);
+  showTab(s, page_no::Backfill);
+  if (hasCode(s, page_no::Security, row::security::SchachtDurchmesser)) showTab(s, page_no::Security);
+  if (anyColumnHolds(st.Probe_aus_StringGrid, row::water_sample::TeufeVon))
+    showTab(s, page_no::WaterSample);
+}
+
+void prepareExposure(EntrySession& s) {
+  commonPreparation(s);
+  PageGrid& exposure = s.pages[page_no::Exposure];
+  if (hasCode(s, page_no::Exposure, row::exposure::Bohrlochdurchmesser)) showTab(s, page_no::Layer);
+  if (exposure.code(row::exposure::TiefeVon).empty()) {
+    // A new exposure: the field states open the sections one by one.
+    setCodeAndText(exposure, row::exposure::TiefeVon, "0.00");
+    for (int r = row::exposure::Aufschlussart; r < exposure.rowCount(); ++r) exposure.setType(r, {});
+  }
+}
+
+void prepareLayers(EntrySession& s) {
+  commonPreparation(s);
+  s.menu.deleteEnabled = true;
+  setDeleteMenu(s, "akt. Schicht löschen", "akt. Schicht wirklich löschen");
+  s.window.caption = layerCaption(s);
+  s.menu.layerBlocksEnabled = true;
+  if (!hasCode(s, page_no::Layer, row::layer::TeufeVon) &&
+      s.stores.Schichten_StringGrid.recordCount() == 0) {
+    load(s, StoreKind::Layer, 1);
+    setCodeAndText(s.pages[page_no::Layer], row::layer::TeufeVon, "0.00");
+    s.stores.current.groundwater = 1;
+    setCodeAndText(s.pages[page_no::Groundwater], row::groundwater::Angetroffen, "");
+  }
+}
+
+void prepareGroundwater(EntrySession& s) {
+  commonPreparation(s);
+  setDeleteMenu(s, "akt. GW löschen", "akt. GW wirklich löschen");
+}
+
+void prepareSamples(EntrySession& s) {
+  s.window.caption =
+      sampleWindowCaption(s.pages[page_no::Site], s.stores.probe_auf_StringGrid.recordCount(),
+                          static_cast<int>(s.state.pendingSave));
+  commonPreparation(s);
+  setDeleteMenu(s, "akt. Probe löschen", "akt. Probe wirklich löschen");
+  load(s, StoreKind::Sample, 1);
+}
+
+void prepareInstallation(EntrySession& s) {
+  commonPreparation(s);
+  setDeleteMenu(s, "akt. Ausbau löschen", "akt. Ausbau wirklich löschen");
+  load(s, StoreKind::Installation, 1);
+  s.window.caption = installationCaption(s, InstallationCaption::PageChange);
+  PageGrid& inst = s.pages[page_no::Installation];
+  if (inst.code(row::installation::Nummer).empty())
+    setCodeAndText(inst, row::installation::Nummer, "1");
+}
+
+// The first pipe of a new installation reaches from the pipe top down to
+// where a whole number of metres above the bottom ends.
+std::string defaultFirstPipeBottom(double top, double bottom) {
+  double b = bottom;
+  while (b > top + 1.0 + 1e-9) b -= 1.0;
+  return formatTwoDecimals(b + 1.0);
+}
+
+void preparePipes(EntrySession& s) {
+  const std::string count =
+      std::to_string(s.stores.ausbau_detail_stringgrid.recordCount());
+  setCodeAndText(s.pages[page_no::Site], row::site::InstallationCount, count);
+  commonPreparation(s);
+  setDeleteMenu(s, "akt. Teilrohr löschen", "akt. Teilrohr wirklich löschen");
+  PageGrid& pipe = s.pages[page_no::Pipe];
+  pipe.setType(row::pipe::TeufeVon, "N");
+  pipe.setType(row::pipe::Teilrohrlaenge, "N");
+  s.window.caption = pipeCaption(s);
+  load(s, StoreKind::Pipe, 1);
+  std::string length;
+  if (hasCode(s, page_no::Pipe, row::pipe::TeufeVon) && hasCode(s, page_no::Pipe, row::pipe::TeufeBis))
+    length = formatTwoDecimals(leadingNumber(pipe.code(row::pipe::TeufeBis)) -
+                               leadingNumber(pipe.code(row::pipe::TeufeVon)));
+  setCodeAndText(pipe, row::pipe::Teilrohrlaenge, length);
+  const PageGrid& inst = s.pages[page_no::Installation];
+  pipe.setCode(row::pipe::Ausbaubezeichnung, inst.code(row::installation::Bezeichnung));
+  pipe.setText(row::pipe::Ausbaubezeichnung, inst.text(row::installation::Bezeichnung));
+  if (pipe.code(row::pipe::TeufeVon).empty()) {
+    pipe.setCode(row::pipe::TeufeVon, inst.code(row::installation::RohrOk));
+    pipe.setText(row::pipe::TeufeVon, inst.text(row::installation::RohrOk));
+    setCodeAndText(pipe, row::pipe::TeufeBis,
+                   defaultFirstPipeBottom(leadingNumber(inst.code(row::installation::RohrOk)),
+                                          leadingNumber(inst.code(row::installation::RohrUk))));
+  }
+}
+
+void prepareBackfill(EntrySession& s) {
+  commonPreparation(s);
+  setDeleteMenu(s, "akt. Verfüllung löschen", "akt. Verfüllung wirklich löschen");
+  s.window.caption = backfillCaption(s);
+  PageGrid& fill = s.pages[page_no::Backfill];
+  fill.setType(row::backfill::TeufeVon, "N");
+  fill.setType(row::backfill::TeufeBis, "N");
+  load(s, StoreKind::Backfill, 1);
+  if (fill.code(row::backfill::TeufeVon).empty())
+    setCodeAndText(fill, row::backfill::TeufeVon, "0.00");
+}
+
+void prepareWaterSamples(EntrySession& s) {
+  commonPreparation(s);
+  setDeleteMenu(s, "akt. Wasserprobe löschen", "akt. Wasserprobe wirklich löschen");
+  load(s, StoreKind::WaterSample, 1);
+}
+
+struct Preparation {
+  bool needsExposure;
+  std::function<void(EntrySession&)> prepare;
+};
+
+const std::map<int, Preparation>& preparations() {
+  // clang-format off
+  static const std::map<int, Preparation> kPreparations = {
+    {page_no::Folder,       {false, [](EntrySession&) {}}},
+    {page_no::Project,      {false, prepareProject}},
+    {page_no::Site,         {true,  prepareSite}},
+    {page_no::Exposure,     {true,  prepareExposure}},
+    {page_no::Layer,        {true,  prepareLayers}},
+    {page_no::Groundwater,  {true,  prepareGroundwater}},
+    {page_no::Sample,       {true,  prepareSamples}},
+    {page_no::Installation, {true,  prepareInstallation}},
+    {page_no::Pipe,         {true,  preparePipes}},
+    {page_no::Backfill,     {true,  prepareBackfill}},
+    {page_no::Security,     {true,  commonPreparation}},
+    {page_no::WaterSample,  {true,  prepareWaterSamples}},
+    {page_no::Compilations, {true,  [](EntrySession&) {}}},
+  };
+  // clang-format on
+  return kPreparations;
+}
+
+bool exposureChosen(const EntrySession& s) {
+  return !s.pages[page_no::Project].text(row::project::SelectExposure).empty();
+}
+
+void resetEditors(EntrySession& s) {
+  s.editor.inspectionVisible = false;
+  s.menu.addressBlocksEnabled = false;
+  s.lists.texts.clear();
+  s.lists.codes.clear();
+  s.editor.highlightedEntry = -1;
+  s.picker.visible = false;
+  s.editor.open = OpenEditor::None;
+}
+
+}  // namespace
+
+void changePage(EntrySession& s, int newPage) {
+  if (newPage < 0 || newPage >= kPageCount) return;
+  resetEditors(s);
+  if (s.state.activePage == page_no::Exposure && diameterMissing(s)) {
+    s.dialogs.showMessage(MessageIcon::Error, kDiameterMissingMessage);
+    return;
+  }
+  s.state.activePage = newPage;
+  s.window.caption = exposureCaption(s);
+  s.menu.layerBlocksEnabled = false;
+  s.menu.deleteEnabled = false;
+
+  const auto found = preparations().find(newPage);
+  if (found != preparations().end()) {
+    if (found->second.needsExposure && !exposureChosen(s)) {
+      s.dialogs.showMessage(MessageIcon::Error, newPage == page_no::Site ? kNoSiteExposureMessage
+                                                                         : kNoExposureMessage);
+      s.state.activePage = newPage - 1;
+      return;
+    }
+    found->second.prepare(s);
+  }
+  if (newPage >= kFirstDataPage && newPage <= page_no::ExternalBackup)
+    moveMarker(s, newPage, firstShownRow(s, newPage));
+  if (newPage != page_no::ReferenceTables) {
+    layOutPage(s, newPage);
+    s.state.editingPage = newPage;
+    if (newPage >= kFirstDataPage && newPage <= kLastDataPage) applyFieldStates(s, newPage);
+  }
+  if (newPage <= page_no::Pipe) writePendingOnEnter(s);
+}
+
+void goToNextTab(EntrySession& s) {
+  for (int page = s.state.activePage + 1; page < kPageCount; ++page)
+    if (s.window.tabVisible[page]) return changePage(s, page);
+}
+
+void goToPreviousTab(EntrySession& s) {
+  for (int page = s.state.activePage - 1; page >= 0; --page)
+    if (s.window.tabVisible[page]) return changePage(s, page);
+}
+
+void writePendingOnEnter(EntrySession& s) {
+  PendingSave& pending = s.state.pendingSave;
+  // The probing page writes its own file when it is left.
+  if (pending == PendingSave::None || pending == PendingSave::Probing) return;
+  OpenDataWriter writer(s);
+  std::vector<FileKind> files = filesForPendingSave(pending);
+  if (pending == PendingSave::Groundwater) {
+    files = {FileKind::Groundwater};
+    if (selectedRowOf(s, page_no::Groundwater) == row::groundwater::Angetroffen) {
+      storeRecord(StoreKind::Groundwater, s.stores, s.pages);
+      orderGroundwater(s.stores);
+      files.push_back(FileKind::Site);
+    }
+  }
+  for (FileKind kind : files) {
+    const std::string error = writer.writeFile(kind);
+    if (!error.empty()) {
+      // The pending value stays, so the next chance writes it again.
+      s.dialogs.showMessage(MessageIcon::Error, error);
+      return;
+    }
+  }
+  pending = PendingSave::None;
+}
+
+void toggleCodeColumn(EntrySession& s) {
+  s.state.codeColumnOn = !s.state.codeColumnOn;
+  s.window.codeColumnMenuCaption = s.state.codeColumnOn ? "Codespalte aus" : "Codespalte ein";
+  s.editor.codeListInUse = s.state.codeColumnOn;
+  s.editor.listEnabled = true;
+  layOutPage(s, s.state.activePage);
+}
+
+DataFolderChoice takeDataFolder(EntrySession& s, const std::filesystem::path& directory) {
+  DataFolderChoice choice = testDataFolder(directory);
+  if (!choice.accepted) return choice;
+  s.open.dataFolder = directory;
+  showTab(s, page_no::Project);
+  clearProjectPage(s.pages[page_no::Project]);
+  changePage(s, page_no::Project);
+  return choice;
+}
+
+}  // namespace velda

@@ -1,0 +1,63 @@
+#include "entry/window_captions.h"
+
+#include "dictionary/field_rows.h"
+#include "store/sample_store.h"
+
+namespace velda {
+namespace {
+
+std::string start() { return kMainCaption; }
+bool pending(const EntrySession& s) { return s.state.pendingSave != PendingSave::None; }
+const PageGrid& page(const EntrySession& s, int n) { return s.pages[n]; }
+
+std::string installationStart(const EntrySession& s) {
+  const PageGrid& inst = page(s, page_no::Installation);
+  return start() + "   Ausbau Nr." + inst.text(row::installation::Nummer) + " (" +
+         inst.text(row::installation::Bezeichnung);
+}
+
+}  // namespace
+
+std::string pendingCode(const EntrySession& session) {
+  return pending(session) ? std::to_string(static_cast<int>(session.state.pendingSave))
+                          : std::string();
+}
+
+std::string exposureCaption(const EntrySession& s) {
+  std::string caption =
+      start() + "    Aufschluss: " + page(s, page_no::Site).code(row::site::ExposureName);
+  if (pending(s)) caption += "  [" + pendingCode(s) + "]";
+  return caption;
+}
+
+std::string layerCaption(const EntrySession& s) {
+  const PageGrid& site = page(s, page_no::Site);
+  std::string caption = start() + "    Aufschluss: " + site.code(row::site::ExposureName) +
+                        " / ET:" + site.text(row::site::ExposureEndDepth);
+  return caption + (pending(s) ? "m  [" + pendingCode(s) + "]" : "m");
+}
+
+std::string backfillCaption(const EntrySession& s) {
+  std::string caption = start() + "   ET:" + page(s, page_no::Site).text(row::site::ExposureEndDepth);
+  return caption + (pending(s) ? "m [" + pendingCode(s) + "]" : "m");
+}
+
+std::string installationCaption(const EntrySession& s, InstallationCaption form) {
+  std::string caption = installationStart(s);
+  if (form != InstallationCaption::RecordButton) {
+    const PageGrid& site = page(s, page_no::Site);
+    caption += form == InstallationCaption::PageChange ? ") -- GOK[m](" : ") GOK[m](";
+    caption += site.text(row::site::GokMueA) + "/" + site.text(row::site::GokMtn);
+  }
+  if (!pending(s)) return caption + ")";
+  const char* close = form == InstallationCaption::PreviousCommand ? ")  [" : ") [";
+  return caption + close + pendingCode(s) + "]";
+}
+
+std::string pipeCaption(const EntrySession& s) {
+  std::string caption = installationStart(s) + ") --- RUK(" +
+                        page(s, page_no::Installation).text(row::installation::RohrUk);
+  return caption + (pending(s) ? "m) [" + pendingCode(s) + "]" : "m)");
+}
+
+}  // namespace velda
