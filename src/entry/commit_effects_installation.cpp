@@ -1,0 +1,146 @@
+// Page 7 "Ausbau-Detail": unique installation names and renaming them in
+// the pipes and water samples, the heights of the measuring points in both
+// datums, pipe top, length and bottom, and the installation file.
+#include <array>
+
+#include "entry/commit_effects_files.h"
+#include "entry/commit_effects_pages.h"
+#include "entry/commit_effects_rows.h"
+#include "store/installation_store.h"
+#include "store/record_store_transfer.h"
+#include "store/water_sample_check.h"
+
+namespace velda::commit_effects {
+namespace {
+
+namespace inst = row::installation;
+
+inline constexpr const char* kNameTaken = "Aufschlussbezeichnung ist schon vorhanden!";
+inline constexpr const char* kAskRename =
+    "Wollen Sie die \"Ausbaubezeichnung\" wirklich ändern?";
+
+// A measuring point: its kind, its height above the Adriatic and in the
+// local datum.
+struct MeasuringPoint {
+  int kindRow;
+  int mueaRow;
+  int mtnRow;
+  const char* mismatch;
+};
+inline constexpr std::array<MeasuringPoint, 2> kMeasuringPoints{{
+    {6, 15, 16, "Absoluthöhe für 1.MP passt nicht zu Feld[ROK ab GOK]"},
+    {17, 18, 19, "Absoluthöhe für 2.MP passt nicht zu Feld[ROK ab GOK]"},
+}};
+// The point is the pipe top itself.
+inline constexpr const char* kPipeTopKind = "1";
+
+bool nameTakenByAnother(const EntrySession& session, const std::string& name) {
+  const auto& installations = session.stores.ausbau_detail_stringgrid;
+  const int current = session.stores.current.installation - 1;
+  for (int column = 0; column < installations.columnCount() && column < kMaxInstallations;
+       ++column) {
+    if (column == current) continue;
+    if (splitStoreCell(installations.cell(column, inst::Bezeichnung)).code == name) return true;
+  }
+  return false;
+}
+
+// The pipes and water samples carry the name of their installation.
+void renameInRecords(EntrySession& session, const std::string& oldName,
+                     const std::string& newName) {
+  renameInstallation(session.stores.Pegel_StringGrid, session.stores.Probe_aus_StringGrid,
+                     session.stores.current.installation, oldName, newName);
+  // The pages show a pipe and a water sample; left with the old name, their
+  // next storing would bring it back.
+  auto& page8 = session.pages[page_no::Pipe];
+  if (hasCode(page8, row::pipe::Ausbaubezeichnung)) setValue(page8, row::pipe::Ausbaubezeichnung, newName);
+  auto& page11 = session.pages[page_no::WaterSample];
+  if (page11.code(row::water_sample::Ausbau) == oldName)
+    setValue(page11, row::water_sample::Ausbau, newName);
+  if (writePipes(session)) writeStore(session, StoreKind::WaterSample);
+}
+
+void enterHeight(EntrySession& session, const MeasuringPoint& point, int row) {
+  auto& page7 = session.pages[page_no::Installation];
+  const auto& page2 = session.pages[page_no::Site];
+  const bool muea = row == point.mueaRow;
+  const int twin = muea ? point.mtnRow : point.mueaRow;
+  if (!hasCode(page7, row)) {
+    clearRow(page7, twin);  // an emptied height empties its twin
+    return;
+  }
+  const double height = numberIn(page7, row);
+  setValue(page7, twin, twoDecimals(muea ? height - kAdriaticOffset : height + kAdriaticOffset));
+  if (page7.code(point.kindRow) != kPipeTopKind) return;
+  const double groundLevel = numberIn(page2, muea ? row::site::GokMueA : row::site::GokMtn);
+  if (!hasCode(page7, inst::RohrOk)) {
+    setValue(page7, inst::RohrOk, twoDecimals(groundLevel - height));
+  } else if (!sameToTwoDecimals(height, groundLevel - numberIn(page7, inst::RohrOk))) {
+    session.dialogs.showMessage(MessageIcon::Error, point.mismatch);
+  }
+}
+
+void enterPipeTop(EntrySession& session) {
+  auto& page7 = session.pages[page_no::Installation];
+  const auto& page2 = session.pages[page_no::Site];
+  if (!hasCode(page7, inst::RohrOk)) return;
+  const double top = numberIn(page2, row::site::GokMueA) - numberIn(page7, inst::RohrOk);
+  setValue(page7, 15, twoDecimals(top));
+  setValue(page7, 16, twoDecimals(top - kAdriaticOffset));
+}
+
+bool isNumberRowWithCode(const PageGrid& page, int row) {
+  return hasCode(page, row) && page.type(row) == "N";
+}
+
+// Top, length and bottom of the pipe keep agreeing; after a changed pipe top
+// whose pipes were not all shifted the length gives way, else the bottom.
+void balancePipeLength(EntrySession& session, int row) {
+  auto& page7 = session.pages[page_no::Installation];
+  if (row == inst::Rohrlaenge && hasCode(page7, inst::RohrOk) && hasCode(page7, inst::Rohrlaenge))
+    setValue(page7, inst::RohrUk,
+             twoDecimals(numberIn(page7, inst::RohrOk) + numberIn(page7, inst::Rohrlaenge)));
+  if (row == inst::RohrUk && hasCode(page7, inst::RohrUk))
+    setValue(page7, inst::Rohrlaenge,
+             twoDecimals(numberIn(page7, inst::RohrUk) - numberIn(page7, inst::RohrOk)));
+  if (!isNumberRowWithCode(page7, inst::RohrOk) || !isNumberRowWithCode(page7, inst::Rohrlaenge) ||
+      !isNumberRowWithCode(page7, inst::RohrUk))
+    return;
+  const double top = numberIn(page7, inst::RohrOk);
+  if (session.memory.secondPipeTopAnswer == Answer::Yes)
+    setValue(page7, inst::Rohrlaenge, twoDecimals(numberIn(page7, inst::RohrUk) - top));
+  else
+    setValue(page7, inst::RohrUk, twoDecimals(top + numberIn(page7, inst::Rohrlaenge)));
+}
+
+}  // namespace
+
+void installationBeforeWrite(EntrySession& session, int row, const std::string& code,
+                             const std::string& /*text*/) {
+  if (row != inst::Bezeichnung) return;
+  auto& page7 = session.pages[page_no::Installation];
+  if (!code.empty() && nameTakenByAnother(session, code)) {
+    session.dialogs.showMessage(MessageIcon::Error, kNameTaken);
+    clearRow(page7, inst::Bezeichnung);
+    session.commitStopped = true;
+    return;
+  }
+  const std::string oldName = page7.code(inst::Bezeichnung);
+  if (oldName.empty() || oldName == code) return;
+  if (session.dialogs.ask(MessageIcon::Error, kAskRename, Answer::No) == Answer::No) {
+    session.commitStopped = true;  // the old name stays
+    return;
+  }
+  renameInRecords(session, oldName, code);
+}
+
+void installationAfterWrite(EntrySession& session, int row) {
+  for (const auto& point : kMeasuringPoints)
+    if (row == point.mueaRow || row == point.mtnRow) enterHeight(session, point, row);
+  if (row == inst::RohrOk) enterPipeTop(session);
+  balancePipeLength(session, row);
+  storeRecord(StoreKind::Installation, session.stores, session.pages);
+  writeStore(session, StoreKind::Installation);
+}
+
+}  // namespace velda::commit_effects

@@ -1,0 +1,59 @@
+// Pages 5 and 8 to 11: groundwater, partial pipes, backfill, installation
+// security and water samples store the shown record and write their file.
+#include "entry/commit_effects_files.h"
+#include "entry/commit_effects_pages.h"
+#include "entry/commit_effects_rows.h"
+#include "store/record_store_transfer.h"
+
+namespace velda::commit_effects {
+namespace {
+
+namespace groundwater = row::groundwater;
+
+inline constexpr int kRiseFirstRow = 4;
+inline constexpr int kRiseLastRow = 8;
+
+// Kinds of groundwater that have no rise, rest level or sand.
+bool hasNoRise(const std::string& kind) { return isOneOf(kind, {"10", "11", "15"}); }
+
+void enterGroundwater(EntrySession& session, int row) {
+  auto& page5 = session.pages[page_no::Groundwater];
+  if (row == groundwater::Art && hasNoRise(page5.code(groundwater::Art)))
+    for (int r = kRiseFirstRow; r <= kRiseLastRow; ++r) clearRow(page5, r);
+  storeRecord(StoreKind::Groundwater, session.stores, session.pages);
+  if (writeStore(session, StoreKind::Groundwater)) writeSite(session);
+}
+
+void storeAndWrite(EntrySession& session, StoreKind kind) {
+  storeRecord(kind, session.stores, session.pages);
+  if (kind == StoreKind::Pipe)
+    writePipes(session);
+  else
+    writeStore(session, kind);
+}
+
+}  // namespace
+
+void recordPageAfterWrite(EntrySession& session, int page, int row) {
+  switch (page) {
+    case page_no::Groundwater:
+      enterGroundwater(session, row);
+      break;
+    case page_no::Pipe:
+      storeAndWrite(session, StoreKind::Pipe);
+      break;
+    case page_no::Backfill:
+      storeAndWrite(session, StoreKind::Backfill);
+      break;
+    case page_no::Security:
+      writeSecurity(session);
+      break;
+    case page_no::WaterSample:
+      storeAndWrite(session, StoreKind::WaterSample);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace velda::commit_effects

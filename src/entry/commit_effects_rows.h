@@ -1,0 +1,58 @@
+#pragma once
+// Small row operations the commit effects of every page share.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "dictionary/field_rows.h"
+#include "entry/entry_session.h"
+#include "store/store_cell.h"
+
+namespace velda::commit_effects {
+
+// The difference between a height above the Adriatic and one in the local datum.
+inline constexpr double kAdriaticOffset = 156.68;
+
+inline void setValue(PageGrid& page, int row, const std::string& value) {
+  page.setCode(row, value);
+  page.setText(row, value);
+}
+inline void setValue(PageGrid& page, int row, const std::string& code, const std::string& text) {
+  page.setCode(row, code);
+  page.setText(row, text);
+}
+// Clearing a row empties its code and text.
+inline void clearRow(PageGrid& page, int row) { setValue(page, row, {}, {}); }
+// Clearing a row fully also hides it until the field states open it again.
+inline void clearRowFully(PageGrid& page, int row) {
+  page.setType(row, {});
+  clearRow(page, row);
+}
+inline void clearRowsFully(PageGrid& page, int first, int last) {
+  for (int row = first; row <= last; ++row) clearRowFully(page, row);
+}
+inline bool hasCode(const PageGrid& page, int row) { return !page.code(row).empty(); }
+inline double numberIn(const PageGrid& page, int row) { return leadingNumber(page.code(row)); }
+inline std::string twoDecimals(double value) { return formatTwoDecimals(value); }
+// Two depths or heights are equal when they agree to the centimetre.
+inline bool sameToTwoDecimals(double a, double b) { return twoDecimals(a) == twoDecimals(b); }
+
+inline void showTab(EntrySession& session, int page) { session.window.tabVisible.at(page) = true; }
+inline void hideTab(EntrySession& session, int page) { session.window.tabVisible.at(page) = false; }
+inline void hideTabs(EntrySession& session, int first, int last) {
+  for (int page = first; page <= last; ++page) hideTab(session, page);
+}
+
+inline bool isOneOf(std::string_view value, std::initializer_list<std::string_view> choices) {
+  for (auto choice : choices)
+    if (value == choice) return true;
+  return false;
+}
+
+// The value the common commit wrote (or will write) into the row, before it.
+inline const ValueBeforeWrite* valueBefore(const EntrySession& session, int page, int row) {
+  const auto& before = session.effects.before;
+  return before.page == page && before.row == row ? &before : nullptr;
+}
+
+}  // namespace velda::commit_effects

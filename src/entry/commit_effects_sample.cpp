@@ -1,0 +1,97 @@
+// Page 6 "Boden/Wasserproben Aufschluss": a new sample starts from an empty
+// page, the results row collects results as a list, and the sample file.
+#include <array>
+#include <string_view>
+
+#include "entry/commit_effects_files.h"
+#include "entry/commit_effects_pages.h"
+#include "entry/commit_effects_rows.h"
+#include "store/record_store_transfer.h"
+#include "store/sample_store.h"
+
+namespace velda::commit_effects {
+namespace {
+
+namespace sample = row::sample;
+
+inline constexpr int kResultsRow = 9;  // "Untersuchungsergebnis"
+inline constexpr std::string_view kResultSeparator = ", ";
+
+enum class ResultChoice { TextLine, List, ClearAll, RemoveLast };
+struct ResultCommand {
+  std::string_view code;
+  ResultChoice choice;
+};
+// The command entries of list 13; every other entry is a result.
+inline constexpr std::array<ResultCommand, 4> kResultCommands{{
+    {"(Textzeile)", ResultChoice::TextLine},
+    {"Liste", ResultChoice::List},
+    {"(ganze Zeile löschen)", ResultChoice::ClearAll},
+    {"(letzten Versuch löschen)", ResultChoice::RemoveLast},
+}};
+inline constexpr const char* kResultListNumber = "13";
+inline constexpr const char* kResultTextWidth = "100";
+
+// Everything from the last comma on goes; without a comma nothing is left.
+std::string withoutLastResult(const std::string& results) {
+  const auto comma = results.rfind(',');
+  return comma == std::string::npos ? std::string() : results.substr(0, comma);
+}
+
+std::string appended(const std::string& previous, const std::string& value) {
+  return previous.empty() ? value : previous + std::string(kResultSeparator) + value;
+}
+
+void collectResult(EntrySession& session) {
+  auto& page6 = session.pages[page_no::Sample];
+  const auto* before = valueBefore(session, page_no::Sample, kResultsRow);
+  const std::string previousCode = before ? before->code : std::string();
+  const std::string previousText = before ? before->text : std::string();
+  const std::string code = page6.code(kResultsRow);
+  for (const auto& command : kResultCommands) {
+    if (code != command.code) continue;
+    switch (command.choice) {
+      case ResultChoice::TextLine:
+        clearRow(page6, kResultsRow);
+        page6.setType(kResultsRow, "C");
+        page6.setCell(kResultsRow, Col::Width, kResultTextWidth);
+        return;
+      case ResultChoice::List:
+        clearRow(page6, kResultsRow);
+        page6.setType(kResultsRow, "L");
+        page6.setCell(kResultsRow, Col::Width, kResultListNumber);
+        return;
+      case ResultChoice::ClearAll:
+        clearRow(page6, kResultsRow);
+        return;
+      case ResultChoice::RemoveLast:
+        setValue(page6, kResultsRow, withoutLastResult(previousCode),
+                 withoutLastResult(previousText));
+        return;
+    }
+  }
+  if (page6.type(kResultsRow) == "L" && !previousCode.empty() && !code.empty())
+    setValue(page6, kResultsRow, appended(previousCode, code),
+             appended(previousText, page6.text(kResultsRow)));
+}
+
+}  // namespace
+
+void sampleBeforeWrite(EntrySession& session, int row) {
+  auto& page6 = session.pages[page_no::Sample];
+  if (row != sample::TeufeVon || hasCode(page6, sample::Probenart)) return;
+  // A new sample: nothing of the sample shown before may stay on the page.
+  clearRowsFully(page6, 1, page6.rowCount() - 1);
+  page6.setType(sample::TeufeVon, "N");
+}
+
+void sampleAfterWrite(EntrySession& session, int row) {
+  if (row == kResultsRow) collectResult(session);
+  storeRecord(StoreKind::Sample, session.stores, session.pages);
+  if (writeStore(session, StoreKind::Sample)) writeSite(session);
+  const auto& samples = session.stores.probe_auf_StringGrid;
+  session.window.caption = sampleWindowCaption(session.pages[page_no::Site], samples.columnCount(),
+                                               static_cast<int>(session.state.pendingSave));
+}
+
+}  // namespace velda::commit_effects

@@ -1,0 +1,115 @@
+#pragma once
+// A session with the installed field dictionary and the real reference
+// files, a copy of the commit-effects data folder in a temporary folder and
+// a commit that runs the two halves of the commit effects the way the common
+// commit does (without the field states, which have their own tests).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/text_file.h"
+#include "entry/commit_effects.h"
+#include "entry/entry_session.h"
+#include "shell/application.h"
+#include "store/exposure_file.h"
+#include "store/pipe_file.h"
+#include "store/project_file.h"
+#include "store/project_folder.h"
+#include "store/record_store_transfer.h"
+#include "store/security_file.h"
+#include "store/site_file.h"
+#include "store/store_file.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace velda::testing {
+
+inline const std::filesystem::path kEffectsFixtures =
+    std::filesystem::path(VELDA_FIXTURES_DIR) / "commit_effects";
+
+class CommitEffectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(app.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
+    app.formActivate();
+    session = std::make_unique<EntrySession>(app.state(), app.window(), app.pages(),
+                                             app.references(), app.lists(), dialogs);
+    std::filesystem::copy(kEffectsFixtures / "daten", temp / "daten",
+                          std::filesystem::copy_options::recursive);
+    session->open.dataFolder = temp / "daten";
+    session->effects.seams.openProject = [](EntrySession& s) {
+      readProjectFile(s.pages[1], s.open.dataFolder, s.open.projectName);
+    };
+    session->effects.seams.openExposure = [](EntrySession& s) { readExposure(s); };
+  }
+
+  // Opens the fixture's drilling "KB 3" of project "OU_Wendlach".
+  void openFixtureExposure() {
+    session->open.projectName = "OU_Wendlach";
+    session->open.exposureName = "KB 3";
+    readProjectFile(page(1), session->open.dataFolder, "OU_Wendlach");
+    readExposure(*session);
+    for (auto kind : {StoreKind::Layer, StoreKind::Groundwater, StoreKind::Sample,
+                      StoreKind::Installation, StoreKind::Pipe, StoreKind::Backfill,
+                      StoreKind::WaterSample})
+      showRecord(kind, 1, session->stores, session->pages);
+  }
+
+  static void readExposure(EntrySession& s) {
+    const auto projectFolder = projectFolderPath(s.open.dataFolder, s.open.projectName);
+    SiteDerivedValues derived;
+    const auto site = readSiteFile(s.pages[2], projectFolder, s.open.exposureName, derived);
+    readExposureFile(s.pages[3], projectFolder, s.open.exposureName);
+    for (const auto& layout : kStoreLayouts) {
+      const auto file = storeFilePath(site.exposureFolder, site.safeExposureName, layout.kind);
+      if (layout.kind == StoreKind::Pipe)
+        readPipeFile(s.stores.Pegel_StringGrid, file, s.dialogs);
+      else
+        readStoreFile(layout.kind, s.stores, s.pages, file, s.dialogs);
+    }
+    readSecurityFile(s.pages[10], projectFolder, s.open.exposureName);
+  }
+
+  // What the common commit does around the effects.
+  bool commit(int pageNo, int row, const std::string& code, const std::string& text) {
+    session->state.editingPage = pageNo;
+    session->state.selectedRow.at(pageNo) = row;
+    const std::string stored = code == " " ? std::string() : code;
+    if (!(pageNo == 1 && (row == 1 || row == 15)) && !(pageNo == 4 && row == 120))
+      session->state.pendingSave = static_cast<PendingSave>(pageNo);
+    applyEffectsBeforeWrite(*session, pageNo, row, stored, text);
+    if (session->commitStopped) return false;
+    if (!(pageNo == 4 && (row == 1 || row == 2))) {
+      page(pageNo).setCode(row, stored);
+      page(pageNo).setText(row, text);
+    }
+    applyCommitEffects(*session, pageNo, row);
+    return !session->commitStopped;
+  }
+  bool commit(int pageNo, int row, const std::string& value) {
+    return commit(pageNo, row, value, value);
+  }
+
+  PageGrid& page(int n) { return session->pages[n]; }
+  std::filesystem::path exposureFile(const std::string& extension) const {
+    return temp.path() / "daten" / "OU_Wendlach" / "KB_3" / ("KB_3" + extension);
+  }
+  // The file's lines as UTF-8, CR LF checked by the caller's byte comparisons.
+  std::vector<std::string> linesOf(const std::filesystem::path& file) const {
+    auto lines = readTextLines(file);
+    return lines ? *lines : std::vector<std::string>{};
+  }
+  static std::string bytesOf(const std::filesystem::path& file) {
+    auto bytes = readFileBytes(file);
+    return bytes ? *bytes : std::string();
+  }
+
+  TempFolder temp;
+  ScriptedDialogs dialogs;
+  Application app{dialogs, temp.path()};
+  std::unique_ptr<EntrySession> session;
+};
+
+}  // namespace velda::testing

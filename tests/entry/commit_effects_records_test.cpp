@@ -1,0 +1,96 @@
+// Pages 5 and 8 to 11: groundwater, partial pipes, backfill, installation
+// security and water samples store the record and write their file.
+#include "entry/commit_effects_fixture.h"
+
+namespace velda::testing {
+namespace {
+
+class RecordEffects : public CommitEffectsTest {
+ protected:
+  void SetUp() override {
+    CommitEffectsTest::SetUp();
+    openFixtureExposure();
+  }
+};
+
+class GroundwaterKinds : public RecordEffects,
+                         public ::testing::WithParamInterface<std::pair<std::string, bool>> {};
+
+TEST_P(GroundwaterKinds, KindsWithoutRiseClearTheRiseRows) {
+  const auto& [kind, clears] = GetParam();
+  for (int row = 3; row <= 9; ++row) {
+    page(5).setCode(row, "x");
+    page(5).setText(row, "x");
+  }
+  commit(5, 2, kind);
+  EXPECT_EQ(page(5).code(3), "x");
+  for (int row = 4; row <= 8; ++row) EXPECT_EQ(page(5).code(row), clears ? "" : "x") << row;
+  EXPECT_EQ(page(5).code(9), "x");
+  EXPECT_EQ(linesOf(exposureFile(".gwf")).at(4), clears ? "\xC2\xA7" : "x\xC2\xA7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GroundwaterKinds,
+                         ::testing::Values(std::pair<std::string, bool>{"10", true},
+                                           std::pair<std::string, bool>{"11", true},
+                                           std::pair<std::string, bool>{"15", true},
+                                           std::pair<std::string, bool>{"1", false},
+                                           std::pair<std::string, bool>{"", false}));
+
+TEST_F(RecordEffects, GroundwaterWritesItsFileAndTheSiteFile) {
+  commit(5, 1, "3.10");
+  EXPECT_EQ(linesOf(exposureFile(".gwf")).at(1), "3.10\xC2\xA7");
+  EXPECT_EQ(linesOf(exposureFile(".bst")).at(25), page(2).code(26) + "\xC2\xA7" + page(2).text(26));
+  EXPECT_EQ(session->state.pendingSave, PendingSave::None);
+}
+
+TEST_F(RecordEffects, SecurityFileIsWrittenByteForByte) {
+  commit(10, 11, "H");
+  const auto expected = bytesOf(kEffectsFixtures / "expected" / "KB_3_hint.abs");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(bytesOf(exposureFile(".abs")), expected);
+}
+
+struct StoredRecordCase {
+  int page;
+  int row;
+  std::string value;
+  std::string extension;
+  std::size_t line;  // where the value's cell lands in the file
+};
+
+class StoredRecords : public RecordEffects,
+                      public ::testing::WithParamInterface<StoredRecordCase> {};
+
+TEST_P(StoredRecords, RecordIsStoredAndItsFileWritten) {
+  const auto& c = GetParam();
+  commit(c.page, c.row, c.value);
+  EXPECT_EQ(linesOf(exposureFile(c.extension)).at(c.line), c.value + "\xC2\xA7");
+  EXPECT_EQ(session->state.pendingSave, PendingSave::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StoredRecords,
+                         ::testing::Values(StoredRecordCase{8, 8, "neue Muffe", ".peg", 7},
+                                           StoredRecordCase{9, 4, "lagenweise", ".vef", 4},
+                                           StoredRecordCase{11, 8, "WP neu", ".pab", 8}));
+
+TEST_F(RecordEffects, FailedStoreWriteKeepsThePageAndThePendingSave) {
+  std::filesystem::remove(exposureFile(".vef"));
+  std::filesystem::create_directory(exposureFile(".vef"));
+  commit(9, 4, "lagenweise");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(page(9).code(4), "lagenweise");
+  EXPECT_EQ(session->state.pendingSave, PendingSave::Backfill);
+}
+
+TEST_F(RecordEffects, WithoutExposureNameNothingIsWrittenAndTheUserIsTold) {
+  session->open.exposureName.clear();
+  commit(10, 11, "H");
+  EXPECT_EQ(dialogs.messageTexts(),
+            std::vector<std::string>{
+                "Ohne Aufschlussbezeichnung können die Dateien des Aufschlusses nicht gespeichert "
+                "werden."});
+  EXPECT_EQ(session->state.pendingSave, PendingSave::Security);
+}
+
+}  // namespace
+}  // namespace velda::testing

@@ -1,0 +1,114 @@
+// Page 6: a new sample starts from an empty page, the results row collects
+// results, and the sample and site files are written.
+#include "entry/commit_effects_fixture.h"
+#include "store/store_cell.h"
+
+namespace velda::testing {
+namespace {
+
+class SampleEffects : public CommitEffectsTest {
+ protected:
+  void SetUp() override {
+    CommitEffectsTest::SetUp();
+    openFixtureExposure();
+    page(1).setCode(15, "KB 3");
+  }
+};
+
+TEST_F(SampleEffects, NewSampleClearsEveryRowAndMakesTheDepthANumber) {
+  showRecord(StoreKind::Sample, session->stores.probe_auf_StringGrid.recordCount() + 1,
+             session->stores, session->pages);
+  for (int row = 2; row <= 13; ++row) {
+    page(6).setType(row, "L");
+    page(6).setText(row, "alt");
+  }
+  page(6).setCode(2, "");
+  commit(6, 1, "2.00");
+  EXPECT_EQ(page(6).type(1), "N");
+  EXPECT_EQ(page(6).code(1), "2.00");
+  for (int row = 2; row <= 13; ++row) {
+    EXPECT_EQ(page(6).type(row), "") << row;
+    EXPECT_EQ(page(6).text(row), "") << row;
+  }
+}
+
+TEST_F(SampleEffects, DepthOfAnExistingSampleKeepsItsRows) {
+  const std::string kind = page(6).code(2);
+  ASSERT_FALSE(kind.empty());
+  commit(6, 1, page(6).code(1));
+  EXPECT_EQ(page(6).code(2), kind);
+}
+
+struct ResultStep {
+  std::string code;
+  std::string text;
+};
+struct ResultCase {
+  const char* name;
+  std::string type;  // type of row 9 before the steps
+  std::string previousCode;
+  std::string previousText;
+  std::vector<ResultStep> steps;
+  std::string code, text, typeAfter, widthAfter;
+};
+
+class ResultList : public SampleEffects, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ResultList, RowNineCollectsResults) {
+  const auto& c = GetParam();
+  page(6).setType(9, c.type);
+  page(6).setCell(9, Col::Width, c.type == "L" ? "13" : "100");
+  page(6).setCode(9, c.previousCode);
+  page(6).setText(9, c.previousText);
+  for (const auto& step : c.steps) commit(6, 9, step.code, step.text);
+  EXPECT_EQ(page(6).code(9), c.code);
+  EXPECT_EQ(page(6).text(9), c.text);
+  EXPECT_EQ(page(6).type(9), c.typeAfter);
+  EXPECT_EQ(page(6).width(9), c.widthAfter);
+  // The sample store and file hold what the page shows.
+  const int column = session->stores.current.sample - 1;
+  EXPECT_EQ(session->stores.probe_auf_StringGrid.cell(column, 9),
+            makeStoreCell(c.code, c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ResultList,
+    ::testing::Values(
+        ResultCase{"TwoFromTheList", "L", "", "",
+                   {{"KV", "Kornverteilung"}, {"WG", "Wassergehalt"}},
+                   "KV, WG", "Kornverteilung, Wassergehalt", "L", "13"},
+        ResultCase{"AppendsToEarlierResults", "L", "KV", "Kornverteilung",
+                   {{"WG", "Wassergehalt"}}, "KV, WG", "Kornverteilung, Wassergehalt", "L", "13"},
+        ResultCase{"RemoveLast", "L", "KV, WG, AT", "Kornverteilung, Wassergehalt, Atterberg",
+                   {{"(letzten Versuch löschen)", "(letzten Versuch löschen)"}}, "KV, WG",
+                   "Kornverteilung, Wassergehalt", "L", "13"},
+        ResultCase{"RemoveLastOfOne", "L", "KV", "Kornverteilung",
+                   {{"(letzten Versuch löschen)", "(letzten Versuch löschen)"}}, "", "", "L",
+                   "13"},
+        ResultCase{"ClearAll", "L", "KV, WG", "Kornverteilung, Wassergehalt",
+                   {{"(ganze Zeile löschen)", "(ganze Zeile löschen)"}}, "", "", "L", "13"},
+        ResultCase{"TextLine", "L", "KV", "Kornverteilung",
+                   {{"(Textzeile)", "(Textzeile)"}}, "", "", "C", "100"},
+        ResultCase{"TypedTextIsNotAppended", "C", "KV", "Kornverteilung",
+                   {{"Sieblinie", "Sieblinie"}}, "Sieblinie", "Sieblinie", "C", "100"},
+        ResultCase{"BackToTheList", "C", "frei", "frei", {{"Liste", "Liste"}}, "", "", "L",
+                   "13"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SampleEffects, SampleAndSiteFilesAreWritten) {
+  commit(6, 8, "BP 1", "BP 1");
+  const auto lines = linesOf(exposureFile(".paf"));
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "PROBE_AUF0");
+  EXPECT_EQ(lines[8], "BP 1\xC2\xA7");
+  EXPECT_EQ(linesOf(exposureFile(".bst")).at(26),
+            page(2).code(27) + "\xC2\xA7" + page(2).text(27));
+  EXPECT_EQ(session->window.caption.rfind(
+                "Geologisch/geotechnische Datenerfassung  \"V E L D A\"    Aufschluss: KB 3  "
+                "Proben:",
+                0),
+            0u);
+}
+
+}  // namespace
+}  // namespace velda::testing
