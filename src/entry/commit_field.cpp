@@ -1,0 +1,77 @@
+#include "entry/commit_field.h"
+
+#include <array>
+
+#include "dictionary/field_rows.h"
+#include "entry/commit_effects.h"
+#include "entry/field_states.h"
+#include "entry/row_selection.h"
+
+namespace velda {
+namespace {
+
+// clang-format off
+constexpr std::array<std::string_view, 12> kSaveIndicatorCodes = {
+  "",    // 0 folder
+  "PR",  // 1 project
+  "BO",  // 2 site
+  "AU",  // 3 exposure
+  "SC",  // 4 layers
+  "GW",  // 5 groundwater
+  "BW",  // 6 samples
+  "AD",  // 7 installation
+  "PB",  // 8 partial pipes
+  "VF",  // 9 backfill
+  "AS",  // 10 installation security
+  "WA",  // 11 water samples
+};
+// clang-format on
+
+// Choosing a project or an exposure, or jumping to a layer, changes nothing
+// that would have to be written.
+bool marksPending(int page, int row) {
+  if (page == page_no::Project)
+    return row != row::project::SelectProject && row != row::project::SelectExposure;
+  if (page == page_no::Layer) return row != row::layer::GeheZuSchicht;
+  return true;
+}
+
+// The layer depths are written by the layer rules themselves, which first
+// test them for a duplicate layer.
+bool isLayerDepth(int page, int row) {
+  return page == page_no::Layer && (row == row::layer::TeufeVon || row == row::layer::TeufeBis);
+}
+
+}  // namespace
+
+std::string_view saveIndicatorCodeOf(int page) {
+  if (page < 0 || page >= static_cast<int>(kSaveIndicatorCodes.size())) return {};
+  return kSaveIndicatorCodes[static_cast<std::size_t>(page)];
+}
+
+bool commitField(EntrySession& session, const std::string& code, const std::string& text) {
+  const int page = session.state.editingPage;
+  if (page < kFirstDataPage || page > kLastDataPage) return false;
+  const int row = selectedRowOf(session, page);
+  if (marksPending(page, row)) session.state.pendingSave = static_cast<PendingSave>(page);
+
+  const std::string storedCode = code == " " ? std::string() : code;
+  session.editor.freshSelection = false;
+  session.commitStopped = false;
+
+  applyEffectsBeforeWrite(session, page, row, storedCode, text);
+  if (session.commitStopped) return false;
+  if (!isLayerDepth(page, row)) {
+    PageGrid& grid = session.pages[page];
+    grid.setCode(row, storedCode);
+    grid.setText(row, text);
+  }
+  session.saveIndicatorCode = std::string(saveIndicatorCodeOf(page));
+  applyCommitEffects(session, page, row);
+  if (session.commitStopped) return false;
+  applyFieldStates(session, page);
+  session.editor.field.type.clear();
+  return true;
+}
+
+}  // namespace velda

@@ -1,0 +1,172 @@
+#include "entry/edit_field_exit.h"
+
+#include "dictionary/field_rows.h"
+#include "entry/commit_field.h"
+#include "entry/number_check.h"
+#include "entry/open_data_writer.h"
+#include "entry/commit_effects_pipe_top.h"
+#include "entry/row_selection.h"
+#include "store/folder_safe_name.h"
+#include "store/project_folder.h"
+#include "store/site_file.h"
+#include "store/store_cell.h"
+
+namespace velda {
+namespace {
+
+struct ProtectedDepth {
+  int page;
+  int row;
+  int whileRowHasValue;  // 0: always
+};
+
+// clang-format off
+constexpr ProtectedDepth kProtectedDepths[] = {
+  {4, 1, 0}, {4, 2, 0},
+  {5, 1, 0}, {5, 4, 5}, {5, 6, 7},
+  {6, 1, 0}, {6, 3, 0},
+  {8, 2, 0}, {8, 3, 0},
+  {9, 1, 0}, {9, 2, 0},
+};
+// clang-format on
+
+void refuse(EntrySession& session, const std::string& message, const std::string& typed) {
+  session.dialogs.showMessage(MessageIcon::Error, message);
+  session.editor.editEnabled = true;
+  session.editor.editText = typed;
+  session.editor.open = OpenEditor::EditField;
+}
+
+void closeEditField(EntrySession& session) {
+  session.editor.editEnabled = false;
+  session.editor.open = OpenEditor::None;
+}
+
+bool commitTyped(EntrySession& session, const std::string& text) {
+  closeEditField(session);
+  commitField(session, text, text);
+  return true;
+}
+
+bool hasWildcard(const std::string& name) {
+  return name.find_first_of("*?") != std::string::npos;
+}
+
+bool exposureFolderTaken(const EntrySession& session, const std::string& name) {
+  return folderExists(exposureFolderPath(openProjectFolderOf(session), name));
+}
+
+// The exposure name of the site page: a new name must not be the folder of
+// another exposure, and renaming asks first.
+bool leaveExposureName(EntrySession& session, const std::string& typed) {
+  PageGrid& site = session.pages[page_no::Site];
+  const std::string& before = session.memory.exposureNameBeforeEdit;
+  if (site.code(row::site::ExposureName).empty()) {
+    if (exposureFolderTaken(session, typed)) {
+      refuse(session, kExposureNameTakenMessage, typed);
+      return false;
+    }
+  } else if (typed == before) {
+    session.memory.exposureRenameMarked = false;
+  } else {
+    if (exposureFolderTaken(session, typed)) {
+      refuse(session, kExposureNameTakenMessage, typed);
+      return false;
+    }
+    if (hasWildcard(typed)) {
+      refuse(session, kExposureNameWildcardMessage, typed);
+      return false;
+    }
+    if (session.dialogs.ask(MessageIcon::Error, kExposureRenameQuestion, Answer::No) ==
+        Answer::No) {
+      closeEditField(session);
+      return false;
+    }
+    session.memory.exposureRenameMarked = true;
+    const std::string oldName = before;
+    const std::string oldSafeName = folderSafeName(oldName);
+    site.setCode(row::site::ExposureName, typed);
+    site.setText(row::site::ExposureName, typed);
+    session.open.exposureName = typed;
+    const auto written = writeSiteFile(site, openProjectFolderOf(session), typed,
+                                       session.state.batchMode);
+    if (!written.error.empty()) session.dialogs.showMessage(MessageIcon::Error, written.error);
+    if (session.seams.renameExposure)
+      session.seams.renameExposure(session, oldName, oldSafeName, typed);
+    return commitTyped(session, typed);
+  }
+  // A folder name with "*" or "?" cannot be created.
+  if (hasWildcard(typed)) {
+    refuse(session, kExposureNameWildcardMessage, typed);
+    return false;
+  }
+  return commitTyped(session, typed);
+}
+
+bool leaveTextField(EntrySession& session, int page, int row, const std::string& typed) {
+  if (typed.empty() && isProtectedDepthField(session.pages[page], page, row)) {
+    refuse(session, kProtectedDepthMessage, typed);
+    return false;
+  }
+  if (page == page_no::Site && row == row::site::ExposureName)
+    return leaveExposureName(session, typed);
+  return commitTyped(session, typed);
+}
+
+bool leaveNumberField(EntrySession& session, int page, int row, const std::string& typed) {
+  const NeighbourContext context{session.pages, page, row, session.state.deepestExposureDepth};
+  const NumberCheckResult check = checkNumber(typed, session.editor.field, context);
+  if (check.notANumber) session.dialogs.showMessage(MessageIcon::Error, kNotANumberMessage);
+  if (check.failed) {
+    refuse(session, check.message, typed);
+    return false;
+  }
+  const std::string& text = check.completedText;
+  session.editor.editText = text;
+  if (page == page_no::Pipe && row == row::pipe::Teilrohrlaenge) {
+    // The length decides where the pipe ends.
+    PageGrid& pipes = session.pages[page];
+    const std::string bottom =
+        formatTwoDecimals(leadingNumber(pipes.code(row::pipe::TeufeVon)) + check.value);
+    pipes.setCode(row::pipe::TeufeBis, bottom);
+    pipes.setText(row::pipe::TeufeBis, bottom);
+  }
+  if (page == page_no::Installation && row == row::installation::RohrOk) {
+    // A pipe top that replaces another one moves the pipes, once confirmed.
+    const PipeTopChange change = changePipeTop(
+        session, text, [&](const std::string& value) { commitField(session, value, value); });
+    if (change != PipeTopChange::NotAsked) {
+      session.editor.open = OpenEditor::None;
+      return change == PipeTopChange::Taken;
+    }
+  }
+  return commitTyped(session, text);
+}
+
+}  // namespace
+
+bool isProtectedDepthField(const PageGrid& grid, int page, int row) {
+  for (const auto& depth : kProtectedDepths) {
+    if (depth.page != page || depth.row != row) continue;
+    return depth.whileRowHasValue == 0 || !grid.code(depth.whileRowHasValue).empty();
+  }
+  return false;
+}
+
+bool leaveEditField(EntrySession& session) {
+  if (session.editor.open != OpenEditor::EditField) return true;
+  const int page = session.state.editingPage;
+  if (page < kFirstDataPage || page > kLastDataPage) return true;
+  const int row = selectedRowOf(session, page);
+  if (isFixedRow(session, page, row)) {
+    session.editor.editText.clear();
+    closeEditField(session);
+    return true;
+  }
+  const std::string typed = session.editor.editText;
+  if (session.editor.field.type == "N" && !typed.empty())
+    return leaveNumberField(session, page, row, typed);
+  return leaveTextField(session, page, row, typed);
+}
+
+}  // namespace velda

@@ -1,0 +1,333 @@
+#include "entry/entry_engine.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/text_codec.h"
+#include "dictionary/field_rows.h"
+#include "dictionary/list_preparation.h"
+#include "entry/command_rows.h"
+#include "entry/commit_field.h"
+#include "entry/date_time_picker.h"
+#include "entry/edit_field_exit.h"
+#include "entry/field_states.h"
+#include "entry/list_exit.h"
+#include "entry/open_data_reader.h"
+#include "entry/open_data_writer.h"
+#include "entry/page_change.h"
+#include "entry/row_selection.h"
+#include "store/installation_store.h"
+#include "store/project_folder_lists.h"
+
+namespace velda {
+namespace {
+
+constexpr int kBarrierNoteRow = 11;  // page 10 "Abschrank.-A(J)/Hinw.-H"
+
+// Characters of a UTF-8 text, one string each.
+std::vector<std::string> characters(const std::string& text) {
+  std::vector<std::string> result;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
+    result.push_back(text.substr(i, length));
+    i += length;
+  }
+  return result;
+}
+
+void removeLastCharacter(std::string& text) {
+  if (text.empty()) return;
+  std::size_t end = text.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.erase(end);
+}
+
+// What a key becomes in the field, or empty when the field drops it.
+std::string filterKey(const std::string& key, const std::string& type, int page, int row) {
+  if (page == page_no::Security && row == kBarrierNoteRow) {
+    if (key.size() != 1 || std::string("ahjnAHJN").find(key[0]) == std::string::npos) return {};
+    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
+  }
+  if (type == "N") {
+    if (key == ",") return ".";
+    if (key.size() != 1 || std::string("0123456789.-").find(key[0]) == std::string::npos)
+      return {};
+  }
+  return key;
+}
+
+int widthNumber(const std::string& width) {
+  int value = 0;
+  for (char c : width) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+EntryEngine::EntryEngine(EntrySession& session) : session_(session) {
+  takeDateLabel(session_.picker, session_.window.pickerDateLabel);
+  auto& seams = session_.effects.seams;
+  seams.openProject = [](EntrySession& s) { openProject(s); };
+  seams.openExposure = [](EntrySession& s) { openExposure(s); };
+  seams.applyFieldStates = [](EntrySession& s, int page) { applyFieldStates(s, page); };
+  seams.goToNextTab = [](EntrySession& s) { goToNextTab(s); };
+}
+
+// ---- the page grid ----
+
+void EntryEngine::selectRow(int row) { velda::selectRow(session_, row); }
+
+void EntryEngine::pressGridKey(GridKey key) {
+  EntrySession& s = session_;
+  const int page = s.state.activePage;
+  switch (key) {
+    case GridKey::Left:
+    case GridKey::Right:
+      s.editor.field.type.clear();
+      key == GridKey::Left ? goToPreviousTab(s) : goToNextTab(s);
+      return;
+    case GridKey::Up:
+    case GridKey::Down: {
+      if (page < kFirstDataPage || page >= kPageSlots) return;
+      const int from = selectedRowOf(s, page);
+      const int to = nextShownRow(s, page, from, key == GridKey::Down ? 1 : -1);
+      if (to != from) {
+        // The key moves the marker; the selection then takes the row (or
+        // refuses it when the row has no label).
+        moveMarker(s, page, to);
+        velda::selectRow(s, to);
+      }
+      s.editor.editText = s.pages[page].text(selectedRowOf(s, page));
+      return;
+    }
+    case GridKey::Enter: {
+      if (page < kFirstDataPage || page >= kPageSlots) return;
+      const int row = selectedRowOf(s, page);
+      if (!s.pages[page].label(row).empty() && !isFixedRow(s, page, row)) startEditing();
+      return;
+    }
+    case GridKey::F2:
+      s.editor.inspectionVisible = !s.editor.inspectionVisible;
+      return;
+  }
+}
+
+void EntryEngine::startEditing() {
+  EntrySession& s = session_;
+  const int page = s.state.activePage;
+  if (page < kFirstDataPage || page > kLastDataPage) return;
+  const int row = selectedRowOf(s, page);
+  if (page == page_no::Site && row == row::site::ExposureName)
+    s.memory.exposureNameBeforeEdit = s.pages[page].code(row);
+
+  const std::string& type = s.editor.field.type;
+  if (type == "L" && s.editor.freshSelection) {
+    openList(page, row);
+  } else if (type == "D" || type == "T" || type == "H") {
+    openPicker(s.picker, type);
+    s.editor.editEnabled = false;
+    s.editor.open = OpenEditor::DatePicker;
+    s.state.editingPage = page;
+  } else if (type == "F") {
+    if (s.editor.open != OpenEditor::ColourPicker) {
+      s.editor.open = OpenEditor::ColourPicker;
+      s.state.editingPage = page;
+      if (s.seams.openColourPicker) s.seams.openColourPicker(s);
+    }
+  } else if (type == "C" || type == "N") {
+    openEditField(page, row);
+  }
+  runCommandRow(s, page, s.pages[page].label(row));
+}
+
+void EntryEngine::openList(int page, int row) {
+  EntrySession& s = session_;
+  s.editor.editEnabled = false;
+  const std::string& width = s.pages[page].width(row);
+  if (width == "997") {
+    fillInstallationList(s.stores.ausbau_detail_stringgrid, s.lists);
+  } else if (width == "998" || width == "999") {
+    const SelectionLists filled =
+        width == "998" ? fillProjectList(s.open.dataFolder, s.state.bgkMode)
+                       : fillExposureList(openProjectFolderOf(s));
+    if (width == "999") s.memory.dynamicProbing = false;
+    s.lists.texts = filled.texts;
+    s.lists.codes = filled.codes;
+  } else {
+    const ListContext context{s.state.bgkMode, s.state.soilLists,
+                              selectedRowOf(s, page_no::Layer), s.stores.current.pipe};
+    prepareList(width, s.references, context, s.pages[page_no::Layer], s.lists);
+  }
+  if (page != page_no::Layer) s.editor.codeListInUse = false;
+  s.editor.listEnabled = true;
+  s.editor.highlightedEntry = -1;
+  s.editor.open = OpenEditor::List;
+  s.state.editingPage = page;
+}
+
+void EntryEngine::openEditField(int page, int row) {
+  EntrySession& s = session_;
+  s.editor.editEnabled = true;
+  s.editor.listEnabled = false;
+  s.editor.open = OpenEditor::EditField;
+  s.state.editingPage = page;
+  const PageGrid& grid = s.pages[page];
+  s.editor.editText = grid.text(row);
+  // A new installation is usually named after its exposure.
+  if (page == page_no::Installation && row == row::installation::Bezeichnung &&
+      grid.text(row).empty())
+    s.editor.editText = s.pages[page_no::Site].code(row::site::ExposureName) + " - ";
+}
+
+// ---- the edit field ----
+
+void EntryEngine::typeKeys(const std::string& keys) {
+  EntrySession& s = session_;
+  if (s.editor.open != OpenEditor::EditField || !s.editor.editEnabled) return;
+  const int page = s.state.editingPage;
+  const int row = selectedRowOf(s, page);
+  const std::string& type = s.editor.field.type;
+  for (const std::string& key : characters(keys)) {
+    if (key == "\b") {
+      removeLastCharacter(s.editor.editText);
+      continue;
+    }
+    const std::string typed = filterKey(key, type, page, row);
+    if (typed.empty()) continue;
+    if (type == "C" && utf8Length(s.editor.editText) >=
+                           static_cast<std::size_t>(widthNumber(s.editor.field.width)))
+      continue;
+    s.editor.editText += typed;
+  }
+}
+
+void EntryEngine::replaceEditText(const std::string& keys) {
+  if (session_.editor.open != OpenEditor::EditField || !session_.editor.editEnabled) return;
+  session_.editor.editText.clear();
+  typeKeys(keys);
+}
+
+bool EntryEngine::pressEditKey(EditKey key) {
+  if (key == EditKey::F2) {
+    session_.editor.inspectionVisible = !session_.editor.inspectionVisible;
+    return true;
+  }
+  return leaveEditField();
+}
+
+bool EntryEngine::leaveEditField() { return velda::leaveEditField(session_); }
+
+// ---- the list in use ----
+
+void EntryEngine::highlightEntry(int index) {
+  if (session_.editor.open != OpenEditor::List) return;
+  const int count = static_cast<int>(session_.lists.codes.size());
+  session_.editor.highlightedEntry = index >= 0 && index < count ? index : -1;
+}
+
+bool EntryEngine::clickListEntry(int index) {
+  EntrySession& s = session_;
+  highlightEntry(index);
+  if (s.editor.highlightedEntry < 0) return true;
+  const std::string text = s.lists.texts[static_cast<std::size_t>(index)];
+  const ListContext context{s.state.bgkMode, s.state.soilLists, selectedRowOf(s, page_no::Layer),
+                            s.stores.current.pipe};
+  if (switchSoilLists(text, s.state.soilLists, s.references, context, s.pages[page_no::Layer],
+                      s.lists)) {
+    s.editor.highlightedEntry = -1;
+    return true;
+  }
+  return leaveList();
+}
+
+bool EntryEngine::doubleClickTextList(int index) {
+  highlightEntry(index);
+  return leaveList();
+}
+
+bool EntryEngine::pressListKey(ListKey key) {
+  if (key == ListKey::F2) {
+    session_.editor.inspectionVisible = !session_.editor.inspectionVisible;
+    return true;
+  }
+  return leaveList();
+}
+
+bool EntryEngine::leaveList() {
+  if (session_.editor.open != OpenEditor::List) return true;
+  return velda::leaveList(session_);
+}
+
+// ---- record buttons ----
+
+void EntryEngine::previousLayer() { previousLayerButton(session_); }
+void EntryEngine::nextLayer() { nextLayerButton(session_); }
+void EntryEngine::previousInstallation() { previousInstallationButton(session_); }
+void EntryEngine::nextInstallation() { nextInstallationButton(session_); }
+
+// ---- the date and time picker ----
+
+void EntryEngine::pickerSetDate(int year, int month, int day) {
+  setPickerDate(session_.picker, year, month, day);
+  session_.window.pickerDateLabel = session_.picker.dateLabel;
+}
+
+void EntryEngine::pickerSetTime(int hours, int minutes, int seconds, int days) {
+  setPickerTime(session_.picker, hours, minutes, seconds, days);
+}
+
+void EntryEngine::commitPickerText(const std::string& text) {
+  if (session_.editor.open != OpenEditor::DatePicker) return;
+  session_.picker.visible = false;
+  session_.editor.open = OpenEditor::None;
+  commitField(session_, text, text);
+}
+
+void EntryEngine::pickerTakeDate() {
+  const std::string& label = session_.picker.dateLabel;
+  commitPickerText(label == "-" ? std::string() : label);
+}
+
+void EntryEngine::pickerTakeDateAndTime() { commitPickerText(dateAndTimeText(session_.picker)); }
+
+void EntryEngine::pickerTakeTime() { commitPickerText(session_.picker.timeLabel); }
+
+void EntryEngine::pickerClear() {
+  session_.picker.dateLabel.clear();
+  session_.window.pickerDateLabel.clear();
+  commitPickerText({});
+}
+
+void EntryEngine::pickerLeave() {
+  session_.picker.visible = false;
+  if (session_.editor.open == OpenEditor::DatePicker) session_.editor.open = OpenEditor::None;
+}
+
+// ---- tabs, menu and window ----
+
+void EntryEngine::changePage(int page) { velda::changePage(session_, page); }
+
+void EntryEngine::toggleCodeColumn() { velda::toggleCodeColumn(session_); }
+
+DataFolderChoice EntryEngine::takeDataFolder(const std::filesystem::path& directory) {
+  return velda::takeDataFolder(session_, directory);
+}
+
+std::string EntryEngine::quit() {
+  OpenDataWriter writer(session_);
+  return writePendingSave(session_.state.pendingSave, writer);
+}
+
+std::string EntryEngine::closeWindow() { return quit(); }
+
+}  // namespace velda

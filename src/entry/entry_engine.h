@@ -1,0 +1,93 @@
+#pragma once
+// The data-entry engine: one operation per user event of the data pages.
+// The window, batch mode and the tests drive it alike; after every call the
+// state the window shows is in the session (editor, lists, picker, status
+// lines, menu, save indicator), its window state (tabs, caption) and the
+// page grids.
+#include <filesystem>
+#include <string>
+
+#include "entry/entry_session.h"
+#include "store/project_folder.h"
+
+namespace velda {
+
+enum class GridKey { Left, Right, Up, Down, Enter, F2 };
+enum class EditKey { Enter, Escape, F2 };
+enum class ListKey { Enter, Escape, F2 };
+
+class EntryEngine {
+ public:
+  // Plugs the engine's own routines into the seams of the commit rules.
+  explicit EntryEngine(EntrySession& session);
+
+  EntrySession& session() { return session_; }
+
+  // ---- the page grid ----
+  // `StringGridSelectCell`: a row of the active page becomes the current row.
+  void selectRow(int row);
+  // `StringGridMouseUp`, `StringGridDblClick`: start editing the selected row.
+  void mouseReleaseOnGrid() { startEditing(); }
+  void doubleClickGrid() { startEditing(); }
+  // `aktives_StringGridKeyDown`.
+  void pressGridKey(GridKey key);
+
+  // ---- the edit field ----
+  // Keys typed into the edit field, one character after the other; "\b" is
+  // backspace. Keys the field does not accept are dropped.
+  void typeKeys(const std::string& keys);
+  // Selects the whole text and types over it.
+  void replaceEditText(const std::string& keys);
+  // Enter and Esc return to the grid, which leaves the field; F2 toggles the
+  // inspection of the record stores. True unless the value was refused.
+  bool pressEditKey(EditKey key);
+  // `EditExit`.
+  bool leaveEditField();
+
+  // ---- the list in use ----
+  void highlightEntry(int index);
+  // Mouse released on an entry (or right button on the text list): a switch
+  // entry switches the component lists; any other entry leaves the list.
+  bool clickListEntry(int index);
+  bool doubleClickTextList(int index);
+  bool pressListKey(ListKey key);
+  // `ListBoxExit`.
+  bool leaveList();
+
+  // ---- record buttons ----
+  void previousLayer();          // "vorherige Schicht"
+  void nextLayer();              // "nächste Schicht"
+  void previousInstallation();   // "voriger  Ausbau"
+  void nextInstallation();       // "nächster Ausbau"
+
+  // ---- the date and time picker ----
+  void pickerSetDate(int year, int month, int day);
+  void pickerSetTime(int hours, int minutes, int seconds, int days = 0);
+  void pickerTakeDate();          // "nur Datum übernehmen"
+  void pickerTakeDateAndTime();   // "Datum und Zeit übernehmen"
+  void pickerTakeTime();          // "nur Zeit übernehmen"
+  void pickerClear();             // "Datum/Zeit in Liste löschen"
+  void pickerLeave();             // the panel loses the focus
+
+  // ---- tabs, menu and window ----
+  void changePage(int page);
+  void toggleCodeColumn();
+  // "Diesen ausgewählten Ordner übernehmen".
+  DataFolderChoice takeDataFolder(const std::filesystem::path& directory);
+  // "&beenden": writes what is pending; the platform's message when a file
+  // could not be written (the window then stays open), else empty.
+  std::string quit();
+  // The window's close button: writes what is pending just as "&beenden"
+  // does, so that no change is lost.
+  std::string closeWindow();
+
+ private:
+  void startEditing();
+  void openList(int page, int row);
+  void openEditField(int page, int row);
+  void commitPickerText(const std::string& text);
+
+  EntrySession& session_;
+};
+
+}  // namespace velda

@@ -1,0 +1,187 @@
+// Whole sessions through the engine, as a user works: a folder, a new
+// project, a new exposure and its site, with the files checked afterwards.
+#include <gtest/gtest.h>
+
+#include "dictionary/field_rows.h"
+#include "store/project_folder.h"
+#include "support/entry_fixture.h"
+
+namespace velda {
+namespace {
+
+using testing::EntryFixture;
+
+// Takes the example data folder, opens its project and starts a new exposure.
+void startNewExposure(EntryFixture& f) {
+  f.copyIntoDataFolder(std::filesystem::path(VELDA_SOURCE_DIR) / "examples" / "daten");
+  ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
+  ASSERT_EQ(f.session().state.activePage, page_no::Project);
+  ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
+  f.engine().selectRow(row::project::SelectExposure);
+  f.engine().mouseReleaseOnGrid();
+  EXPECT_EQ(f.session().lists.codes,
+            (std::vector<std::string>{"DPH_3", "KB_3", "neuer Aufschluss"}));
+  ASSERT_TRUE(f.engine().clickListEntry(f.entryWithCode("neuer Aufschluss")));
+}
+
+TEST(EntrySessionTest, NewExposureWritesItsSiteFile) {
+  EntryFixture f;
+  startNewExposure(f);
+  EXPECT_EQ(f.session().state.activePage, page_no::Site);
+  EXPECT_EQ(f.page(1).code(row::project::ShortName), "OU_Wendlach");
+  EXPECT_EQ(f.page(2).code(row::site::BgkNumber), "OU_Wendlach");
+
+  ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
+  EXPECT_TRUE(f.session().window.tabVisible[page_no::Exposure]);
+  EXPECT_EQ(f.session().saveIndicatorCode, "BO");
+  ASSERT_TRUE(f.typeInto(row::site::GokMueA, "170"));
+  EXPECT_EQ(f.page(page_no::Site).code(row::site::GokMueA), "170.00");
+  EXPECT_EQ(f.page(page_no::Site).code(row::site::GokMtn), "13.32");
+
+  const auto siteFile = f.dataFolder() / "OU_Wendlach" / "B_1" / "B_1.bst";
+  ASSERT_TRUE(std::filesystem::exists(siteFile));
+  const auto site = EntryFixture::fileLines(siteFile);
+  ASSERT_GE(site.size(), 30u);
+  EXPECT_EQ(site[1], "B 1\xC2\xA7" "B 1");
+  EXPECT_EQ(site[10], "170.00\xC2\xA7" "170.00");
+  EXPECT_EQ(site[11], "13.32\xC2\xA7" "13.32");
+}
+
+}  // namespace
+}  // namespace velda
+
+namespace velda {
+namespace {
+
+using testing::EntryFixture;
+
+// A new exposure "B 1" with its site name and page 3 entered.
+void openNewSite(EntryFixture& f) {
+  startNewExposure(f);
+  ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
+  f.engine().changePage(page_no::Exposure);
+  ASSERT_EQ(f.session().state.activePage, page_no::Exposure);
+}
+
+TEST(EntrySessionTest, RefusedNumberKeepsTheUserInTheField) {
+  EntryFixture f;
+  openNewSite(f);
+  auto& s = f.session();
+  EXPECT_EQ(f.page(3).code(1), "0.00");
+  EXPECT_FALSE(f.typeInto(2, "12.345"));
+  EXPECT_EQ(f.dialogs.messageTexts().back(), "falsche Vor- bzw. Nachkommaanzahl! (3,2)");
+  EXPECT_EQ(s.editor.open, OpenEditor::EditField);
+  EXPECT_TRUE(s.editor.editEnabled);
+  EXPECT_EQ(s.editor.editText, "12.345");
+  EXPECT_EQ(f.page(3).code(2), "");
+  // The user corrects the text and leaves the field again.
+  f.engine().replaceEditText("5,5");
+  EXPECT_EQ(s.editor.editText, "5.5");
+  EXPECT_TRUE(f.engine().pressEditKey(EditKey::Enter));
+  EXPECT_EQ(f.page(3).code(2), "5.50");
+  EXPECT_EQ(f.page(3).text(2), "5.50");
+  EXPECT_FALSE(s.editor.editEnabled);
+  EXPECT_EQ(s.saveIndicatorCode, "AU");
+  EXPECT_EQ(s.state.pendingSave, PendingSave::Exposure);
+}
+
+TEST(EntrySessionTest, LeavingTheExposurePageWithoutDiameterIsRefused) {
+  EntryFixture f;
+  openNewSite(f);
+  ASSERT_TRUE(f.typeInto(2, "5"));
+  f.engine().changePage(page_no::Site);
+  EXPECT_EQ(f.dialogs.messageTexts().back(), "Bohrlochdurchmesser fehlt");
+  EXPECT_EQ(f.session().state.activePage, page_no::Exposure);
+}
+
+TEST(EntrySessionTest, PendingChangeIsWrittenWhenAnotherTabGetsTheFocus) {
+  EntryFixture f;
+  openNewSite(f);
+  ASSERT_TRUE(f.typeInto(2, "5"));
+  const auto exposureFile = f.dataFolder() / "OU_Wendlach" / "B_1" / "B_1.auf";
+  std::filesystem::remove(exposureFile);
+  // Leaving the exposure page needs the borehole diameter of the section.
+  f.page(3).setCode(5, "100");
+  ASSERT_EQ(f.session().state.pendingSave, PendingSave::Exposure);
+  f.engine().changePage(page_no::Folder);
+  EXPECT_EQ(f.session().state.pendingSave, PendingSave::None);
+  const auto lines = EntryFixture::fileLines(exposureFile);
+  ASSERT_EQ(lines.size(), 120u);
+  EXPECT_EQ(lines[0], "0.00\xC2\xA7" "0.00");
+  EXPECT_EQ(lines[1], "5.00\xC2\xA7" "5.00");
+}
+
+TEST(EntrySessionTest, ClosingTheWindowWritesThePendingChange) {
+  EntryFixture f;
+  openNewSite(f);
+  ASSERT_TRUE(f.typeInto(2, "5"));
+  const auto exposureFile = f.dataFolder() / "OU_Wendlach" / "B_1" / "B_1.auf";
+  std::filesystem::remove(exposureFile);
+  EXPECT_EQ(f.engine().closeWindow(), "");
+  EXPECT_EQ(f.session().state.pendingSave, PendingSave::None);
+  ASSERT_TRUE(std::filesystem::exists(exposureFile));
+  EXPECT_EQ(EntryFixture::fileLines(exposureFile)[1], "5.00\xC2\xA7" "5.00");
+}
+
+TEST(EntrySessionTest, ExposureNameOfAnotherFolderIsRefused) {
+  EntryFixture f;
+  startNewExposure(f);
+  std::filesystem::create_directories(f.dataFolder() / "OU_Wendlach" / "B_2");
+  EXPECT_FALSE(f.typeInto(row::site::ExposureName, "B 2"));
+  EXPECT_EQ(f.dialogs.messageTexts().back(),
+            "Name von \"Aufschlussbezeichnung\" ist schon vorhanden");
+  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "");
+}
+
+TEST(EntrySessionTest, RenamingTheExposureAsksAndCallsTheRenameSeam) {
+  EntryFixture f;
+  openNewSite(f);
+  f.engine().changePage(page_no::Site);
+  std::string renamedFrom, safeName, renamedTo;
+  f.session().seams.renameExposure = [&](EntrySession&, const std::string& oldName,
+                                         const std::string& oldSafe, const std::string& newName) {
+    renamedFrom = oldName;
+    safeName = oldSafe;
+    renamedTo = newName;
+  };
+  // No keeps the old name.
+  f.dialogs.expectQuestion(Answer::No);
+  EXPECT_FALSE(f.typeInto(row::site::ExposureName, "B 1a"));
+  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "B 1");
+  EXPECT_EQ(renamedTo, "");
+  // Yes renames.
+  f.dialogs.expectQuestion(Answer::Yes);
+  EXPECT_TRUE(f.typeInto(row::site::ExposureName, "B 1a"));
+  EXPECT_EQ(f.dialogs.questions.back().text, "Wollen Sie die Aufschlussbezeichnung wirklich ändern?");
+  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "B 1a");
+  EXPECT_EQ(f.session().open.exposureName, "B 1a");
+  EXPECT_TRUE(f.session().memory.exposureRenameMarked);
+  EXPECT_EQ(renamedFrom, "B 1");
+  EXPECT_EQ(safeName, "B_1");
+  EXPECT_EQ(renamedTo, "B 1a");
+}
+
+TEST(EntrySessionTest, PagesWithoutExposureSendTheUserBack) {
+  EntryFixture f;
+  ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
+  f.engine().changePage(page_no::Site);
+  EXPECT_EQ(f.dialogs.messageTexts().back(), "kein Aufschluss ausgewählt");
+  EXPECT_EQ(f.session().state.activePage, page_no::Project);
+  f.engine().changePage(page_no::Backfill);
+  EXPECT_EQ(f.dialogs.messageTexts().back(), "kein aktueller Aufschluss ausgewählt");
+  EXPECT_EQ(f.session().state.activePage, page_no::Pipe);
+}
+
+TEST(EntrySessionTest, ADirectoryHoldingAProjectFileIsNoDataFolder) {
+  EntryFixture f;
+  auto project = f.dataFolder() / "P";
+  std::filesystem::create_directories(project);
+  writeFileAtomic(project / "P.prj", "x\r\n");
+  const auto choice = f.engine().takeDataFolder(project);
+  EXPECT_FALSE(choice.accepted);
+  EXPECT_EQ(f.session().state.activePage, page_no::Folder);
+  EXPECT_TRUE(f.session().open.dataFolder.empty());
+}
+
+}  // namespace
+}  // namespace velda

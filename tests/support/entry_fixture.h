@@ -1,0 +1,101 @@
+#pragma once
+// A data-entry session as the program has it after start-up: the shipped
+// reference files read, the field dictionary installed into the page grids,
+// dialogs answered from a script, and a fresh data folder to work in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "base/text_file.h"
+#include "base/text_codec.h"
+#include "entry/entry_engine.h"
+#include "entry/entry_session.h"
+#include "shell/application.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace velda::testing {
+
+class EntryFixture {
+ public:
+  EntryFixture() : app_(dialogs, temp_.path()) {
+    const bool started = app_.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
+    EXPECT_TRUE(started) << "the reference files next to the test program are missing";
+    app_.formActivate();
+    session_.emplace(app_.state(), app_.window(), app_.pages(), app_.references(), app_.lists(),
+                     dialogs);
+    engine_.emplace(*session_);
+    std::filesystem::create_directories(dataFolder());
+  }
+
+  EntrySession& session() { return *session_; }
+  EntryEngine& engine() { return *engine_; }
+  PageGrid& page(int n) { return session_->pages[n]; }
+  std::filesystem::path dataFolder() const { return temp_.path() / "daten"; }
+
+  // Copies a folder (a fixture's data folder) into the data folder.
+  void copyIntoDataFolder(const std::filesystem::path& from) {
+    std::filesystem::copy(from, dataFolder(), std::filesystem::copy_options::recursive |
+                                                  std::filesystem::copy_options::overwrite_existing);
+  }
+
+  // The row must be selectable; then the edit field is opened, the text
+  // typed over it and the field left.
+  bool typeInto(int row, const std::string& text) {
+    engine_->selectRow(row);
+    EXPECT_EQ(session_->state.selectedRow[session_->state.activePage], row) << "row " << row;
+    engine_->mouseReleaseOnGrid();
+    EXPECT_EQ(session_->editor.open, OpenEditor::EditField) << "row " << row;
+    engine_->replaceEditText(text);
+    return engine_->leaveEditField();
+  }
+
+  // Opens the row's list and clicks the entry with the code.
+  bool chooseCode(int row, const std::string& code) {
+    engine_->selectRow(row);
+    engine_->mouseReleaseOnGrid();
+    const int index = entryWithCode(code);
+    EXPECT_GE(index, 0) << "no entry " << code << " in the list of row " << row;
+    if (index < 0) return false;
+    return engine_->clickListEntry(index);
+  }
+
+  // Opens the row's list and clicks the entry with the text.
+  bool chooseText(int row, const std::string& text) {
+    engine_->selectRow(row);
+    engine_->mouseReleaseOnGrid();
+    const auto& texts = session_->lists.texts;
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    EXPECT_NE(found, texts.end()) << "no entry " << text << " in the list of row " << row;
+    if (found == texts.end()) return false;
+    return engine_->clickListEntry(static_cast<int>(found - texts.begin()));
+  }
+
+  int entryWithCode(const std::string& code) const {
+    const auto& codes = session_->lists.codes;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+      if (codes[i] == code) return static_cast<int>(i);
+    return -1;
+  }
+
+  // A file as UTF-8 lines, for comparing with what a test expects.
+  static std::vector<std::string> fileLines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    for (const auto& line : splitLines(readFileBytes(file).value_or(std::string())))
+      lines.push_back(cp1252ToUtf8(line));
+    return lines;
+  }
+
+  ScriptedDialogs dialogs;
+
+ private:
+  TempFolder temp_;
+  Application app_;
+  std::optional<EntrySession> session_;
+  std::optional<EntryEngine> engine_;
+};
+
+}  // namespace velda::testing
