@@ -1,0 +1,148 @@
+// The record pages after the layers: groundwater, installation, partial
+// pipes and backfill, entered in one session that ends by the close button.
+#include <gtest/gtest.h>
+
+#include "dictionary/field_rows.h"
+#include "store/pipe_store.h"
+#include "store/store_cell.h"
+#include "support/entry_fixture.h"
+
+namespace velda {
+namespace {
+
+using testing::EntryFixture;
+
+// A new exposure "B 1" of the example project, 10 m deep, with one layer.
+void openExposureWithOneLayer(EntryFixture& f) {
+  f.copyIntoDataFolder(std::filesystem::path(VELDA_SOURCE_DIR) / "examples" / "daten");
+  ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
+  ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
+  ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "neuer Aufschluss"));
+  ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
+  ASSERT_TRUE(f.typeInto(row::site::GokMueA, "170"));
+  f.engine().changePage(page_no::Exposure);
+  ASSERT_TRUE(f.typeInto(2, "10"));
+  ASSERT_TRUE(f.chooseText(3, "Kernbohrung"));
+  ASSERT_TRUE(f.typeInto(5, "146"));
+  f.engine().changePage(page_no::Layer);
+  ASSERT_TRUE(f.typeInto(2, "2.5"));
+  ASSERT_TRUE(f.chooseText(4, "Kies"));
+}
+
+// Opens the row's list and takes its first entry that is a value.
+void chooseFirstValue(EntryFixture& f, int row) {
+  f.engine().selectRow(row);
+  f.engine().mouseReleaseOnGrid();
+  const auto& codes = f.session().lists.codes;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] == " " || f.session().lists.texts[i].rfind("_", 0) == 0) continue;
+    EXPECT_TRUE(f.engine().clickListEntry(static_cast<int>(i)));
+    return;
+  }
+  ADD_FAILURE() << "the list of row " << row << " has no value";
+}
+
+std::filesystem::path exposureFile(const EntryFixture& f, const std::string& extension) {
+  return f.dataFolder() / "OU_Wendlach" / "B_1" / ("B_1" + extension);
+}
+
+TEST(EntryRecordsTest, GroundwaterDepthsStayInsideTheExposure) {
+  EntryFixture f;
+  openExposureWithOneLayer(f);
+  f.engine().changePage(page_no::Groundwater);
+  ASSERT_EQ(f.session().state.activePage, page_no::Groundwater);
+  EXPECT_EQ(f.session().menu.deleteEntryCaption, "akt. GW wirklich löschen");
+  EXPECT_FALSE(f.typeInto(1, "12"));
+  EXPECT_EQ(f.dialogs.messageTexts().back(),
+            "\"GW Werte\" müssen kleiner als Aufschluss-Endtiefe (10.00) sein!");
+  f.engine().replaceEditText("3");
+  ASSERT_TRUE(f.engine().leaveEditField());
+  EXPECT_EQ(f.page(5).code(1), "3.00");
+  // Surface water needs a negative depth: the field states refuse it.
+  ASSERT_TRUE(f.chooseCode(2, "10"));
+  EXPECT_EQ(f.dialogs.messageTexts().back(),
+            "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!");
+  EXPECT_EQ(f.page(5).code(2), "");
+  EXPECT_EQ(f.session().saveIndicatorCode, "GW");
+}
+
+TEST(EntryRecordsTest, InstallationPipesAndBackfillEndingByTheCloseButton) {
+  EntryFixture f;
+  openExposureWithOneLayer(f);
+  auto& s = f.session();
+  auto& e = f.engine();
+
+  e.changePage(page_no::Installation);
+  ASSERT_EQ(s.state.activePage, page_no::Installation);
+  EXPECT_EQ(f.page(7).code(row::installation::Nummer), "1");
+  e.selectRow(row::installation::Bezeichnung);
+  e.mouseReleaseOnGrid();
+  EXPECT_EQ(s.editor.editText, "B 1 - ");
+  e.typeKeys("P1");
+  ASSERT_TRUE(e.leaveEditField());
+  EXPECT_EQ(f.page(7).code(row::installation::Bezeichnung), "B 1 - P1");
+  ASSERT_TRUE(f.typeInto(row::installation::RohrOk, "-0.8"));
+  ASSERT_TRUE(f.typeInto(row::installation::RohrUk, "12.3"));
+  chooseFirstValue(f, row::installation::Nutzungsart);
+  EXPECT_TRUE(s.window.tabVisible[page_no::Pipe]);
+
+  // The first pipe of a new installation: from the pipe top to 0.30 m.
+  e.changePage(page_no::Pipe);
+  ASSERT_EQ(s.state.activePage, page_no::Pipe);
+  EXPECT_EQ(f.page(8).code(row::pipe::Ausbaubezeichnung), "B 1 - P1");
+  EXPECT_EQ(f.page(8).code(row::pipe::TeufeVon), "-0.80");
+  EXPECT_EQ(f.page(8).code(row::pipe::TeufeBis), "0.30");
+  EXPECT_EQ(f.page(2).code(row::site::InstallationCount), "1");
+  EXPECT_EQ(s.menu.deleteCaption, "akt. Teilrohr löschen");
+  EXPECT_EQ(s.window.caption.rfind(
+                "Geologisch/geotechnische Datenerfassung  \"V E L D A\"   Ausbau Nr.1 (B 1 - P1) --- RUK(12.30m)", 0),
+            0u)
+      << s.window.caption;
+  // The length sets the pipe's bottom.
+  ASSERT_TRUE(f.typeInto(row::pipe::Teilrohrlaenge, "2.5"));
+  EXPECT_EQ(f.page(8).code(row::pipe::TeufeBis), "1.70");
+  EXPECT_EQ(f.page(8).code(row::pipe::Teilrohrlaenge), "2.50");
+  // A bottom outside the installation's pipe is refused.
+  EXPECT_FALSE(f.typeInto(row::pipe::TeufeBis, "13"));
+  EXPECT_EQ(f.dialogs.messageTexts().back(), "\"Teufe von/bis\" nicht innerhalb von Rohr OK/UK!");
+  e.replaceEditText("1.7");
+  ASSERT_TRUE(e.leaveEditField());
+
+  // A new pipe top moves the first pipe after two questions.
+  e.changePage(page_no::Installation);
+  f.dialogs.expectQuestion(Answer::Yes);
+  f.dialogs.expectQuestion(Answer::Yes);
+  EXPECT_TRUE(f.typeInto(row::installation::RohrOk, "-0.5"));
+  EXPECT_EQ(f.page(7).code(row::installation::RohrOk), "-0.50");
+  EXPECT_EQ(f.dialogs.questions.size(), 2u);
+  const auto pipeLines = EntryFixture::fileLines(exposureFile(f, ".peg"));
+  ASSERT_GE(pipeLines.size(), 4u);
+  EXPECT_EQ(pipeLines[0], "AUSBAU_1");
+  EXPECT_EQ(pipeLines[2], "-0.50\xC2\xA7");
+
+  // Backfill: down to the bottom of the exposure at most.
+  e.changePage(page_no::Backfill);
+  ASSERT_EQ(s.state.activePage, page_no::Backfill);
+  EXPECT_EQ(f.page(9).code(row::backfill::TeufeVon), "0.00");
+  EXPECT_EQ(s.window.caption.rfind(
+                "Geologisch/geotechnische Datenerfassung  \"V E L D A\"   ET:10.00m", 0),
+            0u);
+  EXPECT_FALSE(f.typeInto(row::backfill::TeufeBis, "11"));
+  EXPECT_EQ(f.dialogs.messageTexts().back(),
+            "\"Verfüllung Teufe bis\" muss kleiner als Aufschluss-Endtiefe (10.00) sein!");
+  e.replaceEditText("10");
+  ASSERT_TRUE(e.leaveEditField());
+
+  // The close button writes what is still pending.
+  std::filesystem::remove(exposureFile(f, ".vef"));
+  s.state.pendingSave = PendingSave::Backfill;
+  EXPECT_EQ(e.closeWindow(), "");
+  const auto backfill = EntryFixture::fileLines(exposureFile(f, ".vef"));
+  ASSERT_GE(backfill.size(), 3u);
+  EXPECT_EQ(backfill[0], "VERFUELLUNG_0");
+  EXPECT_EQ(backfill[1], "0.00\xC2\xA7");
+  EXPECT_EQ(backfill[2], "10.00\xC2\xA7");
+}
+
+}  // namespace
+}  // namespace velda
