@@ -86,6 +86,29 @@ TEST(EntryLayerTest, DeletingTheFirstSecondaryComponentClearsTheOthersAfterYes) 
   EXPECT_EQ(lines[15], "\xC2\xA7");
 }
 
+TEST(EntryLayerTest, FillChoiceAsksBeforeItDropsTheSoilDescription) {
+  EntryFixture f;
+  openLayerPage(f);
+  ASSERT_TRUE(f.typeInto(2, "2.5"));
+  ASSERT_TRUE(f.chooseText(4, "Kies"));
+  ASSERT_TRUE(f.chooseText(11, "sandig"));
+  const std::string mainComponent = f.page(4).code(4);
+
+  f.dialogs.expectQuestion(Answer::No);
+  EXPECT_FALSE(f.chooseCode(4, "A"));
+  EXPECT_EQ(f.dialogs.questions.back().text,
+            "Bei Ansch.,Hohlr.,Kernverl. werden alle Einträge der Schicht gelöscht! neu "
+            "Auswahl\"totzdem\" übernehmen?");
+  EXPECT_EQ(f.page(4).code(4), mainComponent);
+  EXPECT_EQ(f.session().editor.open, OpenEditor::List);
+
+  f.dialogs.expectQuestion(Answer::Yes);
+  EXPECT_TRUE(f.engine().leaveList());
+  EXPECT_EQ(f.page(4).code(4), "A");
+  EXPECT_EQ(f.page(4).code(11), "");
+  EXPECT_EQ(f.page(4).code(2), "2.50");
+}
+
 TEST(EntryLayerTest, EmptyDepthIsProtected) {
   EntryFixture f;
   openLayerPage(f);
