@@ -142,6 +142,20 @@ TEST(EntryRecordsTest, InstallationPipesAndBackfillEndingByTheCloseButton) {
   EXPECT_EQ(backfill[0], "VERFUELLUNG_0");
   EXPECT_EQ(backfill[1], "0.00\xC2\xA7");
   EXPECT_EQ(backfill[2], "10.00\xC2\xA7");
+
+  // The files of the session, byte for byte.
+  const auto golden = std::filesystem::path(VELDA_FIXTURES_DIR) / "entry" / "installation_session";
+  for (const char* extension : {".abd", ".peg", ".vef"}) {
+    const auto written = readFileBytes(exposureFile(f, extension));
+    ASSERT_TRUE(written.has_value()) << extension;
+    const auto expected = readFileBytes(golden / (std::string("B_1") + extension));
+    if (!expected) {
+      writeFileAtomic(std::filesystem::temp_directory_path() / (std::string("B_1") + extension), *written);
+      ADD_FAILURE() << "no golden file for " << extension;
+      continue;
+    }
+    EXPECT_EQ(*written, *expected) << extension;
+  }
 }
 
 }  // namespace
