@@ -149,11 +149,7 @@ TEST(EntryRecordsTest, InstallationPipesAndBackfillEndingByTheCloseButton) {
     const auto written = readFileBytes(exposureFile(f, extension));
     ASSERT_TRUE(written.has_value()) << extension;
     const auto expected = readFileBytes(golden / (std::string("B_1") + extension));
-    if (!expected) {
-      writeFileAtomic(std::filesystem::temp_directory_path() / (std::string("B_1") + extension), *written);
-      ADD_FAILURE() << "no golden file for " << extension;
-      continue;
-    }
+    ASSERT_TRUE(expected.has_value()) << "no reviewed file for " << extension;
     EXPECT_EQ(*written, *expected) << extension;
   }
 }
