@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <random>
 
 #include "base/text_codec.h"
@@ -38,16 +37,26 @@ std::filesystem::path temporarySibling(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     if (error) *error = lastSystemError();
     return std::nullopt;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    if (error) *error = lastSystemError();
-    return std::nullopt;
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      // A folder in place of a file ends up here (EISDIR), like any read error.
+      if (error) *error = lastSystemError();
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
   }
+  ::close(fd);
   return bytes;
 }
 
@@ -89,7 +98,9 @@ std::string writeFileAtomic(const std::filesystem::path& path, std::string_view 
   const auto temp = temporarySibling(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return lastSystemError();
-  if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+  // The data reaches the disk before the rename makes it the file, so a
+  // power cut leaves the old file or the new one, never an empty one.
+  if (!writeAll(fd, bytes) || ::fdatasync(fd) != 0) {
     const auto message = lastSystemError();
     ::close(fd);
     ::unlink(temp.c_str());

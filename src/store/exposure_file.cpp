@@ -35,9 +35,14 @@ ExposureReadResult readExposureFile(PageGrid& page3, const std::filesystem::path
   if (!file.found || !file.error.empty()) return result;
 
   result.linesBeyondPage = readFieldLines(file.lines, page3);
-  result.dynamicProbing = std::any_of(file.lines.begin(), file.lines.end(), [](const auto& line) {
-    return isProbingExposureType(parseFieldLine(line).code);
-  });
+  result.dynamicProbing = false;
+  // Only the exposure-type rows (6k+3) name a probing: a core or hole
+  // diameter of 51 to 57 mm in the same file must not make a drilling a probing.
+  for (std::size_t i = 0; i < file.lines.size(); ++i) {
+    const std::size_t row = i + 1;
+    if (row % 6 == 3 && isProbingExposureType(parseFieldLine(file.lines[i]).code))
+      result.dynamicProbing = true;
+  }
   return result;
 }
 

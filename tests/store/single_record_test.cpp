@@ -306,7 +306,7 @@ TEST(ProjectFileTest, ClearingThePagePutsTheDefaultClient) {
 
 // ---- exposure file -------------------------------------------------------------
 
-TEST(ExposureFileTest, AProbingTypeInAnyLineSwitchesTheMarkerOn) {
+TEST(ExposureFileTest, AProbingTypeInAnExposureTypeRowSwitchesTheMarkerOn) {
   ScratchFolder scratch;
   putFile(scratch.path() / "RS" / "RS.auf", crlfLines({"0.00§0.00", "", "51§DPL"}));
   putFile(scratch.path() / "B" / "B.auf", crlfLines({"0.00\xA7" "0.00", "4.00\xA7" "4.00", "2\xA7Kernbohrung", "51"}));
@@ -321,6 +321,14 @@ TEST(ExposureFileTest, AProbingTypeInAnyLineSwitchesTheMarkerOn) {
   ASSERT_TRUE(drilling.dynamicProbing.has_value());
   EXPECT_FALSE(*drilling.dynamicProbing);  // "51" without "§" is text, not a code
   EXPECT_EQ(page.text(4), "51");
+  // A 51 mm hole diameter is no exposure type: the drilling stays a drilling.
+  putFile(scratch.path() / "D" / "D.auf",
+          crlfLines({"0.00\xA7", "3.00\xA7", "2\xA7Kernbohrung", "\xA7", "51\xA7", "\xA7",
+                     "3.00\xA7", "6.00\xA7", "2\xA7Kernbohrung", "\xA7", "56\xA7"}));
+  const auto diameter = readExposureFile(page, scratch.path(), "D");
+  ASSERT_TRUE(diameter.dynamicProbing.has_value());
+  EXPECT_FALSE(*diameter.dynamicProbing);
+  EXPECT_EQ(page.code(5), "51");
   const auto missing = readExposureFile(page, scratch.path(), "fehlt");
   EXPECT_FALSE(missing.found);
   EXPECT_FALSE(missing.dynamicProbing.has_value());
