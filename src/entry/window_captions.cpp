@@ -1,7 +1,6 @@
 #include "entry/window_captions.h"
 
 #include "dictionary/field_rows.h"
-#include "store/sample_store.h"
 
 namespace velda {
 namespace {
