@@ -220,7 +220,7 @@ NumberCheckResult checkNumber(const std::string& text, const SelectedField& fiel
   if (typed.before > allowed.before || typed.after > allowed.after) {
     fail("falsche Vor- bzw. Nachkommaanzahl! (" + field.width + ")");
   } else if (typed.after < allowed.after) {
-    if (typed.after == 0 && result.completedText.back() != '.') result.completedText += '.';
+    if (typed.after == 0 && (text.empty() || text.back() != '.')) result.completedText += '.';
     result.completedText.append(static_cast<std::size_t>(allowed.after - typed.after), '0');
   }
 
