@@ -51,6 +51,9 @@ void applyProjectStates(EntrySession& session) {
   }
 
   if (hasValue(page, shortName)) {
+    // Whenever the short name has a code it names the current project, so a
+    // new project's files go into the folder of the name just typed.
+    session.open.projectName = page.code(shortName);
     setTypes(page, "C", {3, 6, 7, 12});
     setTypes(page, "L", {4, 8, 9, 10, 11, 15});
     setTypes(page, ".", {14});

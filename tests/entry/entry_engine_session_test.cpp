@@ -185,3 +185,27 @@ TEST(EntrySessionTest, ADirectoryHoldingAProjectFileIsNoDataFolder) {
 
 }  // namespace
 }  // namespace velda
+
+namespace velda {
+namespace {
+
+using testing::EntryFixture;
+
+TEST(EntrySessionTest, NewProjectIsWrittenUnderTheShortNameJustTyped) {
+  EntryFixture f;
+  ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
+  ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "neues Projekt"));
+  ASSERT_TRUE(f.typeInto(row::project::ShortName, "NP 1"));
+  EXPECT_EQ(f.session().open.projectName, "NP 1");
+  ASSERT_TRUE(f.typeInto(3, "Neubau Brücke"));
+  EXPECT_EQ(f.engine().closeWindow(), "");
+  const auto projectFile = f.dataFolder() / "NP_1" / "NP_1.prj";
+  ASSERT_TRUE(std::filesystem::exists(projectFile));
+  const auto lines = EntryFixture::fileLines(projectFile);
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(lines[0], "NP 1\xC2\xA7" "NP 1");
+  EXPECT_EQ(lines[2], "Neubau Brücke\xC2\xA7" "Neubau Brücke");
+}
+
+}  // namespace
+}  // namespace velda
