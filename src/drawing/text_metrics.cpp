@@ -1,0 +1,182 @@
+#include "drawing/text_metrics.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "base/text_codec.h"
+
+namespace velda {
+namespace {
+
+#include "drawing/text_metrics.inc"
+
+struct HeightCodeSize {
+  int heightCode;
+  int fontSize;
+};
+
+// Height code (tenths of a millimetre) to the font size it is measured at.
+constexpr std::array<HeightCodeSize, 9> kHeightCodeSizes{{
+    {18, 7},
+    {20, 8},
+    {25, 10},
+    {35, 13},
+    {50, 19},
+    {60, 23},
+    {70, 27},
+    {80, 31},
+    {100, 38},
+}};
+constexpr int kDefaultFontSize = 7;
+
+// Sum of the advance widths in font units. A character Windows-1252 cannot
+// hold never reaches a drawing file; it is measured like "?", which is what
+// a conversion would leave in its place.
+long advanceUnits(std::string_view utf8) {
+  long units = 0;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead >= 0xF0) {
+      length = 4;
+    } else if (lead >= 0xE0) {
+      length = 3;
+    } else if (lead >= 0xC0) {
+      length = 2;
+    }
+    const std::string_view character = utf8.substr(i, length);
+    const auto bytes = utf8ToCp1252(character);
+    const auto byte = bytes && bytes->size() == 1 ? static_cast<unsigned char>((*bytes)[0])
+                                                  : static_cast<unsigned char>('?');
+    units += kArialAdvanceWidths[byte];
+    i += length;
+  }
+  return units;
+}
+
+// The calibration k and o: ten capital A measure 16.5 mm at size 7 and
+// 90 mm at size 38, so width in mm = measured width * k + o.
+std::pair<double, double> calibration() {
+  constexpr std::string_view kTenA = "AAAAAAAAAA";
+  const double w7 = measuredTextWidth(kTenA, 7);
+  const double w38 = measuredTextWidth(kTenA, 38);
+  const double k = 73.5 / (w38 - w7);
+  return {k, 16.5 - w7 * k};
+}
+
+}  // namespace
+
+int fontSizeForHeightCode(int heightCode) {
+  for (const auto& entry : kHeightCodeSizes) {
+    if (entry.heightCode == heightCode) return entry.fontSize;
+  }
+  return kDefaultFontSize;
+}
+
+double measuredTextWidth(std::string_view utf8, int fontSize) {
+  return static_cast<double>(advanceUnits(utf8)) * fontSize / kArialUnitsPerEm;
+}
+
+double textWidthMm(std::string_view utf8, int heightCode) {
+  static const std::pair<double, double> kCalibration = calibration();
+  return measuredTextWidth(utf8, fontSizeForHeightCode(heightCode)) * kCalibration.first +
+         kCalibration.second;
+}
+
+namespace {
+
+// The next word: up to and including the first break character, or the rest.
+std::string_view nextWord(std::string_view rest) {
+  const std::size_t end = rest.find_first_of(" .-,;");
+  return end == std::string_view::npos ? rest : rest.substr(0, end + 1);
+}
+
+void storeLine(WrappedText& wrapped, std::string line) {
+  if (wrapped.count >= 1 && wrapped.count <= kWrapLines) {
+    wrapped.lines[static_cast<std::size_t>(wrapped.count - 1)] = std::move(line);
+  }
+}
+
+void splitAtBars(WrappedText& wrapped, std::string_view text) {
+  wrapped.count = 0;
+  while (true) {
+    const std::size_t bar = text.find('|');
+    ++wrapped.count;
+    storeLine(wrapped, std::string(text.substr(0, bar)));
+    if (bar == std::string_view::npos) return;
+    text.remove_prefix(bar + 1);
+  }
+}
+
+void wrapByWidth(WrappedText& wrapped, std::string_view text, int heightCode,
+                 double maxWidthMm) {
+  wrapped.count = 1;
+  std::string current;
+  while (!text.empty()) {
+    const std::string_view word = nextWord(text);
+    text.remove_prefix(word.size());
+    std::string candidate = current;
+    candidate += word;
+    if (textWidthMm(candidate, heightCode) > maxWidthMm) {
+      storeLine(wrapped, std::move(current));
+      ++wrapped.count;
+      current = std::string(word);
+    } else {
+      current = std::move(candidate);
+    }
+  }
+  storeLine(wrapped, std::move(current));
+  // The first word alone was too wide and left line 1 empty.
+  if (wrapped.lines[0].empty()) {
+    for (std::size_t i = 0; i + 1 < wrapped.lines.size(); ++i) {
+      wrapped.lines[i] = std::move(wrapped.lines[i + 1]);
+    }
+    wrapped.lines.back().clear();
+    --wrapped.count;
+  }
+}
+
+// The lines must give back the text; with lost lines (count above ten) at
+// least its beginning.
+bool givesBackText(const WrappedText& wrapped, std::string_view text) {
+  std::string joined;
+  for (const auto& line : wrapped.lines) joined += line;
+  if (wrapped.count > kWrapLines) return text.substr(0, joined.size()) == joined;
+  return joined == text;
+}
+
+}  // namespace
+
+const std::string& WrappedText::line(int n) const {
+  static const std::string kEmpty;
+  if (n < 1 || n > kWrapLines) return kEmpty;
+  return lines[static_cast<std::size_t>(n - 1)];
+}
+
+WrappedText textumbruch(std::string_view text, int heightCode, double maxWidthMm) {
+  WrappedText wrapped;
+  if (text.find('|') != std::string_view::npos) {
+    splitAtBars(wrapped, text);
+    return wrapped;
+  }
+  wrapped.measuredWidth = textWidthMm(text, heightCode);
+  if (wrapped.measuredWidth <= maxWidthMm) {
+    wrapped.count = 1;
+    wrapped.lines[0] = std::string(text);
+    return wrapped;
+  }
+  wrapByWidth(wrapped, text, heightCode, maxWidthMm);
+  if (!givesBackText(wrapped, text)) {
+    // Draw the whole text on one line rather than a garbled one.
+    wrapped = WrappedText{};
+    wrapped.measuredWidth = textWidthMm(text, heightCode);
+    wrapped.count = 1;
+    wrapped.lines[0] = std::string(text);
+    wrapped.wrapFault = true;
+  }
+  return wrapped;
+}
+
+}  // namespace velda
