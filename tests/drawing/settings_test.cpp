@@ -117,9 +117,7 @@ TEST(SettingsTest, SheetBorderOnlyWithTheProfileOn18cm) {
   page.setSheetBorder(false);
   EXPECT_TRUE(state.sheetBorder);  // disabled at start
 
-  page.chooseFormat(SheetFormatChoice::Width18cm);
-  EXPECT_FALSE(page.sheetBorderEnabled());  // no kind chosen yet
-  page.chooseKind(DrawingKindChoice::ProfileOnly);
+  // "dxf File nur des Schichtenprofils" is the kind selected at start.
   page.chooseFormat(SheetFormatChoice::Width18cm);
   EXPECT_TRUE(page.sheetBorderEnabled());
   page.setSheetBorder(false);

@@ -149,7 +149,8 @@ TEST(TextLayoutTest, RunWrapsLayerTextsAndSetsTheScale) {
   EXPECT_EQ(state.maxTextLineLength, 30);
   ASSERT_EQ(result.layerTexts.size(), 2u);
   EXPECT_EQ(result.layerTexts[0].count, 2);
-  EXPECT_EQ(result.layerTexts[0].line(1), "Kies, sandig, ");
+  EXPECT_EQ(result.layerTexts[0].line(1), "Kies, sandig, schwach ");
+  EXPECT_EQ(result.layerTexts[0].line(2), "schluffig");
   EXPECT_EQ(result.layerShifts.boundary.size(), 3u);
   EXPECT_TRUE(dialogs.messages.empty());
 }
