@@ -180,3 +180,56 @@ TEST(TextLayoutTest, RunReportsMissingRoomAndLostLines) {
 
 }  // namespace
 }  // namespace velda
+
+namespace velda {
+namespace {
+
+TEST(TextLayoutTest, LayoutWritesItsResultsIntoTheDrawingTables) {
+  DrawingTables tables;
+  tables.layers.setCell(layer_col::DepthFrom, 1, "0.00");
+  tables.layers.setCell(layer_col::DepthTo, 1, "0.10");
+  tables.layers.setCell(layer_col::Text, 1, "Kies|Sand|Ton");
+  tables.layers.setCell(layer_col::DepthFrom, 2, "0.10");
+  tables.layers.setCell(layer_col::DepthTo, 2, "0.20");
+  tables.layers.setCell(layer_col::Text, 2, "a|b|c");
+  tables.layers.setCell(layer_col::DepthFrom, 3, "0.20");
+  tables.layers.setCell(layer_col::DepthTo, 3, "5.00");
+  tables.layers.setCell(layer_col::Text, 3, "Fels");
+  tables.samples.setCell(sample_col::DepthFrom, 1, "0.50");
+  tables.samples.setCell(sample_col::DepthTo, 1, "1.00");
+  tables.samples.setCell(sample_col::Kind, 1, "1");
+  namespace gw = groundwater_table;
+  tables.groundwater1.setCell(gw::valueColumn(0), gw::eventRow(1), "1.20");
+  tables.groundwater1.setCell(gw::identifierColumn(0), gw::eventRow(1), "111");
+  tables.groundwater1.setCell(gw::valueColumn(0), gw::eventRow(2), "1.00");
+  tables.groundwater1.setCell(gw::identifierColumn(0), gw::eventRow(2), "12");
+
+  DrawingState state;
+  state.endDepth = 5.0;
+  testing::ScriptedDialogs dialogs;
+  layoutDrawingTables(tables, state, false, 83, dialogs);
+
+  EXPECT_EQ(tables.layers.cell(layer_col::LineCount, 1), "3");
+  EXPECT_EQ(tables.layers.cell(layer_col::Text, 1), "Kies");
+  EXPECT_EQ(tables.layers.cell(layer_col::Text + 2, 1), "Ton");
+  EXPECT_EQ(tables.layers.cell(layer_col::ShiftAtBottom, 0), "0.00");
+  EXPECT_EQ(tables.layers.cell(layer_col::ShiftAtBottom, 1), "0.65");
+  EXPECT_EQ(tables.layers.cell(layer_col::ShiftCopy, 2), "1.30");
+  EXPECT_EQ(tables.layers.cell(layer_col::ShiftAtBottom, 3), "0.00");
+
+  EXPECT_EQ(tables.samples.cell(4, 1), "0.65");
+  EXPECT_EQ(tables.samples.cell(5, 1), "1.00");
+  EXPECT_EQ(tables.samples.cell(6, 1), "0.00");
+
+  EXPECT_EQ(tables.groundwater1.cell(gw::valueColumn(0), gw::eventRow(1) + 3), "-9.00");
+  EXPECT_EQ(tables.groundwater1.cell(gw::valueColumn(0), gw::eventRow(1) + 5), "-12.00");
+  ASSERT_EQ(tables.groundwater2.rowCount(), 3);
+  EXPECT_EQ(tables.groundwater2.cell(0, 1), "12");  // the shallower event first
+  EXPECT_EQ(tables.groundwater2.cell(9, 1), "2.00");
+  EXPECT_EQ(tables.groundwater2.cell(0, 2), "111");
+  EXPECT_EQ(tables.groundwater2.cell(9, 2), "-2.00");
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace velda

@@ -236,4 +236,112 @@ TextLayoutResult runTextLayout(const TextLayoutInput& input, DrawingState& state
   return result;
 }
 
+namespace {
+
+TextLayoutInput readTables(const DrawingTables& tables, int lineLengthFieldValue) {
+  TextLayoutInput input;
+  input.lineLengthFieldValue = lineLengthFieldValue;
+  for (int row = 1; row < tables.layers.rowCount(); ++row) {
+    input.layers.push_back({tables.layers.cell(layer_col::DepthFrom, row),
+                            tables.layers.cell(layer_col::DepthTo, row),
+                            tables.layers.cell(layer_col::Text, row)});
+  }
+  for (int row = 1; row < tables.samples.rowCount(); ++row) {
+    input.samples.push_back({tables.samples.cell(sample_col::DepthFrom, row),
+                             tables.samples.cell(sample_col::DepthTo, row),
+                             tables.samples.cell(sample_col::Kind, row)});
+  }
+  return input;
+}
+
+// Events of groundwater table 1 in record order, each with its first row.
+std::vector<std::pair<GroundwaterEventInput, std::pair<int, int>>> groundwaterEvents(
+    const TextTable& table) {
+  namespace gw = groundwater_table;
+  std::vector<std::pair<GroundwaterEventInput, std::pair<int, int>>> events;
+  for (int record = 0; record < gw::MaxRecords; ++record) {
+    const int column = gw::valueColumn(record);
+    for (int event = 1; event <= 3; ++event) {
+      const int row = gw::eventRow(event);
+      if (table.cell(column, row + gw::DepthOffset).empty()) continue;
+      events.push_back({{table.cell(gw::identifierColumn(record), row),
+                         table.cell(column, row + gw::DepthOffset),
+                         table.cell(column, row + gw::DateOffset),
+                         table.cell(column, row + gw::TimeOffset)},
+                        {column, row}});
+    }
+  }
+  return events;
+}
+
+void writeLayers(TextTable& table, const TextLayoutResult& result) {
+  for (int row = 1; row < table.rowCount(); ++row) {
+    const WrappedText& wrapped = result.layerTexts[static_cast<std::size_t>(row - 1)];
+    table.setCell(layer_col::ShiftAtBottom, row, "");
+    table.setCell(layer_col::ShiftCopy, row, "");
+    table.setCell(layer_col::LineCount, row, std::to_string(wrapped.count));
+    for (int line = 1; line <= kWrapLines; ++line) {
+      table.setCell(layer_col::Text + line - 1, row, wrapped.line(line));
+    }
+  }
+  const auto& shifts = result.layerShifts.boundary;
+  for (std::size_t i = 0; i < shifts.size(); ++i) {
+    const std::string text = formatTableNumber(shifts[i]);
+    table.setCell(layer_col::ShiftAtBottom, static_cast<int>(i), text);
+    table.setCell(layer_col::ShiftCopy, static_cast<int>(i), text);
+  }
+}
+
+void writeSamples(TextTable& table, const std::vector<SampleLabel>& labels) {
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    const SampleLabel& label = labels[i];
+    const double values[] = {label.firstTop, label.firstBottom, label.shift, label.top,
+                             label.bottom, label.upTop, label.upBottom};
+    for (int k = 0; k < 7; ++k) table.setCell(4 + k, row, formatTableNumber(values[k]));
+  }
+}
+
+void writeGroundwater(DrawingTables& tables, const TextLayoutResult& result,
+                      int scaleDenominator) {
+  for (const auto& [event, place] : groundwaterEvents(tables.groundwater1)) {
+    const GroundwaterLabel label = placeGroundwaterLabel(event, scaleDenominator);
+    const auto [column, row] = place;
+    tables.groundwater1.setCell(column, row + 3, formatTableNumber(label.top));
+    tables.groundwater1.setCell(column, row + 4, formatTableNumber(label.bottom));
+    tables.groundwater1.setCell(column, row + 5, formatTableNumber(label.y));
+  }
+  TextTable& events = tables.groundwater2;
+  events.setRowCount(1);
+  int row = 1;
+  for (const auto& label : result.groundwater) {
+    const std::string cells[] = {
+        label.event.identifier,         label.event.depth,
+        label.event.date,               label.event.time,
+        formatTableNumber(label.top),   formatTableNumber(label.bottom),
+        formatTableNumber(label.y),     formatTableNumber(label.shiftDown),
+        formatTableNumber(label.shiftUp), formatTableNumber(label.shift)};
+    for (int column = 0; column < groundwater_events::Count; ++column) {
+      events.setCell(column, row, cells[column]);
+    }
+    ++row;
+  }
+}
+
+}  // namespace
+
+TextLayoutResult layoutDrawingTables(DrawingTables& tables, DrawingState& state,
+                                     bool batchMode, int lineLengthFieldValue,
+                                     UserDialogs& dialogs) {
+  TextLayoutInput input = readTables(tables, lineLengthFieldValue);
+  for (const auto& entry : groundwaterEvents(tables.groundwater1)) {
+    input.groundwater.push_back(entry.first);
+  }
+  TextLayoutResult result = runTextLayout(input, state, batchMode, dialogs);
+  writeLayers(tables.layers, result);
+  writeSamples(tables.samples, result.samples);
+  writeGroundwater(tables, result, state.scaleDenominator);
+  return result;
+}
+
 }  // namespace velda

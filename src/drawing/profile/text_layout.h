@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/user_dialogs.h"
+#include "compile/drawing_tables.h"
 #include "drawing/drawing_settings.h"
 #include "drawing/text_metrics.h"
 
@@ -119,5 +120,14 @@ struct TextLayoutResult {
 // (not in batch mode, which computes the shifts anyway).
 TextLayoutResult runTextLayout(const TextLayoutInput& input, DrawingState& state,
                                bool batchMode, UserDialogs& dialogs);
+
+// The layout step on the drawing tables: reads the input columns the
+// compilation filled and writes the results into the layer table (shifts,
+// line count, lines; S(0) into the header row), the sample table (columns 4
+// to 10), groundwater table 1 (label top, bottom and event y) and builds
+// groundwater table 2.
+TextLayoutResult layoutDrawingTables(DrawingTables& tables, DrawingState& state,
+                                     bool batchMode, int lineLengthFieldValue,
+                                     UserDialogs& dialogs);
 
 }  // namespace velda
