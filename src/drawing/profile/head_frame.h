@@ -1,0 +1,20 @@
+#pragma once
+// The frame and fixed labels of the sheet head of the profile and
+// installation drawings with the head on top. The DXF templates carry them
+// pre-drawn; a PDF page draws them itself, with the same geometry.
+#include "drawing/drawing_canvas.h"
+
+namespace velda {
+
+enum class HeadFrameKind {
+  ProfilePortrait,         // A4 portrait, 185 mm wide
+  ProfileLandscape,        // A4 landscape, 270 mm wide
+  InstallationPortrait,    // head lifted by the 33 mm of the installation head base
+  InstallationLandscape,
+};
+
+// Draws the frame (layer "KOPF", continuous lines) with its labels and, for
+// the profile kinds, the column headings of the profile.
+void drawHeadFrame(DrawingCanvas& canvas, HeadFrameKind kind);
+
+}  // namespace velda
