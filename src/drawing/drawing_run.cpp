@@ -1,0 +1,178 @@
+#include "drawing/drawing_run.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/text_codec.h"
+#include "base/text_file.h"
+#include "drawing/drawing_assembly.h"
+#include "drawing/dxf_writer.h"
+#include "store/project_folder.h"
+
+namespace velda {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Output suffixes by head position ("m" on top, "o" at the side) and drawing
+// kind ("p" profile, "a" installation).
+struct OutputSuffixes {
+  char head;
+  char kind;
+  std::string_view dxf, dxfShortText, pdf, pdfShortText;
+};
+
+constexpr std::array<OutputSuffixes, 4> kOutputSuffixes{{
+    {'m', 'p', "_schicht.dxf", "_schichtk.dxf", "_schicht.pdf", "_schichtk.pdf"},
+    {'m', 'a', "_ausbau.dxf", "_ausbauk.dxf", "_ausbau.pdf", "_ausbauk.pdf"},
+    {'o', 'p', "_schicht.dxf", "_schichtk.dxf", "_schicht.pdf", "_schichtk.pdf"},
+    {'o', 'a', "_prof_aus.dxf", "_prof_ausk.dxf", "_ausbau.pdf", "_ausbauk.pdf"},
+}};
+
+// Character `position` (from 1) of the option code; a blank where the code is short.
+char codeCharacter(std::string_view code, std::size_t position) {
+  return position <= code.size() ? code[position - 1] : ' ';
+}
+
+const OutputSuffixes& suffixesFor(std::string_view code) {
+  const char head = codeCharacter(code, 2) == 'm' ? 'm' : 'o';
+  const char kind = codeCharacter(code, 3) == 'a' ? 'a' : 'p';
+  for (const auto& suffixes : kOutputSuffixes) {
+    if (suffixes.head == head && suffixes.kind == kind) return suffixes;
+  }
+  return kOutputSuffixes.front();
+}
+
+std::string pathText(const fs::path& path) { return utf8FromPath(path); }
+
+// The save dialog's name gets ".dxf" unless it already ends in exactly that;
+// a bare name lands beside the proposed output, never in the working folder.
+std::optional<fs::path> askForOtherName(const fs::path& proposed, UserDialogs& dialogs) {
+  const auto chosen = dialogs.chooseSaveFile(
+      {"dxf-File speichern unter", "dxf-Dateien (*.dxf)", utf8FromPath(proposed)});
+  if (!chosen || chosen->empty()) return std::nullopt;
+  std::string name = *chosen;
+  if (name.size() < 4 || name.compare(name.size() - 4, 4, ".dxf") != 0) name += ".dxf";
+  fs::path path = pathFromUtf8(name);
+  if (path.is_relative()) path = proposed.parent_path() / path;
+  return path;
+}
+
+std::optional<std::vector<std::string>> readTemplateLines(const fs::path& path,
+                                                          UserDialogs& dialogs) {
+  std::string reason;
+  auto bytes = readFileBytes(path, &reason);
+  if (!bytes) {
+    dialogs.showMessage(MessageIcon::Error, "Die Datei " + pathText(path) +
+                                                " kann nicht gelesen werden: " + reason);
+    return std::nullopt;
+  }
+  return splitLines(*bytes);
+}
+
+}  // namespace
+
+DrawingFiles drawingFileNames(const DrawingTarget& target, const DrawingFolders& folders) {
+  const std::string_view code = target.optionCode;
+  const std::string first(1, codeCharacter(code, 1));
+  DrawingFiles files;
+  files.headTemplate =
+      codeCharacter(code, 2) == 'm'
+          ? folders.programFolder / (first + codeCharacter(code, 2) + codeCharacter(code, 3) +
+                                     "_kv.dxf")
+          : folders.programFolder / (first + "o__kv.dxf");
+  files.endTemplate = folders.programFolder / "es.dxf";
+  const auto& suffixes = suffixesFor(code);
+  const fs::path site = folders.siteFolder;
+  files.outputDxf = site / pathFromUtf8(folders.siteFileName + std::string(
+                        target.shortText ? suffixes.dxfShortText : suffixes.dxf));
+  files.outputPdf = site / pathFromUtf8(folders.siteFileName + std::string(
+                        target.shortText ? suffixes.pdfShortText : suffixes.pdf));
+  if (target.coverSheet) {
+    files.headTemplate = folders.programFolder / "db_kv.dxf";
+    files.outputDxf = folders.projectFolder / "deckblatt.dxf";
+  }
+  return files;
+}
+
+DrawingFiles probingFileNames(ProbingDrawing drawing, const fs::path& programFolder,
+                              const fs::path& exposureFolder,
+                              const std::string& exposureFileName) {
+  const bool table = drawing == ProbingDrawing::Table;
+  DrawingFiles files;
+  files.headTemplate = programFolder / (table ? "4rt_kv.dxf" : "4rd_kv.dxf");
+  files.endTemplate = programFolder / "es.dxf";
+  const std::string stem = exposureFileName + (table ? "_ramm_t" : "_ramm_d");
+  files.outputDxf = exposureFolder / pathFromUtf8(stem + ".dxf");
+  files.outputPdf = exposureFolder / pathFromUtf8(stem + ".pdf");
+  return files;
+}
+
+DxfRunResult runDxfDrawing(const DrawingFiles& files, const DxfRunOptions& options,
+                           UserDialogs& dialogs, const DrawingRoutine& drawContent) {
+  DxfRunResult result;
+  std::error_code ec;
+  if (!fs::is_regular_file(files.headTemplate, ec)) {
+    dialogs.showMessage(MessageIcon::Error, "Kopf- und Vorlagedatei " +
+                                                pathText(files.headTemplate) +
+                                                " nicht gefunden!!");
+    return result;
+  }
+  if (!fs::is_regular_file(files.endTemplate, ec)) {
+    dialogs.showMessage(MessageIcon::Error,
+                        "End - Datei " + pathText(files.endTemplate) + " nicht gefunden!!");
+    return result;
+  }
+
+  fs::path output = files.outputDxf;
+  if (!options.batchMode && fs::exists(output, ec)) {
+    const Answer answer =
+        dialogs.ask(MessageIcon::Warning,
+                    "zu schreibendes dxf-File bereits vorhanden!!! überschreiben?", Answer::No);
+    if (answer == Answer::No) {
+      if (options.overwriteRefused == OverwriteRefused::Stop) return result;
+      const auto other = askForOtherName(output, dialogs);
+      if (!other) return result;
+      output = *other;
+    }
+  }
+
+  const auto head = readTemplateLines(files.headTemplate, dialogs);
+  if (!head) return result;
+  const std::uint32_t seed = readHandleSeed(*head);
+  if (seed == 0) {
+    dialogs.showMessage(MessageIcon::Error, "Referenznummernfehler!! " +
+                                                pathText(files.headTemplate) +
+                                                " beschädigt!!");
+    return result;
+  }
+  const auto end = readTemplateLines(files.endTemplate, dialogs);
+  if (!end) return result;
+
+  DxfWriter writer(seed);
+  if (drawContent) drawContent(writer);
+  const auto entities = writer.encodedText();
+  if (!entities) {
+    dialogs.showMessage(MessageIcon::Error,
+                        "Das Zeichen \"" + firstCharacterOutsideCp1252(writer.text()) +
+                            "\" kann nicht in die Zeichnung geschrieben werden, weil der "
+                            "Windows-Zeichensatz es nicht enthält. Die Datei " +
+                            pathText(output) + " wurde nicht geschrieben.");
+    return result;
+  }
+
+  const std::string bytes = assembleDrawing(*head, *entities, *end, writer.handleCounter());
+  if (const auto error = writeFileAtomic(output, bytes); !error.empty()) {
+    dialogs.showMessage(MessageIcon::Error, "Die Datei " + pathText(output) +
+                                                " kann nicht geschrieben werden: " + error);
+    return result;
+  }
+  result.written = true;
+  result.output = output;
+  result.nextHandle = writer.handleCounter();
+  return result;
+}
+
+}  // namespace velda
