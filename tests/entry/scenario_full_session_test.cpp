@@ -1,0 +1,87 @@
+// Whole sessions as a geologist works through them, driven through the
+// engine one user event after the other with scripted answers, and ending
+// by the window's close button. The files the sessions leave behind are
+// compared byte for byte with reviewed copies in tests/fixtures/scenario;
+// the README there says what was checked line by line.
+#include <gtest/gtest.h>
+
+#include "dictionary/field_rows.h"
+#include "entry/scenario_steps.h"
+#include "entry/scenario_support.h"
+
+namespace velda {
+namespace {
+
+using testing::ScenarioFixture;
+using testing::expectFilesAsReviewed;
+using testing::exposureFolder;
+using testing::reviewedFolder;
+
+TEST(ScenarioFullSessionTest, ProjectExposureSectionsAndLayersEndingByTheCloseButton) {
+  ScenarioFixture f;
+  auto& s = f.session();
+  auto& e = f.engine();
+  createProjectAndSite(f);
+  enterSections(f);
+
+  // Layer 1, 0.00 to 1.20: a silt with components, attributes, an embedded
+  // sand layer and a supplement.
+  e.changePage(page_no::Layer);
+  ASSERT_EQ(s.state.activePage, page_no::Layer);
+  namespace l = row::layer;
+  EXPECT_EQ(f.page(4).code(l::TeufeVon), "0.00");
+  ASSERT_TRUE(f.typeInto(l::TeufeBis, "1.2"));
+  ASSERT_TRUE(f.chooseText(l::Hauptanteil1, "Schluff"));
+  ASSERT_TRUE(f.chooseText(11, "sandig"));
+  ASSERT_TRUE(f.chooseText(10, "schwach"));
+  ASSERT_TRUE(f.chooseText(15, "kiesig"));
+  ASSERT_TRUE(f.chooseText(16, "<"));
+  EXPECT_EQ(f.page(4).type(17), "N");
+  ASSERT_TRUE(f.typeInto(17, "20"));
+  ASSERT_TRUE(f.typeInto(l::ErgaenzungSchicht, "mit Ziegelresten"));
+  ASSERT_TRUE(f.chooseText(28, "steif"));
+  ASSERT_TRUE(f.chooseCode(38, "8"));  // Geruch auffällig
+  // The embedded layer: lenses of fine sand.
+  ASSERT_TRUE(f.chooseText(l::AttributEinlagerung1, "mit Linsen von"));
+  ASSERT_TRUE(f.chooseText(45, "Feinsand"));
+  ASSERT_TRUE(f.chooseText(52, "schluffig"));
+  EXPECT_EQ(f.page(4).type(63), "C");
+  ASSERT_TRUE(f.typeInto(77, "30"));
+
+  // Layer 2, 1.20 to 3.00: gravel, sandy.
+  f.choose(117);  // NÄCHSTE SCHICHT
+  EXPECT_EQ(f.page(4).code(l::TeufeVon), "1.20");
+  ASSERT_TRUE(f.typeInto(l::TeufeBis, "3"));
+  ASSERT_TRUE(f.chooseText(l::Hauptanteil1, "Kies"));
+  ASSERT_TRUE(f.chooseText(11, "sandig"));
+
+  // Layer 3 starts lower than layer 2 ends: the table has a hole.
+  f.choose(117);  // NÄCHSTE SCHICHT
+  EXPECT_EQ(f.page(4).code(l::TeufeVon), "3.00");
+  f.choose(119);  // TEUFE VON/BIS ÄNDERN
+  ASSERT_TRUE(f.typeInto(l::TeufeBis, "12"));
+  f.choose(119);  // every depth commit locks the depth rows again
+  ASSERT_TRUE(f.typeInto(l::TeufeVon, "5"));
+  ASSERT_TRUE(f.chooseText(l::Hauptanteil1, "Ton"));
+  EXPECT_EQ(s.status.layers, "Schichtentabelle hat ein Loch");
+
+  // LOCH FÜLLEN: a new layer from 3.00 that ends at 5.00 closes the hole.
+  f.choose(118);  // LOCH FÜLLEN
+  EXPECT_EQ(f.page(4).code(l::TeufeVon), "3.00");
+  ASSERT_TRUE(f.typeInto(l::TeufeBis, "5"));
+  EXPECT_EQ(f.page(4).code(l::TeufeVon), "3.00");
+  ASSERT_TRUE(f.chooseText(l::Hauptanteil1, "Sand"));
+  EXPECT_NE(s.status.layers, "Schichtentabelle hat ein Loch");
+  EXPECT_EQ(f.page(2).code(row::site::LayerEndDepth), "12.00");
+
+  // A pending change is written by the close button.
+  EXPECT_EQ(e.closeWindow(), "");
+  EXPECT_EQ(s.state.pendingSave, PendingSave::None);
+
+  expectFilesAsReviewed(f.dataFolder() / "MB_7", reviewedFolder("project_layers"), {"MB_7.prj"});
+  expectFilesAsReviewed(exposureFolder(f), reviewedFolder("project_layers"),
+                        {"B_3.bst", "B_3.auf", "B_3.sht"});
+}
+
+}  // namespace
+}  // namespace velda
