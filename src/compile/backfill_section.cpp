@@ -1,0 +1,24 @@
+// The backfill sections, one line each: depths, material, further fields.
+#include "compile/compilation_sections.h"
+#include "store/store_cell.h"
+
+namespace velda::sections {
+
+void backfill(CompilationContext& c) {
+  constexpr int kLastRow = 7;
+  const auto& store = c.stores.verf_StringGrid;
+  c.level1("V E R F Ü L L U N G:");
+  c.blankLines(1);
+  for (int column = 0; column < store.columnCount(); ++column) {
+    if (!holdsValue(store.cell(column, 1))) continue;
+    const auto value = [&](int row) {
+      return cellValue(store.cell(column, row)).in(c.settings.codeForm);
+    };
+    std::string line = value(1) + "-" + value(2) + "/ " + value(3);
+    for (int row = 4; row <= kLastRow; ++row)
+      if (!value(row).empty()) line += ", " + value(row);
+    c.level2(line);
+  }
+}
+
+}  // namespace velda::sections

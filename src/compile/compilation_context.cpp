@@ -1,0 +1,22 @@
+#include "compile/compilation_context.h"
+
+#include "store/store_cell.h"
+
+namespace velda {
+
+std::string CompilationContext::pageValue(int page, int row) const {
+  const auto& grid = pages[page];
+  if (settings.codeForm || grid.text(row).empty()) return grid.code(row);
+  return grid.text(row);
+}
+
+CellValue cellValue(std::string_view cell) {
+  const auto at = cell.find(kCellSeparator);
+  if (at == std::string_view::npos) return {std::string(cell), std::string(cell)};
+  CellValue value{std::string(cell.substr(0, at)),
+                  std::string(cell.substr(at + kCellSeparator.size()))};
+  if (value.text.empty()) value.text = value.code;
+  return value;
+}
+
+}  // namespace velda

@@ -1,0 +1,66 @@
+#pragma once
+// What one compilation reads and what it produces, and the small helpers
+// every section shares: level prefixes, text or code form, the markers.
+#include <string>
+#include <string_view>
+
+#include "compile/compilation_view.h"
+#include "compile/drawing_tables.h"
+#include "store/pages.h"
+#include "store/record_store_set.h"
+
+namespace velda {
+
+inline constexpr std::string_view kMissingInput = "E I N G A B E   F E H L T ! ! ! !";
+
+struct CompilationSettings {
+  bool bgkMode = false;
+  bool batchMode = false;
+  // Codes instead of display texts: the code column is on, or the one
+  // compilation that follows a change of the short-text option.
+  bool codeForm = false;
+  // "Schichtbeschreibung als Kurztext 1.,2.HA, 1.-3.NA"
+  bool shortTextOption = false;
+  // Batch drawing option: the layer table gets the cut, not the full short text.
+  bool batchShortTextCut = false;
+  // Drawing option "dxf File des Schichtenprofils mit Stratigraphie".
+  bool withStratigraphy = false;
+};
+
+// The results a compilation leaves behind until the next one.
+struct CompilationResult {
+  CompilationView view;
+  bool dataComplete = true;
+  DrawingTables tables;
+};
+
+struct CompilationContext {
+  const Pages& pages;
+  const RecordStores& stores;
+  CompilationSettings settings;
+  CompilationResult& result;
+
+  void line(std::string text) { result.view.append(std::move(text)); }
+  void level1(std::string_view text) { line("     " + std::string(text)); }
+  void level2(std::string_view text) { line("          " + std::string(text)); }
+  void level3(std::string_view text) { line("               " + std::string(text)); }
+  void blankLines(int count, std::string_view text = {}) {
+    for (int i = 0; i < count; ++i) line(std::string(text));
+  }
+  void missingInput() { result.dataComplete = false; }
+
+  // A row of a page in the form of the compilation: the text, or the code
+  // when the text is empty; in code form the code.
+  std::string pageValue(int page, int row) const;
+};
+
+// A record store cell as the compilation reads it: the code before "§",
+// the text after it, the code again when the text is empty.
+struct CellValue {
+  std::string code;
+  std::string text;
+  const std::string& in(bool codeForm) const { return codeForm ? code : text; }
+};
+CellValue cellValue(std::string_view cell);
+
+}  // namespace velda

@@ -1,0 +1,100 @@
+// The installations with their pipe strings, and the installation security
+// (shaft, cover, barrier or sign).
+#include <algorithm>
+#include <array>
+
+#include "compile/compilation_sections.h"
+#include "dictionary/field_rows.h"
+#include "store/pipe_store.h"
+#include "store/store_cell.h"
+
+namespace velda::sections {
+namespace {
+
+constexpr int kLastInstallationRow = 29;
+constexpr int kLastListedPipeOffset = 10;
+// Installation rows that must be filled (measuring point, pipe data).
+constexpr std::array<int, 5> kRequiredRows = {6, 7, 10, 11, 12};
+
+std::string storeValue(const CompilationContext& c, std::string_view cell) {
+  return cellValue(cell).in(c.settings.codeForm);
+}
+
+void pipeString(CompilationContext& c, int installation, const std::string& designation) {
+  const auto& pipes = c.stores.Pegel_StringGrid;
+  const auto& pipePage = c.pages[page_no::Pipe];
+  c.blankLines(1);
+  c.level2("ROHRKOLONNE: " + designation);
+  c.blankLines(1);
+  for (int column = 0; column < pipes.columnCount(); ++column) {
+    if (holdsValue(pipes.cell(column, pipeStoreRow(installation, kPipeDesignationOffset)))) {
+      for (int offset = kPipeUpperDepthOffset; offset <= kLastListedPipeOffset; ++offset) {
+        const auto& cell = pipes.cell(column, pipeStoreRow(installation, offset));
+        if (cellValue(cell).code.empty()) continue;
+        c.level2(pipePage.label(pipePageRow(offset)) + ":" + storeValue(c, cell));
+      }
+    }
+    c.blankLines(1, " ");
+  }
+}
+
+void installation(CompilationContext& c, int column) {
+  const auto& store = c.stores.ausbau_detail_stringgrid;
+  const auto& page = c.pages[page_no::Installation];
+  c.blankLines(1);
+  for (int row = 1; row <= kLastInstallationRow; ++row) {
+    std::string value = storeValue(c, store.cell(column, row));
+    if (value.empty() && std::ranges::find(kRequiredRows, row) != kRequiredRows.end()) {
+      value = kMissingInput;
+      c.missingInput();
+    }
+    const std::string& label = page.label(row);
+    if (row == 1) {
+      c.level2(label + ":" + value);
+    } else if (!label.empty()) {
+      c.level3(label.ends_with(":") ? label + value : label + ":" + value);
+    }
+  }
+  pipeString(c, column + 1, storeValue(c, store.cell(column, row::installation::Bezeichnung)));
+}
+
+}  // namespace
+
+void installations(CompilationContext& c) {
+  const auto& store = c.stores.ausbau_detail_stringgrid;
+  c.level1("A U S B A U T E N:");
+  const int count = std::min(store.columnCount(), kMaxInstallations);
+  for (int column = 0; column < count; ++column)
+    if (holdsValue(store.cell(column, row::installation::Bezeichnung))) installation(c, column);
+}
+
+void installationSecurity(CompilationContext& c) {
+  const auto& page = c.pages[page_no::Security];
+  const auto text = [&page](int row) { return page.text(row); };
+  c.blankLines(2);
+  c.level1("A U S B A U - S I C H E R U N G:");
+  c.blankLines(1);
+  c.level2("SCHACHT:");
+  c.level2("Durchm. [m]:" + text(2));
+  c.level2("Höhe ab GOK [m]:" + text(3));
+  if (!text(4).empty())
+    c.level2("Tiefe ab GOK[m]:" + text(4));
+  else if (!text(2).empty())
+    c.level2("Tiefe[m]: SCHACHTTIEFE  F E H L T !!!");
+  c.blankLines(1);
+  c.level2("DECKEL:");
+  c.level2("Durchm./Länge[mm]:" + text(6));
+  c.level2("Breite [mm]:" + text(7));
+  c.level2("Traglast [kN]:" + text(9));
+  c.blankLines(1);
+  c.level2("ABSCHRANKUNG/HINWEISTAFEL:");
+  const auto& barrier = text(11);
+  if (barrier == "J" || barrier == "A")
+    c.level2("Abschrankung : Ja");
+  else if (barrier == "H")
+    c.level2("Hinweistafel : Ja");
+  else
+    c.level2("Abschrankung/Hinweistafel : Nein");
+}
+
+}  // namespace velda::sections
