@@ -1,7 +1,5 @@
 #include "compile/compilation.h"
 
-#include <array>
-#include <functional>
 #include <vector>
 
 #include "compile/compilation_sections.h"
@@ -61,6 +59,16 @@ constexpr std::size_t kFirstSeparatedPart = 3;
 }  // namespace
 
 std::span<const CompilationChoice> compilationChoices() { return choices(); }
+
+CompilationSettings compilationSettings(const WorkingState& state, bool shortTextOption,
+                                        bool shortTextOptionChanged) {
+  CompilationSettings settings;
+  settings.bgkMode = state.bgkMode;
+  settings.batchMode = state.batchMode;
+  settings.codeForm = state.codeColumnOn || shortTextOptionChanged;
+  settings.shortTextOption = shortTextOption;
+  return settings;
+}
 
 void showCompilation(CompilationKind kind, const Pages& pages, const RecordStores& stores,
                      const CompilationSettings& settings, CompilationResult& result) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/working_state.h"
 #include "compile/compilation_context.h"
 
 namespace velda {
@@ -27,6 +28,12 @@ std::span<const CompilationChoice> compilationChoices();
 
 // The caption the drawing button gets whenever a compilation is shown.
 inline constexpr std::string_view kDrawingButtonCaption = "dxf File erstellen";
+
+// The settings of a compilation from the working state. A change of the
+// short-text option shows that one compilation in code form while the code
+// column stays as it is.
+CompilationSettings compilationSettings(const WorkingState& state, bool shortTextOption,
+                                        bool shortTextOptionChanged = false);
 
 // Empties the view, sets the data-complete flag and appends the sections of
 // the kind; the drawing tables are refilled when layers are listed.

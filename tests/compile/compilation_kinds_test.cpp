@@ -23,6 +23,22 @@ TEST(CompilationKindsTest, ChoiceBoxEntriesInOrder) {
   EXPECT_FALSE(showsDrawingTab(CompilationKind::LayersAndGroundwater, false));
 }
 
+TEST(CompilationKindsTest, SettingsFromWorkingState) {
+  WorkingState state;
+  state.bgkMode = true;
+  auto settings = compilationSettings(state, false);
+  EXPECT_TRUE(settings.bgkMode);
+  EXPECT_FALSE(settings.batchMode);
+  EXPECT_FALSE(settings.codeForm);
+  // Toggling the short-text option shows that one compilation in codes.
+  settings = compilationSettings(state, true, true);
+  EXPECT_TRUE(settings.codeForm);
+  EXPECT_TRUE(settings.shortTextOption);
+  EXPECT_FALSE(state.codeColumnOn);
+  state.codeColumnOn = true;
+  EXPECT_TRUE(compilationSettings(state, false).codeForm);
+}
+
 // Level-1 headings a compilation lists, in order.
 std::vector<std::string> headings(const CompilationResult& result) {
   std::vector<std::string> found;
