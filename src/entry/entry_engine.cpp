@@ -275,6 +275,11 @@ void EntryEngine::nextLayer() { nextLayerButton(session_); }
 void EntryEngine::previousInstallation() { previousInstallationButton(session_); }
 void EntryEngine::nextInstallation() { nextInstallationButton(session_); }
 
+void EntryEngine::toggleLayerTextForm() {
+  session_.state.layerTextForm = !session_.state.layerTextForm;
+  if (session_.state.activePage == page_no::Layer) layOutPage(session_, page_no::Layer);
+}
+
 // ---- the date and time picker ----
 
 void EntryEngine::pickerSetDate(int year, int month, int day) {

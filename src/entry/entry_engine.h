@@ -59,6 +59,9 @@ class EntryEngine {
   void nextLayer();              // "nächste Schicht"
   void previousInstallation();   // "voriger  Ausbau"
   void nextInstallation();       // "nächster Ausbau"
+  // A click on the text box under the layer grid: shows the other form of
+  // the layer description and lays the page out again.
+  void toggleLayerTextForm();
 
   // ---- the date and time picker ----
   void pickerSetDate(int year, int month, int day);

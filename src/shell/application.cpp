@@ -5,6 +5,7 @@
 #include "base/error_log.h"
 #include "dictionary/list_preparation.h"
 #include "dictionary/reference_files.h"
+#include "layer/layer_text.h"
 #include "shell/command_line.h"
 #include "shell/version_line.h"
 
@@ -74,6 +75,16 @@ void Application::formActivate() {
   state_.versionLine = composeVersionLine();
   state_.activePage = kPageFolder;
   installFieldDictionary(dictionary_, pages_);
+  // The engine needs the installed grids and the picker's start-up date.
+  engine_.reset();
+  session_.emplace(state_, window_, pages_, references_, lists_, dialogs_);
+  engine_.emplace(*session_);
+  // The box under the layer grid shows the long text (display texts) or the
+  // short text (codes), as `layer text form` chooses.
+  session_->seams.composeLayerDescription = [](EntrySession& s) {
+    return composeLayerText(s.pages[kPageLayers],
+                            s.state.layerTextForm ? LayerTextForm::Long : LayerTextForm::Short);
+  };
 }
 
 void Application::showHelp() { dialogs_.showMessage(MessageIcon::Error, kHelpMessage); }

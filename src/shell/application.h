@@ -4,6 +4,7 @@
 // and the end of the program. The window and batch mode drive it.
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "dictionary/field_dictionary.h"
 #include "dictionary/reference_tables.h"
 #include "dictionary/selection_lists.h"
+#include "entry/entry_engine.h"
+#include "entry/entry_session.h"
 #include "entry/window_state.h"
 #include "shell/pending_save.h"
 #include "store/pages.h"
@@ -34,10 +37,18 @@ class Application {
   bool formCreate(const std::vector<std::string>& args, const std::filesystem::path& programPath,
                   std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
-  // Window first shown: composes the version line and installs the field
-  // dictionary into the page grids. The window plays the title sequence and
-  // hands over to batch drawing around it.
+  // Window first shown: composes the version line, installs the field
+  // dictionary into the page grids and sets up the data-entry session and its
+  // engine over them. The window plays the title sequence and hands over to
+  // batch drawing around it.
   void formActivate();
+
+  // The data-entry engine and its session; they exist once formActivate has
+  // run (hasEngine), and live as long as the application.
+  bool hasEngine() const { return engine_.has_value(); }
+  EntryEngine& engine() { return *engine_; }
+  EntrySession& session() { return *session_; }
+  const EntrySession& session() const { return *session_; }
 
   // Menu "?" and F1.
   void showHelp();
@@ -70,6 +81,8 @@ class Application {
   SelectionLists lists_;
   FieldDictionary dictionary_;
   Pages pages_;
+  std::optional<EntrySession> session_;
+  std::optional<EntryEngine> engine_;
 };
 
 // The folder of the program file; a path without any folder is taken whole.

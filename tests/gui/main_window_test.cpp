@@ -11,17 +11,12 @@
 #include "dictionary/page_captions.h"
 #include "shell/gui/page_grid_view.h"
 #include "support/scripted_dialogs.h"
+#include "gui/qt_app.h"
 
 namespace velda::gui {
 namespace {
 
-QApplication& qtApp() {
-  static int argc = 1;
-  static char name[] = "velda_gui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+using testing::qtApp;
 
 class MainWindowTest : public ::testing::Test {
  protected:

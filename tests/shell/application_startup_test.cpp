@@ -115,6 +115,12 @@ TEST(Startup, FirstShowingComposesTheVersionLineAndInstallsTheDictionary) {
   EXPECT_EQ(app.pages()[1].label(1), "Projekt auswählen");
   EXPECT_EQ(app.pages()[2].rowCount(), 31);
   EXPECT_EQ(app.pages()[1].cell(0, Col::Label), "Feldname");
+  // The data-entry engine works on the application's own grids and state.
+  ASSERT_TRUE(app.hasEngine());
+  EXPECT_EQ(&app.session().pages, &app.pages());
+  EXPECT_EQ(&app.session().state, &app.state());
+  EXPECT_EQ(app.session().picker.dateLabel, app.window().pickerDateLabel);
+  EXPECT_TRUE(app.session().seams.composeLayerDescription);
 }
 
 TEST(Startup, BatchModeGivesTheSitePageItsExtraRow) {

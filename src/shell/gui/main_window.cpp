@@ -1,21 +1,29 @@
 #include "shell/gui/main_window.h"
 
 #include <QApplication>
-#include <QFileSystemModel>
+#include <QCloseEvent>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
+#include <QSpinBox>
+#include <QTimer>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include "dictionary/page_captions.h"
+#include "shell/gui/data_page_widget.h"
+#include "shell/gui/date_picker_panel.h"
+#include "shell/gui/entry_edit_field.h"
+#include "shell/gui/entry_list_box.h"
+#include "shell/gui/folder_page.h"
 #include "shell/gui/page_grid_view.h"
+#include "shell/gui/record_inspection_view.h"
 #include "shell/gui/reference_table_model.h"
 #include "shell/gui/title_overlay.h"
 
@@ -27,99 +35,102 @@ constexpr int kBottomStripHeight = 40;
 constexpr int kEditFieldLeft = 170;
 constexpr int kStartWidth = 800;
 constexpr int kStartHeight = 600;
+constexpr int kColourPickerWidth = 350;
+constexpr int kBuildingBlockWidth = 400;
+constexpr const char* kDeleteMenuCaption = "Akt. ......löschen";
+constexpr const char* kDeleteEntryCaption = "Akt. ......wirklich löschen";
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+bool isDataPage(int page) { return page >= kPageProject && page <= kPageWaterSamples; }
+
+// The hidden one-pixel button "X": any key pressed on it hands the focus back.
+class FocusTarget : public QPushButton {
+ public:
+  FocusTarget(std::function<void()> keyPressed, QWidget* parent)
+      : QPushButton("X", parent), keyPressed_(std::move(keyPressed)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    event->accept();
+    keyPressed_();
+  }
+
+ private:
+  std::function<void()> keyPressed_;
+};
+
+// The placeholder of a panel another part of the program fills later.
+QWidget* panelPlace(const char* name, QWidget* parent) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setAutoFillBackground(true);
+  panel->hide();
+  return panel;
+}
 
 }  // namespace
 
 MainWindow::MainWindow(Application& core, Options options, QWidget* parent)
     : QMainWindow(parent), core_(core), options_(std::move(options)) {
-  setWindowTitle(qs(core_.window().caption));
   client_ = new QWidget(this);
   setCentralWidget(client_);
   buildMenus();
   buildTabs();
-
-  textList_ = new QListWidget(client_);
-  codeList_ = new QListWidget(client_);
-  codeList_->hide();
-  picker_ = new QWidget(client_);
-  auto* pickerLayout = new QVBoxLayout(picker_);
-  pickerLayout->addWidget(new QLabel("Datum setzen:", picker_));
-  pickerDateLabel_ = new QLabel(picker_);
-  pickerLayout->addWidget(pickerDateLabel_);
-  pickerLayout->addStretch();
-  picker_->hide();
-
-  fieldLabel_ = new QLabel(client_);
-  fieldTypeLabel_ = new QLabel(client_);
-  editField_ = new QLineEdit(client_);
-  saveIndicator_ = new QLabel(client_);
-  saveIndicator_->setFixedSize(23, 15);
-  saveIndicator_->setAlignment(Qt::AlignCenter);
-  saveIndicator_->setAutoFillBackground(true);
-
+  buildEditors();
+  connectEvents();
   title_ = new TitleOverlay(QString(), client_);
   title_->hide();
   refreshFromCore();
 }
 
+MainWindow::~MainWindow() = default;
+
+// ---- building -------------------------------------------------------------
+
 void MainWindow::buildMenus() {
-  QMenu* blocks = menuBar()->addMenu("&Schichtbausteine");
-  blocks->addAction("Baustein laden");
-  blocks->addAction("Baustein speichern");
-  blocks->setEnabled(false);
-  QMenu* addresses = menuBar()->addMenu("Adressbausteine");
-  addresses->addAction("Baustein laden");
-  addresses->addAction("Baustein speichern");
-  addresses->setEnabled(false);
-  QMenu* remove = menuBar()->addMenu("Akt. ......löschen");
-  remove->addAction("Akt. ......wirklich löschen");
-  remove->setEnabled(false);
+  layerBlocksMenu_ = menuBar()->addMenu("&Schichtbausteine");
+  layerBlocksMenu_->addAction("Baustein laden");
+  layerBlocksMenu_->addAction("Baustein speichern");
+  addressBlocksMenu_ = menuBar()->addMenu("Adressbausteine");
+  addressBlocksMenu_->addAction("Baustein laden");
+  addressBlockSave_ = addressBlocksMenu_->addAction("Baustein speichern");
+  deleteMenu_ = menuBar()->addMenu(kDeleteMenuCaption);
+  deleteEntry_ = deleteMenu_->addAction(kDeleteEntryCaption);
   codeColumnAction_ = menuBar()->addAction("&Codespalte ein/aus");
-  menuBar()->addAction("Drucker");
-  menuBar()->addAction("Schrift (Listen)");
-  QAction* quit = menuBar()->addAction("&beenden");
-  connect(quit, &QAction::triggered, this, &QWidget::close);
+  connect(codeColumnAction_, &QAction::triggered, this,
+          [this] { forward([](EntryEngine& e) { e.toggleCodeColumn(); }); });
+  connect(menuBar()->addAction("Drucker"), &QAction::triggered, this, &MainWindow::setUpPrinter);
+  connect(menuBar()->addAction("Schrift (Listen)"), &QAction::triggered, this,
+          &MainWindow::chooseListFont);
+  connect(menuBar()->addAction("&beenden"), &QAction::triggered, this, &MainWindow::quitByMenu);
   QAction* help = menuBar()->addAction("?");
   help->setShortcut(Qt::Key_F1);
+  help->setShortcutContext(Qt::ApplicationShortcut);
   connect(help, &QAction::triggered, this, [this] { core_.showHelp(); });
 }
 
 void MainWindow::buildTabs() {
   tabs_ = new QTabWidget(client_);
+  tabs_->setUsesScrollButtons(true);
   for (int page = 0; page < kPageCount; ++page) {
     QWidget* widget = nullptr;
-    if (page >= kPageProject && page <= kPageWaterSamples) {
-      auto* view = new PageGridView(page, core_.pages()[page], tabs_);
-      pageViews_[page] = view;
-      widget = view;
+    if (isDataPage(page)) {
+      auto* dataPage = new DataPageWidget(page, core_.pages()[page], tabs_);
+      dataPages_[static_cast<std::size_t>(page)] = dataPage;
+      widget = dataPage;
     } else if (page == kPageReferenceTables) {
       widget = buildReferencePage();
     } else if (page == kPageFolder) {
-      widget = new QWidget(tabs_);
-      auto* layout = new QVBoxLayout(widget);
-      auto* model = new QFileSystemModel(widget);
-      model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-      model->setRootPath(QDir::rootPath());
-      auto* tree = new QTreeView(widget);
-      tree->setModel(model);
-      for (int c = 1; c < model->columnCount(); ++c) tree->hideColumn(c);
-      // The folder the program was started in is the first choice offered.
-      const QModelIndex start = model->index(QDir::currentPath());
-      tree->setCurrentIndex(start);
-      tree->expand(start);
-      tree->scrollTo(start);
-      layout->addWidget(tree);
-      layout->addWidget(new QLabel(widget));
-      auto* take = new QPushButton("Diesen ausgewählten Ordner übernehmen", widget);
-      take->setEnabled(false);
-      layout->addWidget(take);
+      folderPage_ = new FolderPage(tabs_);
+      widget = folderPage_;
     } else {
+      // Backup, compilations, drawing and probing pages come with their parts.
       widget = new QWidget(tabs_);
     }
-    tabs_->addTab(widget, QString::fromUtf8(pageCaption(page).data(),
-                                            static_cast<int>(pageCaption(page).size())));
+    const std::string_view caption = pageCaption(page);
+    tabs_->addTab(widget, QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
   }
 }
 
@@ -143,28 +154,348 @@ QWidget* MainWindow::buildReferencePage() {
   return splitter;
 }
 
-PageGridView* MainWindow::pageView(int page) const {
-  if (page < 1 || page > 11) return nullptr;
-  return pageViews_[page];
+void MainWindow::buildEditors() {
+  textList_ = new EntryListBox(true, client_);
+  codeList_ = new EntryListBox(false, client_);
+  codeList_->hide();
+  picker_ = new DatePickerPanel(client_);
+  picker_->setAutoFillBackground(true);
+  picker_->hide();
+  colourPanel_ = panelPlace("Farbauswahl", client_);
+  blockPanel_ = panelPlace("Schichtbausteine", client_);
+  // The inspection view (F2) is made with the engine's record stores.
+
+  fieldLabel_ = new QLabel(client_);
+  fieldLabel_->setStyleSheet("font-weight: bold;");
+  fieldTypeLabel_ = new QLabel(client_);
+  editField_ = new EntryEditField(client_);
+  saveIndicator_ = new QLabel(client_);
+  saveIndicator_->setFixedSize(23, 15);
+  saveIndicator_->setAlignment(Qt::AlignCenter);
+  saveIndicator_->setAutoFillBackground(true);
+  saveIndicator_->setStyleSheet("QLabel { font-size: 9px; }");
+  focusTarget_ = new FocusTarget([this] { if (QWidget* grid = activeGridWidget()) grid->setFocus(); }, client_);
+  focusTarget_->setFlat(true);
+}
+
+void MainWindow::connectEvents() {
+  for (DataPageWidget* page : dataPages_) {
+    if (!page) continue;
+    PageGridView::Handlers grid;
+    grid.press = [this](int row) {
+      forward([row](EntryEngine& e) {
+        // The click leaves the open editor first (which commits); a refused
+        // value keeps the user there.
+        const OpenEditor open = e.session().editor.open;
+        if (open == OpenEditor::EditField && !e.leaveEditField()) return;
+        if (open == OpenEditor::List && !e.leaveList()) return;
+        if (open == OpenEditor::DatePicker) e.pickerLeave();
+        e.selectRow(row);
+      });
+    };
+    const auto startEditing = [this](void (EntryEngine::*event)()) {
+      forward([event](EntryEngine& e) {
+        const OpenEditor open = e.session().editor.open;
+        if (open == OpenEditor::EditField || open == OpenEditor::List) return;
+        (e.*event)();
+      });
+    };
+    grid.release = [startEditing] { startEditing(&EntryEngine::mouseReleaseOnGrid); };
+    grid.doubleClick = [startEditing] { startEditing(&EntryEngine::doubleClickGrid); };
+    grid.key = [this](GridKey key) {
+      forward([key](EntryEngine& e) {
+        const OpenEditor open = e.session().editor.open;
+        if (open == OpenEditor::EditField && !e.leaveEditField()) return;
+        if (open == OpenEditor::List && !e.leaveList()) return;
+        e.pressGridKey(key);
+      });
+    };
+    page->grid()->setHandlers(grid);
+    if (QPushButton* button = page->previousButton()) {
+      const bool layers = page->page() == kPageLayers;
+      connect(button, &QPushButton::clicked, this, [this, layers] {
+        if (!leaveOpenEditor()) return;
+        forward([layers](EntryEngine& e) { layers ? e.previousLayer() : e.previousInstallation(); });
+      });
+    }
+    if (QPushButton* button = page->nextButton()) {
+      const bool layers = page->page() == kPageLayers;
+      connect(button, &QPushButton::clicked, this, [this, layers] {
+        if (!leaveOpenEditor()) return;
+        forward([layers](EntryEngine& e) { layers ? e.nextLayer() : e.nextInstallation(); });
+      });
+    }
+    page->setTextBoxClicked([this] { forward([](EntryEngine& e) { e.toggleLayerTextForm(); }); });
+  }
+
+  editField_->setHandlers({
+      [this](const std::string& keys) { forward([&keys](EntryEngine& e) { e.typeKeys(keys); }); },
+      [this](EditKey key) { forward([key](EntryEngine& e) { e.pressEditKey(key); }); },
+      [this] {
+        forward([](EntryEngine& e) {
+          if (e.session().editor.open == OpenEditor::EditField) e.leaveEditField();
+        });
+      },
+      // Clicking into the enabled field edits the selected row, as Enter in
+      // the grid does.
+      [this] {
+        forward([](EntryEngine& e) {
+          const EditorState& editor = e.session().editor;
+          if (editor.open != OpenEditor::EditField && editor.editEnabled) e.mouseReleaseOnGrid();
+        });
+      },
+  });
+
+  for (EntryListBox* list : {textList_, codeList_}) {
+    list->setHandlers({
+        [this](int index) { forward([index](EntryEngine& e) { e.highlightEntry(index); }); },
+        [this](int index) {
+          forward([index](EntryEngine& e) {
+            if (e.session().editor.open == OpenEditor::List) e.clickListEntry(index);
+          });
+        },
+        [this](int index) {
+          forward([index](EntryEngine& e) {
+            if (e.session().editor.open == OpenEditor::List) e.doubleClickTextList(index);
+          });
+        },
+        [this](ListKey key) { forward([key](EntryEngine& e) { e.pressListKey(key); }); },
+        [this] {
+          forward([](EntryEngine& e) {
+            if (e.session().editor.open == OpenEditor::List) e.leaveList();
+          });
+        },
+    });
+  }
+
+  picker_->setHandlers({
+      [this](int year, int month, int day) {
+        forward([=](EntryEngine& e) { e.pickerSetDate(year, month, day); });
+      },
+      [this](int hours, int minutes, int seconds, int days) {
+        forward([=](EntryEngine& e) { e.pickerSetTime(hours, minutes, seconds, days); });
+      },
+      [this] { forward([](EntryEngine& e) { e.pickerTakeDate(); }); },
+      [this] { forward([](EntryEngine& e) { e.pickerTakeDateAndTime(); }); },
+      [this] { forward([](EntryEngine& e) { e.pickerTakeTime(); }); },
+      [this] { forward([](EntryEngine& e) { e.pickerClear(); }); },
+  });
+  // The panel closes without a commit when the focus goes elsewhere.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (forwarding() || !picker_->isVisible() || !old || !now) return;
+    if (picker_->isAncestorOf(old) && now != picker_ && !picker_->isAncestorOf(now))
+      forward([](EntryEngine& e) { e.pickerLeave(); });
+  });
+
+  folderPage_->setHandlers({
+      [this](const std::filesystem::path& folder) {
+        folderPage_->showStatus(testDataFolder(folder).statusLabel);
+      },
+      [this](const std::filesystem::path& folder) {
+        forward([this, &folder](EntryEngine& e) {
+          folderPage_->showStatus(e.takeDataFolder(folder).statusLabel);
+        });
+      },
+      [this](bool next) {
+        forward([next](EntryEngine& e) { e.pressGridKey(next ? GridKey::Right : GridKey::Left); });
+      },
+  });
+
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (forwarding() || !engineReady()) return;
+    forward([index](EntryEngine& e) {
+      // Clicking a tab leaves the open editor first, as any click elsewhere.
+      const OpenEditor open = e.session().editor.open;
+      if (open == OpenEditor::EditField && !e.leaveEditField()) return;
+      if (open == OpenEditor::List && !e.leaveList()) return;
+      if (open == OpenEditor::DatePicker) e.pickerLeave();
+      e.changePage(index);
+    });
+  });
+}
+
+// ---- forwarding and showing the engine's state -----------------------------
+
+void MainWindow::forward(const std::function<void(EntryEngine&)>& event) {
+  if (!engineReady() || forwarding()) return;
+  ++guard_;
+  event(core_.engine());
+  refreshFromCore();
+  applyFocus();
+  --guard_;
+}
+
+bool MainWindow::leaveOpenEditor() {
+  if (!engineReady()) return true;
+  bool left = true;
+  forward([&left](EntryEngine& e) {
+    switch (e.session().editor.open) {
+      case OpenEditor::EditField: left = e.leaveEditField(); break;
+      case OpenEditor::List: left = e.leaveList(); break;
+      case OpenEditor::DatePicker: e.pickerLeave(); break;
+      default: break;
+    }
+  });
+  return left;
 }
 
 void MainWindow::refreshFromCore() {
+  ++guard_;
   const WindowState& window = core_.window();
-  setWindowTitle(qs(window.caption));
-  for (int page = 0; page < kPageCount; ++page) tabs_->setTabVisible(page, window.tabVisible[page]);
-  codeColumnAction_->setText(qs(window.codeColumnMenuCaption));
-  pickerDateLabel_->setText(qs(window.pickerDateLabel));
-  const bool codeColumn = core_.state().codeColumnOn;
-  for (PageGridView* view : pageViews_)
-    if (view) view->refresh(codeColumn);
-  // The code list is in use only while the code column is shown.
-  codeList_->setVisible(codeColumn);
-  textList_->setVisible(!codeColumn);
-  const bool pending = core_.state().pendingSave != PendingSave::None;
+  const WorkingState& state = core_.state();
+  if (windowTitle() != qs(window.caption)) setWindowTitle(qs(window.caption));
+  for (int page = 0; page < kPageCount; ++page)
+    if (tabs_->isTabVisible(page) != window.tabVisible[static_cast<std::size_t>(page)])
+      tabs_->setTabVisible(page, window.tabVisible[static_cast<std::size_t>(page)]);
+  if (tabs_->currentIndex() != state.activePage && state.activePage >= 0 &&
+      state.activePage < kPageCount)
+    tabs_->setCurrentIndex(state.activePage);
+  if (codeColumnAction_->text() != qs(window.codeColumnMenuCaption))
+    codeColumnAction_->setText(qs(window.codeColumnMenuCaption));
+
+  const bool pending = state.pendingSave != PendingSave::None;
   QPalette palette = saveIndicator_->palette();
-  palette.setColor(QPalette::Window, pending ? Qt::red : palette.color(QPalette::Button));
+  palette.setColor(QPalette::Window, pending ? Qt::red : Qt::green);
   saveIndicator_->setPalette(palette);
+
+  if (engineReady()) {
+    saveIndicator_->setText(qs(core_.session().saveIndicatorCode));
+    syncGrid(state.activePage);
+    syncEditors();
+    syncMenus();
+  } else {
+    for (int page = kPageProject; page <= kPageWaterSamples; ++page) syncGrid(page);
+    textList_->setVisible(!state.codeColumnOn);
+    codeList_->setVisible(state.codeColumnOn);
+    syncMenus();
+  }
+  --guard_;
 }
+
+void MainWindow::syncGrid(int page) {
+  if (!isDataPage(page)) return;
+  DataPageWidget* dataPage = dataPages_[static_cast<std::size_t>(page)];
+  const bool codeColumn = core_.state().codeColumnOn;
+  if (!engineReady()) {
+    dataPage->grid()->sync(codeColumn, 1, -1, -1);
+    return;
+  }
+  const EntrySession& s = core_.session();
+  const int selected = page < kSelectedRowSlots ? s.state.selectedRow[static_cast<std::size_t>(page)] : -1;
+  dataPage->grid()->sync(codeColumn, s.editor.fixedRows[static_cast<std::size_t>(page)],
+                         page == s.state.activePage ? s.topRow : -1, selected);
+  if (page == kPageLayers) {
+    dataPage->showLayerText(s.layerDescription);
+    dataPage->showStatusLine(s.status.layers);
+  } else if (page == kPagePipes) {
+    dataPage->showStatusLine(s.status.pipes);
+  } else if (page == kPageBackfill) {
+    dataPage->showStatusLine(s.status.backfill);
+  }
+}
+
+void MainWindow::syncEditors() {
+  const EntrySession& s = core_.session();
+  const EditorState& editor = s.editor;
+  fieldLabel_->setText(qs(editor.fieldLabel));
+  fieldTypeLabel_->setText(qs(editor.fieldTypeLabel));
+  editField_->showText(editor.editText);
+  editField_->setEnabled(editor.editEnabled);
+
+  EntryListBox* inUse = editor.codeListInUse ? codeList_ : textList_;
+  EntryListBox* other = editor.codeListInUse ? textList_ : codeList_;
+  other->hide();
+  inUse->show();
+  inUse->setEnabled(editor.listEnabled);
+  textList_->showEntries(s.lists.texts, editor.codeListInUse ? -1 : editor.highlightedEntry);
+  codeList_->showEntries(s.lists.codes, editor.codeListInUse ? editor.highlightedEntry : -1);
+
+  picker_->showPicker(s.picker);
+  picker_->setVisible(s.picker.visible);
+  if (s.picker.visible) picker_->raise();
+
+  if (editor.inspectionVisible) {
+    if (!inspection_) {
+      inspection_ = new RecordInspectionView(core_.session().stores, client_);
+      layoutParts();
+    }
+    inspection_->refresh();
+    inspection_->show();
+    inspection_->raise();
+  } else if (inspection_) {
+    inspection_->hide();
+  }
+}
+
+void MainWindow::syncMenus() {
+  if (!engineReady()) {
+    layerBlocksMenu_->menuAction()->setEnabled(false);
+    addressBlocksMenu_->menuAction()->setEnabled(false);
+    deleteMenu_->menuAction()->setEnabled(false);
+    return;
+  }
+  const MenuState& menu = core_.session().menu;
+  layerBlocksMenu_->menuAction()->setEnabled(menu.layerBlocksEnabled);
+  addressBlocksMenu_->menuAction()->setEnabled(menu.addressBlocksEnabled);
+  addressBlockSave_->setEnabled(menu.addressBlockSaveEnabled);
+  const QString title = menu.deleteCaption.empty() ? QString(kDeleteMenuCaption) : qs(menu.deleteCaption);
+  if (deleteMenu_->title() != title) deleteMenu_->setTitle(title);
+  const QString entry =
+      menu.deleteEntryCaption.empty() ? QString(kDeleteEntryCaption) : qs(menu.deleteEntryCaption);
+  if (deleteEntry_->text() != entry) deleteEntry_->setText(entry);
+  deleteMenu_->menuAction()->setEnabled(menu.deleteEnabled);
+}
+
+QWidget* MainWindow::activeGridWidget() const {
+  const int page = core_.state().activePage;
+  if (isDataPage(page)) return dataPages_[static_cast<std::size_t>(page)]->grid();
+  if (page == kPageFolder) return folderPage_->tree();
+  if (page == kPageReferenceTables) return matrixView_;
+  return tabs_->currentWidget();
+}
+
+// The focus follows the engine: the open editor has it, otherwise the grid of
+// the active page (also right after a tab change).
+void MainWindow::applyFocus() {
+  if (!engineReady()) return;
+  const OpenEditor open = core_.session().editor.open;
+  const int page = core_.state().activePage;
+  const bool pageChanged = page != lastFocusPage_;
+  lastFocusPage_ = page;
+  QWidget* focus = nullptr;
+  switch (open) {
+    case OpenEditor::EditField: focus = editField_; break;
+    case OpenEditor::List: focus = core_.session().editor.codeListInUse ? codeList_ : textList_; break;
+    case OpenEditor::DatePicker:
+      if (lastOpenEditor_ != static_cast<int>(OpenEditor::DatePicker)) focus = picker_->yearField();
+      break;
+    default: {
+      QWidget* current = QApplication::focusWidget();
+      const bool inEditor = current == editField_ || current == textList_ || current == codeList_ ||
+                            (current && picker_->isAncestorOf(current)) || current == focusTarget_;
+      if (pageChanged || inEditor || !current || lastOpenEditor_ != static_cast<int>(open))
+        focus = activeGridWidget();
+    }
+  }
+  lastOpenEditor_ = static_cast<int>(open);
+  if (focus && QApplication::focusWidget() != focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- first showing, layout, menus, closing ----------------------------------
+
+PageGridView* MainWindow::pageView(int page) const {
+  if (!isDataPage(page)) return nullptr;
+  return dataPages_[static_cast<std::size_t>(page)]->grid();
+}
+
+DataPageWidget* MainWindow::dataPage(int page) const {
+  if (!isDataPage(page)) return nullptr;
+  return dataPages_[static_cast<std::size_t>(page)];
+}
+
+QListWidget* MainWindow::textList() const { return textList_; }
+QListWidget* MainWindow::codeList() const { return codeList_; }
+QLineEdit* MainWindow::editField() const { return editField_; }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -181,11 +512,16 @@ void MainWindow::formActivate() {
   move(0, 0);
   if (!core_.state().batchMode && options_.playTitleSequence) playTitleSequence();
   title_->clear();
+  title_->hide();
   tabs_->show();
   editField_->show();
-  tabs_->setCurrentIndex(kPageFolder);
   core_.state().activePage = kPageFolder;
+  // Every grid shows the installed dictionary once; afterwards only the
+  // active page follows the engine.
+  for (int page = kPageProject; page <= kPageWaterSamples; ++page) syncGrid(page);
   refreshFromCore();
+  tabs_->setCurrentIndex(kPageFolder);
+  folderPage_->tree()->setFocus();
   if (core_.state().batchMode && options_.batchHandOver) options_.batchHandOver();
 }
 
@@ -194,6 +530,9 @@ void MainWindow::playTitleSequence() {
   editField_->hide();
   delete title_;
   title_ = new TitleOverlay(qs(core_.state().versionLine), client_);
+  title_->setGeometry(client_->rect());
+  title_->show();
+  title_->raise();
   title_->play();
 }
 
@@ -208,20 +547,71 @@ void MainWindow::layoutParts() {
   const int tabWidth = std::max(100, w - kRightStripWidth);
   const int tabHeight = std::max(100, h - kBottomStripHeight);
   tabs_->setGeometry(0, 0, tabWidth, tabHeight);
-  for (QWidget* strip : {static_cast<QWidget*>(textList_), static_cast<QWidget*>(codeList_), picker_})
+  for (QWidget* strip : {static_cast<QWidget*>(textList_), static_cast<QWidget*>(codeList_),
+                         static_cast<QWidget*>(picker_)})
     strip->setGeometry(tabWidth, 0, kRightStripWidth, tabHeight);
-  fieldLabel_->setGeometry(kEditFieldLeft, tabHeight + 1, 250, 16);
-  fieldTypeLabel_->setGeometry(kEditFieldLeft + 255, tabHeight + 1, 150, 16);
-  editField_->setGeometry(kEditFieldLeft, tabHeight + 18, std::max(100, tabWidth - kEditFieldLeft), 20);
+  colourPanel_->setGeometry(w - kColourPickerWidth, 0, kColourPickerWidth, tabHeight);
+  blockPanel_->setGeometry(w - kBuildingBlockWidth, 0, kBuildingBlockWidth, tabHeight);
+  if (inspection_) inspection_->setGeometry(0, tabHeight / 2, tabWidth, tabHeight - tabHeight / 2);
+  fieldLabel_->setGeometry(kEditFieldLeft, tabHeight + 1, 330, 16);
+  fieldTypeLabel_->setGeometry(kEditFieldLeft + 335, tabHeight + 1, 150, 16);
+  editField_->setGeometry(kEditFieldLeft, tabHeight + 18, std::max(100, w - kEditFieldLeft - 4), 20);
   saveIndicator_->move(4, h - saveIndicator_->height() - 4);
+  focusTarget_->setGeometry(0, tabHeight, 1, 1);
+  if (title_) title_->setGeometry(client_->rect());
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    core_.showHelp();
+void MainWindow::quitByMenu() {
+  if (!engineReady()) {
+    close();
     return;
   }
-  QMainWindow::keyPressEvent(event);
+  if (!leaveOpenEditor()) return;
+  std::string failure;
+  forward([&failure](EntryEngine& e) { failure = e.quit(); });
+  if (!failure.empty()) {
+    core_.dialogs().showMessage(MessageIcon::Error, failure);
+    return;
+  }
+  closing_ = true;
+  close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (closing_ || !engineReady()) {
+    event->accept();
+    return;
+  }
+  // The close button keeps what is pending as well; a value the user is
+  // still editing is committed first.
+  if (!leaveOpenEditor()) {
+    event->ignore();
+    return;
+  }
+  std::string failure;
+  forward([&failure](EntryEngine& e) { failure = e.closeWindow(); });
+  if (!failure.empty()) {
+    core_.dialogs().showMessage(MessageIcon::Error, failure);
+    event->ignore();
+    return;
+  }
+  closing_ = true;
+  event->accept();
+}
+
+void MainWindow::chooseListFont() {
+  bool chosen = false;
+  const QFont font = QFontDialog::getFont(&chosen, textList_->font(), this, "Schrift (Listen)");
+  if (!chosen) return;
+  textList_->setFont(font);
+  codeList_->setFont(font);
+}
+
+void MainWindow::setUpPrinter() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  QPrintDialog dialog(printer_.get(), this);
+  dialog.setWindowTitle("Drucker");
+  dialog.exec();
 }
 
 }  // namespace velda::gui

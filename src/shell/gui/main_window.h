@@ -1,25 +1,35 @@
 #pragma once
-// The main window: a thin view over the core Application. It lays out the
-// tab control, the right strip with the lists and the date picker, the field
-// labels with the edit field, and the save indicator, and shows the core's
-// state; behaviour stays in the core.
+// The main window: a thin view over the application core and its entry
+// engine. It lays out the tab control, the right strip with the lists and
+// the date picker, the field labels with the edit field, and the save
+// indicator; every user event goes to the engine, and afterwards the window
+// shows the engine's state again. It holds no behaviour of its own.
 #include <QMainWindow>
+#include <QPrinter>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "shell/application.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 class QAction;
-class QMenu;
 
 namespace velda::gui {
 
+class DataPageWidget;
+class DatePickerPanel;
+class EntryEditField;
+class EntryListBox;
+class FolderPage;
 class PageGridView;
+class RecordInspectionView;
 class TitleOverlay;
 
 class MainWindow : public QMainWindow {
@@ -31,51 +41,100 @@ class MainWindow : public QMainWindow {
     std::function<void()> batchHandOver;
   };
   MainWindow(Application& core, Options options, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   QTabWidget* tabs() const { return tabs_; }
   PageGridView* pageView(int page) const;
+  DataPageWidget* dataPage(int page) const;
+  FolderPage* folderPage() const { return folderPage_; }
   QTableView* matrixView() const { return matrixView_; }
   QTableView* listTableView() const { return listTableView_; }
-  QListWidget* textList() const { return textList_; }
-  QListWidget* codeList() const { return codeList_; }
-  QLineEdit* editField() const { return editField_; }
+  QListWidget* textList() const;
+  QListWidget* codeList() const;
+  QLineEdit* editField() const;
+  QLabel* fieldLabel() const { return fieldLabel_; }
+  QLabel* fieldTypeLabel() const { return fieldTypeLabel_; }
   QLabel* saveIndicator() const { return saveIndicator_; }
+  DatePickerPanel* picker() const { return picker_; }
+  RecordInspectionView* inspectionView() const { return inspection_; }
+  QWidget* colourPickerPanel() const { return colourPanel_; }
+  QWidget* buildingBlockPanel() const { return blockPanel_; }
+  QMenu* layerBlocksMenu() const { return layerBlocksMenu_; }
+  QMenu* addressBlocksMenu() const { return addressBlocksMenu_; }
+  QMenu* deleteMenu() const { return deleteMenu_; }
+  QAction* codeColumnAction() const { return codeColumnAction_; }
   bool firstShowDone() const { return firstShowDone_; }
 
-  // Shows the core's state again (tabs, caption, grids, lists).
+  // Shows the core's state again (tabs, caption, menus, editors, grids).
   void refreshFromCore();
+
+  // Menu actions, as the menu bar triggers them.
+  void quitByMenu();        // "&beenden"
+  void chooseListFont();    // "Schrift (Listen)"
+  void setUpPrinter();      // "Drucker"
 
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildMenus();
   void buildTabs();
+  void buildEditors();
   QWidget* buildReferencePage();
+  void connectEvents();
   void layoutParts();
   void formActivate();
   void playTitleSequence();
 
+  bool engineReady() const { return core_.hasEngine(); }
+  // Runs one user event through the engine and shows the result. Events the
+  // window itself causes while it runs or refreshes (focus moves, message
+  // boxes) are not forwarded.
+  void forward(const std::function<void(EntryEngine&)>& event);
+  bool forwarding() const { return guard_ > 0; }
+  // Commits the open edit field or list before something else takes over;
+  // false when the value was refused and the user stays in the editor.
+  bool leaveOpenEditor();
+  void syncGrid(int page);
+  void syncEditors();
+  void syncMenus();
+  void applyFocus();
+  QWidget* activeGridWidget() const;
+
   Application& core_;
   Options options_;
   bool firstShowDone_ = false;
+  bool closing_ = false;
+  int guard_ = 0;
+  int lastOpenEditor_ = 0;
+  int lastFocusPage_ = -1;
   QWidget* client_ = nullptr;
   QTabWidget* tabs_ = nullptr;
-  std::array<PageGridView*, 12> pageViews_{};
+  std::array<DataPageWidget*, 12> dataPages_{};
+  FolderPage* folderPage_ = nullptr;
   QTableView* matrixView_ = nullptr;
   QTableView* listTableView_ = nullptr;
-  QListWidget* textList_ = nullptr;
-  QListWidget* codeList_ = nullptr;
-  QWidget* picker_ = nullptr;
-  QLabel* pickerDateLabel_ = nullptr;
+  EntryListBox* textList_ = nullptr;
+  EntryListBox* codeList_ = nullptr;
+  DatePickerPanel* picker_ = nullptr;
+  QWidget* colourPanel_ = nullptr;
+  QWidget* blockPanel_ = nullptr;
+  RecordInspectionView* inspection_ = nullptr;
   QLabel* fieldLabel_ = nullptr;
   QLabel* fieldTypeLabel_ = nullptr;
-  QLineEdit* editField_ = nullptr;
+  EntryEditField* editField_ = nullptr;
+  QPushButton* focusTarget_ = nullptr;
   QLabel* saveIndicator_ = nullptr;
+  QMenu* layerBlocksMenu_ = nullptr;
+  QMenu* addressBlocksMenu_ = nullptr;
+  QAction* addressBlockSave_ = nullptr;
+  QMenu* deleteMenu_ = nullptr;
+  QAction* deleteEntry_ = nullptr;
   QAction* codeColumnAction_ = nullptr;
   TitleOverlay* title_ = nullptr;
+  std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace velda::gui

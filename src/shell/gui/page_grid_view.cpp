@@ -1,6 +1,8 @@
 #include "shell/gui/page_grid_view.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace velda::gui {
 namespace {
@@ -9,28 +11,65 @@ constexpr int kLabelWidth = 200;
 constexpr int kGroundwaterLabelWidth = 300;  // the groundwater labels are long
 constexpr int kCodeWidth = 50;
 constexpr int kMinimumTextWidth = 120;
+
+// The keys the grid knows; every other key is dropped.
+bool gridKeyOf(int key, GridKey& out) {
+  switch (key) {
+    case Qt::Key_Left: out = GridKey::Left; return true;
+    case Qt::Key_Right: out = GridKey::Right; return true;
+    case Qt::Key_Up: out = GridKey::Up; return true;
+    case Qt::Key_Down: out = GridKey::Down; return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: out = GridKey::Enter; return true;
+    case Qt::Key_F2: out = GridKey::F2; return true;
+    default: return false;
+  }
+}
 }  // namespace
 
 PageGridView::PageGridView(int page, const PageGrid& grid, QWidget* parent)
     : QTableView(parent), page_(page), grid_(grid), model_(new PageGridModel(grid, this)) {
   setModel(model_);
-  horizontalHeader()->hide();
+  // Row 0 holds the column titles; the header shows them and stays in view.
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: aqua; }");
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(0);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
-  refresh(false);
+  setFocusPolicy(Qt::StrongFocus);
+  setTabKeyNavigation(false);  // Tab moves on to the edit field
+  setWordWrap(false);
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { heights_.clear(); });
+  sync(false, 1, -1, -1);
 }
 
-void PageGridView::refresh(bool codeColumnOn) {
-  codeColumnOn_ = codeColumnOn;
+void PageGridView::sync(bool codeColumnOn, int fixedRows, int topRow, int selectedRow) {
+  model_->setFixedRows(fixedRows);
   model_->refresh();
-  for (int row = 0; row < grid_.rowCount(); ++row) {
-    const int height = grid_.rowHeight(row);
+  const int rows = grid_.rowCount();
+  if (static_cast<int>(heights_.size()) != rows) heights_.assign(static_cast<std::size_t>(rows), -1);
+  // Only rows whose height changed are touched: a key press stays cheap.
+  for (int row = 0; row < rows; ++row) {
+    const int height = row == 0 ? 0 : grid_.rowHeight(row);
+    int& shown = heights_[static_cast<std::size_t>(row)];
+    if (height == shown) continue;
+    shown = height;
     setRowHidden(row, height == 0);
     if (height > 0) setRowHeight(row, height);
   }
-  layoutColumns();
+  if (codeColumnOn != codeColumnOn_ || columnWidth(0) != kMarkerWidth) {
+    codeColumnOn_ = codeColumnOn;
+    layoutColumns();
+  }
+  if (topRow >= 0 && topRow != topRow_ && topRow < rows) {
+    topRow_ = topRow;
+    scrollTo(model_->index(topRow, static_cast<int>(Col::Label)), QAbstractItemView::PositionAtTop);
+  }
+  if (selectedRow > 0 && selectedRow < rows && !isRowHidden(selectedRow))
+    scrollTo(model_->index(selectedRow, static_cast<int>(Col::Label)), QAbstractItemView::EnsureVisible);
 }
 
 void PageGridView::resizeEvent(QResizeEvent* event) {
@@ -49,5 +88,36 @@ void PageGridView::layoutColumns() {
   const int used = kMarkerWidth + labelWidth + (codeColumnOn_ ? kCodeWidth : 0);
   setColumnWidth(6, std::max(kMinimumTextWidth, viewport()->width() - used));
 }
+
+void PageGridView::keyPressEvent(QKeyEvent* event) {
+  GridKey key;
+  if (!gridKeyOf(event->key(), key) || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (handlers_.key) handlers_.key(key);
+}
+
+void PageGridView::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
+  setFocus(Qt::MouseFocusReason);
+  const int row = rowAt(event->position().toPoint().y());
+  if (row >= 0 && handlers_.press) handlers_.press(row);
+}
+
+void PageGridView::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton && handlers_.release) handlers_.release();
+}
+
+void PageGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton && handlers_.doubleClick) handlers_.doubleClick();
+}
+
+// Dragging selects nothing: the marker is the core's.
+void PageGridView::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace velda::gui

@@ -1,8 +1,13 @@
 #pragma once
 // The table of one data page: the marker column, the hidden definition
 // columns, the label, the code column (only while switched on) and the text.
+// The grid is never edited in place: mouse and keys are handed to the
+// window, which forwards them to the entry engine.
 #include <QTableView>
+#include <functional>
+#include <vector>
 
+#include "entry/entry_engine.h"
 #include "shell/gui/page_grid_model.h"
 
 namespace velda::gui {
@@ -12,13 +17,29 @@ class PageGridView : public QTableView {
  public:
   PageGridView(int page, const PageGrid& grid, QWidget* parent = nullptr);
 
-  // Re-reads the grid: row heights follow the type letters.
-  void refresh(bool codeColumnOn);
+  struct Handlers {
+    std::function<void(int row)> press;  // left or right button down on a row
+    std::function<void()> release;       // left button released
+    std::function<void()> doubleClick;
+    std::function<void(GridKey)> key;
+  };
+  void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+
+  // Shows the core's grid again: cells, row heights (hidden rows at height
+  // 0), fixed rows, code column, and the rows the commands scrolled to.
+  void sync(bool codeColumnOn, int fixedRows, int topRow, int selectedRow);
+  // Old name kept for callers that only change the code column.
+  void refresh(bool codeColumnOn) { sync(codeColumnOn, gridModel()->fixedRows(), -1, -1); }
   int page() const { return page_; }
   PageGridModel* gridModel() const { return model_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void layoutColumns();
@@ -26,7 +47,10 @@ class PageGridView : public QTableView {
   int page_;
   const PageGrid& grid_;
   PageGridModel* model_;
+  Handlers handlers_;
   bool codeColumnOn_ = false;
+  int topRow_ = -1;
+  std::vector<int> heights_;  // the row heights last shown
 };
 
 }  // namespace velda::gui

@@ -1,0 +1,377 @@
+// A user's path through the window with real mouse clicks and key presses:
+// folder, project, a new exposure with its site, a date from the picker, a
+// depth section, and two layers by keyboard alone; the grids and the files
+// are checked, and the widgets are checked to follow the engine's state.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+#include <filesystem>
+
+#include "base/text_codec.h"
+#include "base/text_file.h"
+#include "dictionary/field_rows.h"
+#include "gui/qt_app.h"
+#include "shell/gui/data_page_widget.h"
+#include "shell/gui/date_picker_panel.h"
+#include "shell/gui/folder_page.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/page_grid_view.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace velda::gui {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::qtApp;
+
+// The fixtures lie in tests/fixtures of the source tree.
+fs::path sourceFolder() { return fs::path(VELDA_FIXTURES_DIR).parent_path().parent_path(); }
+
+std::vector<std::string> fileLines(const fs::path& file) {
+  std::vector<std::string> lines;
+  for (const auto& line : splitLines(readFileBytes(file).value_or(std::string())))
+    lines.push_back(cp1252ToUtf8(line));
+  return lines;
+}
+
+class EntryPathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qtApp();
+    fs::copy(sourceFolder() / "examples" / "daten", dataFolder(),
+             fs::copy_options::recursive);
+    ASSERT_TRUE(core.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
+    window = std::make_unique<MainWindow>(core, MainWindow::Options{false, {}});
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  fs::path dataFolder() const { return temp.path() / "daten"; }
+  fs::path exposureFolder() const { return dataFolder() / "OU_Wendlach" / "B_1"; }
+  const PageGrid& page(int n) const { return core.pages()[n]; }
+  EntrySession& session() { return core.session(); }
+  QWidget* focus() const { return QApplication::focusWidget(); }
+
+  // Presses a key on whatever has the focus, as the keyboard does.
+  void press(Qt::Key key) {
+    QWidget* target = focus();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key);
+  }
+  void type(const QString& text) {
+    QWidget* target = focus();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClicks(target, text);
+  }
+
+  void clickRow(int pageNumber, int row) {
+    PageGridView* view = window->pageView(pageNumber);
+    ASSERT_EQ(window->tabs()->currentIndex(), pageNumber);
+    const QModelIndex index = view->model()->index(row, static_cast<int>(Col::Label));
+    view->scrollTo(index);
+    ASSERT_FALSE(view->isRowHidden(row)) << "row " << row << " of page " << pageNumber;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+  }
+
+  void clickListEntry(const std::string& text) {
+    QListWidget* list = window->textList();
+    const auto found = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << "no entry " << text;
+    list->scrollToItem(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+  }
+
+  // Moves the marker with the arrow keys until it stands on the row.
+  void arrowTo(int pageNumber, int row) {
+    for (int i = 0; i < 200 && session().state.selectedRow[pageNumber] != row; ++i)
+      press(session().state.selectedRow[pageNumber] < row ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(session().state.selectedRow[pageNumber], row);
+  }
+
+  // Highlights the entry in the open list with Home and Down, then Enter.
+  void chooseByKeys(const std::string& text) {
+    QListWidget* list = window->textList();
+    ASSERT_EQ(focus(), list);
+    const auto found = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << "no entry " << text;
+    const int index = list->row(found.front());
+    press(Qt::Key_Home);
+    for (int i = 0; i < index; ++i) press(Qt::Key_Down);
+    ASSERT_EQ(session().editor.highlightedEntry, index);
+    press(Qt::Key_Return);
+  }
+
+  int rowLabelled(int pageNumber, const std::string& label) const {
+    for (int row = 1; row < page(pageNumber).rowCount(); ++row)
+      if (page(pageNumber).label(row) == label) return row;
+    return -1;
+  }
+
+  // Folder, project and a new exposure "B 1": ends on the site page.
+  void openNewExposure() {
+    window->folderPage()->selectFolder(dataFolder());
+    EXPECT_EQ(window->folderPage()->statusLabel()->text().toStdString(), dataFolder().string());
+    QTest::mouseClick(window->folderPage()->takeButton(), Qt::LeftButton);
+    ASSERT_EQ(window->tabs()->currentIndex(), kPageProject);
+    ASSERT_TRUE(window->tabs()->isTabVisible(kPageProject));
+    clickRow(kPageProject, row::project::SelectProject);
+    ASSERT_EQ(focus(), static_cast<QWidget*>(window->textList()));
+    clickListEntry("OU_Wendlach");
+    ASSERT_EQ(page(kPageProject).code(row::project::ShortName), "OU_Wendlach");
+    clickRow(kPageProject, row::project::SelectExposure);
+    clickListEntry("neuer Aufschluss");
+    ASSERT_EQ(window->tabs()->currentIndex(), kPageSite);
+    clickRow(kPageSite, row::site::ExposureName);
+    ASSERT_EQ(focus(), static_cast<QWidget*>(window->editField()));
+    type("B 1");
+    press(Qt::Key_Return);
+    ASSERT_EQ(page(kPageSite).code(row::site::ExposureName), "B 1");
+  }
+
+  // The first depth section, 10 m deep, a core boring of 146 mm: ends on the
+  // exposure page with the layer tab shown.
+  void enterSection() {
+    press(Qt::Key_Right);
+    ASSERT_EQ(window->tabs()->currentIndex(), kPageExposure);
+    clickRow(kPageExposure, 2);
+    type("10");
+    press(Qt::Key_Return);
+    clickRow(kPageExposure, 3);
+    clickListEntry("Kernbohrung");
+    clickRow(kPageExposure, 5);
+    type("146");
+    press(Qt::Key_Return);
+    ASSERT_EQ(page(kPageExposure).code(5), "146");
+  }
+
+  velda::testing::ScriptedDialogs dialogs;
+  velda::testing::TempFolder temp;
+  Application core{dialogs, temp.path()};
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(EntryPathTest, FolderProjectExposureSectionAndTwoLayersByKeyboard) {
+  ASSERT_NO_FATAL_FAILURE(openNewExposure());
+  ASSERT_NO_FATAL_FAILURE(enterSection());
+  EXPECT_TRUE(window->tabs()->isTabVisible(kPageLayers));
+  press(Qt::Key_Right);
+  ASSERT_EQ(window->tabs()->currentIndex(), kPageLayers);
+  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(kPageLayers)));
+  EXPECT_EQ(session().state.selectedRow[kPageLayers], row::layer::TeufeBis);
+
+  // Layer 1: Enter opens the depth, "2,5" shows as 2.5, Enter commits.
+  press(Qt::Key_Return);
+  ASSERT_EQ(focus(), static_cast<QWidget*>(window->editField()));
+  type("2,5");
+  EXPECT_EQ(window->editField()->text(), "2.5");
+  press(Qt::Key_Return);
+  EXPECT_EQ(page(kPageLayers).code(row::layer::TeufeBis), "2.50");
+  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(kPageLayers)));
+  arrowTo(kPageLayers, row::layer::Hauptanteil1);
+  press(Qt::Key_Return);
+  ASSERT_NO_FATAL_FAILURE(chooseByKeys("Kies"));
+  EXPECT_EQ(page(kPageLayers).text(row::layer::Hauptanteil1), "Kies");
+  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(kPageLayers)));
+
+  // "NÄCHSTE SCHICHT" by the arrows and Enter.
+  const int nextLayerRow = rowLabelled(kPageLayers, "NÄCHSTE SCHICHT");
+  ASSERT_GT(nextLayerRow, 0);
+  arrowTo(kPageLayers, nextLayerRow);
+  press(Qt::Key_Return);
+  EXPECT_EQ(session().stores.current.layer, 2);
+  EXPECT_EQ(page(kPageLayers).code(row::layer::TeufeVon), "2.50");
+  EXPECT_EQ(page(kPageLayers).code(row::layer::TeufeBis), "");
+  EXPECT_EQ(session().state.selectedRow[kPageLayers], row::layer::TeufeBis);
+  EXPECT_EQ(window->pageView(kPageLayers)->model()->index(row::layer::TeufeBis, 0).data().toString(), ">");
+
+  // Layer 2.
+  press(Qt::Key_Return);
+  type("4");
+  press(Qt::Key_Return);
+  arrowTo(kPageLayers, row::layer::Hauptanteil1);
+  press(Qt::Key_Return);
+  ASSERT_NO_FATAL_FAILURE(chooseByKeys("Sand"));
+  EXPECT_EQ(page(kPageLayers).code(row::layer::TeufeBis), "4.00");
+  EXPECT_EQ(page(kPageLayers).text(row::layer::Hauptanteil1), "Sand");
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
+
+  // The layer file holds both layers, the grid shows the second.
+  const auto lines = fileLines(exposureFolder() / "B_1.sht");
+  ASSERT_GE(lines.size(), 244u);
+  EXPECT_EQ(lines[0], "SCHICHT0");
+  EXPECT_EQ(lines[2], "2.50\xC2\xA7");
+  EXPECT_NE(lines[4].find("Kies"), std::string::npos) << lines[4];
+  EXPECT_EQ(lines[122], "SCHICHT1");
+  EXPECT_EQ(lines[123], "2.50\xC2\xA7");
+  EXPECT_EQ(lines[124], "4.00\xC2\xA7");
+  EXPECT_NE(lines[126].find("Sand"), std::string::npos) << lines[126];
+  PageGridView* view = window->pageView(kPageLayers);
+  EXPECT_EQ(view->model()->index(row::layer::Hauptanteil1, 6).data().toString(), "Sand");
+  EXPECT_EQ(window->windowTitle().toStdString(), session().window.caption);
+  EXPECT_NE(window->windowTitle().toStdString().find("Aufschluss: B 1 / ET:10.00m"), std::string::npos);
+}
+
+TEST_F(EntryPathTest, DateFromThePickerGoesIntoTheSiteFile) {
+  ASSERT_NO_FATAL_FAILURE(openNewExposure());
+  clickRow(kPageSite, 10);  // "Datum der Vermessung", a date
+  DatePickerPanel* picker = window->picker();
+  ASSERT_TRUE(picker->isVisible());
+  EXPECT_EQ(focus(), static_cast<QWidget*>(picker->yearField()));
+  EXPECT_FALSE(picker->timeButton()->isVisible());
+  EXPECT_FALSE(picker->dateTimeButton()->isVisible());
+  EXPECT_TRUE(picker->dateButton()->isVisible());
+
+  picker->yearField()->setValue(2011);
+  picker->monthField()->setValue(3);
+  EXPECT_EQ(picker->calendar()->yearShown(), 2011);
+  EXPECT_EQ(picker->calendar()->monthShown(), 3);
+  picker->calendar()->setSelectedDate(QDate(2011, 3, 5));
+  EXPECT_EQ(picker->dateLabel()->text(), "05.03.2011");
+  QTest::mouseClick(picker->dateButton(), Qt::LeftButton);
+
+  EXPECT_FALSE(picker->isVisible());
+  EXPECT_EQ(page(kPageSite).code(10), "05.03.2011");
+  EXPECT_EQ(page(kPageSite).text(10), "05.03.2011");
+  EXPECT_EQ(window->pageView(kPageSite)->model()->index(10, 6).data().toString(), "05.03.2011");
+  EXPECT_EQ(focus(), static_cast<QWidget*>(window->pageView(kPageSite)));
+  const auto site = fileLines(exposureFolder() / "B_1.bst");
+  ASSERT_GE(site.size(), 10u);
+  EXPECT_EQ(site[9], "05.03.2011\xC2\xA7" "05.03.2011");
+
+  // "Datum/Zeit in Liste löschen" empties the field again.
+  clickRow(kPageSite, 10);
+  ASSERT_TRUE(picker->isVisible());
+  QTest::mouseClick(picker->clearButton(), Qt::LeftButton);
+  EXPECT_EQ(page(kPageSite).code(10), "");
+  EXPECT_FALSE(picker->isVisible());
+}
+
+TEST_F(EntryPathTest, WidgetsFollowTheEngine) {
+  ASSERT_NO_FATAL_FAILURE(openNewExposure());
+  // Tabs: the chain has reached the site and the exposure page.
+  for (int p : {kPageFolder, kPageProject, kPageSite, kPageExposure})
+    EXPECT_TRUE(window->tabs()->isTabVisible(p)) << p;
+  EXPECT_FALSE(window->tabs()->isTabVisible(kPageLayers));
+  press(Qt::Key_Right);
+  ASSERT_EQ(window->tabs()->currentIndex(), kPageExposure);
+
+  // Hidden rows follow the field states, before and after a commit opens rows.
+  PageGridView* view = window->pageView(kPageExposure);
+  const auto rowsFollow = [&] {
+    for (int row = 1; row < page(kPageExposure).rowCount(); ++row)
+      if (view->isRowHidden(row) != !page(kPageExposure).isShown(row)) return row;
+    return 0;
+  };
+  EXPECT_EQ(rowsFollow(), 0);
+  const int shownBefore = [&] {
+    int n = 0;
+    for (int row = 1; row < page(kPageExposure).rowCount(); ++row) n += !view->isRowHidden(row);
+    return n;
+  }();
+  clickRow(kPageExposure, 2);
+  type("1x0");  // the letter is dropped by the number field
+  EXPECT_EQ(window->editField()->text(), "10");
+  press(Qt::Key_Escape);  // Esc commits as well
+  EXPECT_EQ(page(kPageExposure).code(2), "10.00");
+  EXPECT_EQ(rowsFollow(), 0);
+  int shownAfter = 0;
+  for (int row = 1; row < page(kPageExposure).rowCount(); ++row) shownAfter += !view->isRowHidden(row);
+  EXPECT_GE(shownAfter, shownBefore);
+
+  // Save indicator: red with the page's code while pending, green after the
+  // tab change wrote the files.
+  EXPECT_EQ(window->saveIndicator()->text(), "AU");
+  EXPECT_EQ(window->saveIndicator()->palette().color(QPalette::Window), QColor(Qt::red));
+  clickRow(kPageExposure, 3);
+  clickListEntry("Kernbohrung");
+  clickRow(kPageExposure, 5);
+  type("146");
+  press(Qt::Key_Return);
+  window->tabs()->setCurrentIndex(kPageSite);  // a click on the tab
+  EXPECT_EQ(session().state.activePage, kPageSite);
+  EXPECT_EQ(core.state().pendingSave, PendingSave::None);
+  EXPECT_EQ(window->saveIndicator()->palette().color(QPalette::Window), QColor(Qt::green));
+  EXPECT_EQ(window->windowTitle().toStdString(), session().window.caption);
+  EXPECT_NE(window->windowTitle().toStdString().find("Aufschluss: B 1"), std::string::npos);
+
+  // The code column: menu caption, column and the list in use.
+  window->codeColumnAction()->trigger();
+  EXPECT_EQ(window->codeColumnAction()->text(), "Codespalte aus");
+  EXPECT_FALSE(window->pageView(kPageSite)->isColumnHidden(5));
+  EXPECT_EQ(window->pageView(kPageSite)->columnWidth(5), 50);
+  window->codeColumnAction()->trigger();
+  EXPECT_EQ(window->codeColumnAction()->text(), "Codespalte ein");
+  EXPECT_TRUE(window->pageView(kPageSite)->isColumnHidden(5));
+}
+
+TEST_F(EntryPathTest, RefusedValueKeepsTheUserInTheEditField) {
+  ASSERT_NO_FATAL_FAILURE(openNewExposure());
+  press(Qt::Key_Right);
+  clickRow(kPageExposure, 2);
+  type("12.345");
+  press(Qt::Key_Return);
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back().text, "falsche Vor- bzw. Nachkommaanzahl! (3,2)");
+  EXPECT_EQ(focus(), static_cast<QWidget*>(window->editField()));
+  EXPECT_EQ(window->editField()->text(), "12.345");
+  EXPECT_EQ(page(kPageExposure).code(2), "");
+  // A click on another row does not get past the refused value either.
+  clickRow(kPageExposure, 1);
+  EXPECT_EQ(session().state.selectedRow[kPageExposure], 2);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(window->editField()));
+  press(Qt::Key_Backspace);
+  press(Qt::Key_Return);
+  EXPECT_EQ(page(kPageExposure).code(2), "12.34");
+}
+
+TEST_F(EntryPathTest, ClickingIntoTheEditFieldEditsTheRowTheArrowsChose) {
+  ASSERT_NO_FATAL_FAILURE(openNewExposure());
+  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(kPageSite)));
+  arrowTo(kPageSite, 3);  // "PLZ", a number
+  EXPECT_EQ(window->fieldLabel()->text(), "PLZ");
+  EXPECT_EQ(window->fieldTypeLabel()->text(), "N 4");
+  ASSERT_TRUE(window->editField()->isEnabled());
+  QTest::mouseClick(window->editField(), Qt::LeftButton);
+  ASSERT_EQ(focus(), static_cast<QWidget*>(window->editField()));
+  type("79,1");
+  EXPECT_EQ(window->editField()->text(), "79.1");
+  press(Qt::Key_Backspace);
+  press(Qt::Key_Backspace);
+  type("12");
+  press(Qt::Key_Return);
+  EXPECT_EQ(page(kPageSite).code(3), "7912");
+}
+
+TEST_F(EntryPathTest, LeftAndRightOnTheFolderTreeMoveBetweenTabsAndF1ShowsHelp) {
+  window->folderPage()->selectFolder(dataFolder());
+  QTest::mouseClick(window->folderPage()->takeButton(), Qt::LeftButton);
+  ASSERT_EQ(window->tabs()->currentIndex(), kPageProject);
+  press(Qt::Key_Left);
+  EXPECT_EQ(window->tabs()->currentIndex(), kPageFolder);
+  EXPECT_EQ(focus(), static_cast<QWidget*>(window->folderPage()->tree()));
+  press(Qt::Key_Right);
+  EXPECT_EQ(window->tabs()->currentIndex(), kPageProject);
+  press(Qt::Key_F1);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, kHelpMessage);
+  // A folder that holds a project file is no data folder.
+  press(Qt::Key_Left);
+  window->folderPage()->selectFolder(dataFolder() / "OU_Wendlach");
+  EXPECT_NE(window->folderPage()->statusLabel()->text().toStdString().find(" enthält eine *.prj Datei!"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace velda::gui
