@@ -1,5 +1,6 @@
 // The layer descriptions of the exposure, and the layer table the profile
 // drawing is made from.
+#include <algorithm>
 #include <array>
 #include <vector>
 
