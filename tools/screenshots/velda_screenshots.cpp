@@ -1,9 +1,14 @@
-// Takes a picture of every tab of the main window, for looking at the
-// window as a user sees it:  velda_screenshots OUTDIR [velda arguments...]
-// Runs on Qt's offscreen platform unless another one is set.
+// Takes a picture of every tab of the main window on the example data, for
+// looking at the window as a user sees it, and times key presses:
+//   velda_screenshots OUTDIR [EXAMPLES]       pictures of every shown tab
+//   velda_screenshots --key-timing [EXAMPLES] key press to repainted row on
+//                                             the layer page with 300 layers
+// EXAMPLES is the example data folder (default: examples/daten beside the
+// build folder). Runs on Qt's offscreen platform unless another one is set.
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -11,31 +16,45 @@
 #include "shell/application.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/qt_dialogs.h"
+#include "example_session.h"
+#include "key_timing.h"
+#include "page_pictures.h"
+
+namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: velda_screenshots OUTDIR [arguments]\n";
+    std::cerr << "usage: velda_screenshots OUTDIR|--key-timing [EXAMPLES]\n";
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  const QString outDir = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(outDir);
-  std::vector<std::string> args(argv + 2, argv + argc);
+  const fs::path programFolder = QCoreApplication::applicationDirPath().toStdString();
+  const fs::path examples = argc > 2 ? fs::path(argv[2]) : programFolder / ".." / ".." / "examples" / "daten";
+  QTemporaryDir scratch;
+  const fs::path work = fs::path(scratch.path().toStdString()) / "daten";
+
   velda::gui::QtDialogs dialogs;
-  velda::Application core(dialogs, std::filesystem::current_path());
-  const auto program = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "velda";
-  if (!core.formCreate(args, program)) return 1;
-  core.window().tabVisible.fill(true);  // every page, whatever the chain has reached
+  velda::Application core(dialogs, scratch.path().toStdString());
+  if (!core.formCreate({}, programFolder / "velda")) return 1;
   velda::gui::MainWindow window(core, {false, {}});
+  dialogs.setParent(&window);
   window.show();
-  core.window().tabVisible.fill(true);
-  window.refreshFromCore();
-  for (int page = 0; page < window.tabs()->count(); ++page) {
-    window.tabs()->setCurrentIndex(page);
-    QApplication::processEvents();
-    const QString file = QString("%1/page%2.png").arg(outDir).arg(page, 2, 10, QChar('0'));
-    if (!window.grab().save(file)) return 1;
+  QApplication::processEvents();
+
+  const bool timing = std::string(argv[1]) == "--key-timing";
+  if (timing) {
+    if (!velda::tools::writeManyLayers(examples, work, 300)) return 1;
   }
-  return 0;
+  std::string reason;
+  const fs::path source = timing ? work : examples;
+  const fs::path data = timing ? fs::path(scratch.path().toStdString()) / "daten300" : work;
+  if (!velda::tools::openExampleExposure(core.engine(), source, data, "OU_Wendlach", "KB_3", reason)) {
+    std::cerr << reason << "\n";
+    return 1;
+  }
+  window.refreshFromCore();
+  QApplication::processEvents();
+  if (timing) return velda::tools::measureKeyTiming(window, core) ? 0 : 1;
+  return velda::tools::takePagePictures(window, core, QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

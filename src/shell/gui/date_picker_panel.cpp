@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -47,6 +48,7 @@ DatePickerPanel::DatePickerPanel(QWidget* parent) : QGroupBox("Datum setzen:", p
   calendar_->setNavigationBarVisible(false);  // the year and month fields navigate
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar_->setFirstDayOfWeek(Qt::Monday);
+  calendar_->setLocale(QLocale(QLocale::German, QLocale::Germany));
   layout->addWidget(calendar_);
 
   auto* dateRow = new QHBoxLayout;

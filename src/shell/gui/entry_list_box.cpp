@@ -24,6 +24,7 @@ void EntryListBox::showEntries(const std::vector<std::string>& entries, int high
     items.reserve(static_cast<qsizetype>(entries.size()));
     for (const std::string& entry : entries) items << QString::fromStdString(entry);
     addItems(items);
+    scrollToTop();  // a fresh list starts at its first entry
   }
   if (currentRow() != highlighted) setCurrentRow(highlighted);
   if (highlighted < 0) clearSelection();

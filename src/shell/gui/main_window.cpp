@@ -114,6 +114,8 @@ void MainWindow::buildMenus() {
 void MainWindow::buildTabs() {
   tabs_ = new QTabWidget(client_);
   tabs_->setUsesScrollButtons(true);
+  // Seventeen captions: narrow tabs so that more of them fit the width.
+  tabs_->setStyleSheet("QTabBar::tab { padding: 3px 5px; }");
   for (int page = 0; page < kPageCount; ++page) {
     QWidget* widget = nullptr;
     if (isDataPage(page)) {

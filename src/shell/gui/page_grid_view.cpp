@@ -10,7 +10,6 @@ constexpr int kMarkerWidth = 20;
 constexpr int kLabelWidth = 200;
 constexpr int kGroundwaterLabelWidth = 300;  // the groundwater labels are long
 constexpr int kCodeWidth = 50;
-constexpr int kMinimumTextWidth = 120;
 
 // The keys the grid knows; every other key is dropped.
 bool gridKeyOf(int key, GridKey& out) {
@@ -33,6 +32,11 @@ PageGridView::PageGridView(int page, const PageGrid& grid, QWidget* parent)
   // Row 0 holds the column titles; the header shows them and stays in view.
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setHighlightSections(false);
+  // The text column takes the rest of the width, whether or not the
+  // vertical scroll bar is shown; nothing to scroll sideways.
+  horizontalHeader()->setStretchLastSection(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  horizontalHeader()->setMinimumSectionSize(kMarkerWidth);
   horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: aqua; }");
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -84,9 +88,6 @@ void PageGridView::layoutColumns() {
   setColumnWidth(4, labelWidth);
   setColumnHidden(5, !codeColumnOn_);
   if (codeColumnOn_) setColumnWidth(5, kCodeWidth);
-  // The text column takes the rest of the grid's width.
-  const int used = kMarkerWidth + labelWidth + (codeColumnOn_ ? kCodeWidth : 0);
-  setColumnWidth(6, std::max(kMinimumTextWidth, viewport()->width() - used));
 }
 
 void PageGridView::keyPressEvent(QKeyEvent* event) {

@@ -1,0 +1,77 @@
+#pragma once
+// Pictures of every shown tab of the window, and of the editors open on the
+// site and layer pages, as PNG files.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <iostream>
+
+#include "entry/entry_engine.h"
+#include "shell/application.h"
+#include "shell/gui/main_window.h"
+
+namespace velda::tools {
+
+// A message box nobody can answer offscreen is reported and closed.
+inline void closeMessageBoxes(QObject* owner) {
+  auto* timer = new QTimer(owner);
+  QObject::connect(timer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      std::cerr << "message: " << box->text().toStdString() << "\n";
+      box->reject();
+    }
+  });
+  timer->start(50);
+}
+
+inline bool savePicture(gui::MainWindow& window, const QString& folder, const QString& name) {
+  QApplication::processEvents();
+  const QString file = QString("%1/%2.png").arg(folder, name);
+  if (!window.grab().save(file)) {
+    std::cerr << "cannot write " << file.toStdString() << "\n";
+    return false;
+  }
+  std::cout << file.toStdString() << "\n";
+  return true;
+}
+
+inline bool takePagePictures(gui::MainWindow& window, Application& core, const QString& folder) {
+  QDir().mkpath(folder);
+  closeMessageBoxes(&window);
+  for (int page = 0; page < window.tabs()->count(); ++page) {
+    if (!window.tabs()->isTabVisible(page)) {
+      std::cout << "tab " << page << " not shown\n";
+      continue;
+    }
+    window.tabs()->setCurrentIndex(page);  // as a click on the tab
+    if (!savePicture(window, folder, QString("page%1").arg(page, 2, 10, QChar('0')))) return false;
+  }
+  EntryEngine& engine = core.engine();
+  // The date picker on the site page.
+  window.tabs()->setCurrentIndex(2);
+  engine.selectRow(10);
+  engine.mouseReleaseOnGrid();
+  window.refreshFromCore();
+  if (!savePicture(window, folder, "page02_picker")) return false;
+  engine.pickerLeave();
+  // The layer page with the edit field, then with the inspection view (F2),
+  // then with a list open.
+  window.tabs()->setCurrentIndex(4);
+  engine.selectRow(22);
+  engine.mouseReleaseOnGrid();
+  window.refreshFromCore();
+  if (!savePicture(window, folder, "page04_edit")) return false;
+  engine.leaveEditField();
+  engine.pressGridKey(GridKey::F2);
+  window.refreshFromCore();
+  if (!savePicture(window, folder, "page04_inspection")) return false;
+  engine.pressGridKey(GridKey::F2);
+  engine.selectRow(4);
+  engine.mouseReleaseOnGrid();
+  window.refreshFromCore();
+  return savePicture(window, folder, "page04_list");
+}
+
+}  // namespace velda::tools
