@@ -26,6 +26,7 @@
 #include "shell/gui/folder_page.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/page_grid_view.h"
+#include "shell/gui/record_inspection_view.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -352,6 +353,58 @@ TEST_F(EntryPathTest, ClickingIntoTheEditFieldEditsTheRowTheArrowsChose) {
   type("12");
   press(Qt::Key_Return);
   EXPECT_EQ(page(kPageSite).code(3), "7912");
+}
+
+// The example exposure "KB 3" with its eight layers and two installations.
+TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
+  window->folderPage()->selectFolder(dataFolder());
+  QTest::mouseClick(window->folderPage()->takeButton(), Qt::LeftButton);
+  clickRow(kPageProject, row::project::SelectProject);
+  clickListEntry("OU_Wendlach");
+  clickRow(kPageProject, row::project::SelectExposure);
+  clickListEntry("KB_3");
+  ASSERT_TRUE(window->tabs()->isTabVisible(kPageLayers));
+  window->tabs()->setCurrentIndex(kPageLayers);
+  ASSERT_EQ(session().state.activePage, kPageLayers);
+  DataPageWidget* layers = window->dataPage(kPageLayers);
+  ASSERT_EQ(layers->grid()->model()->index(row::layer::TeufeBis, 6).data().toString(), "0.30");
+
+  QTest::mouseClick(layers->nextButton(), Qt::LeftButton);
+  EXPECT_EQ(session().stores.current.layer, 2);
+  EXPECT_EQ(layers->grid()->model()->index(row::layer::TeufeBis, 6).data().toString(), "1.80");
+  EXPECT_EQ(layers->layerTextBox()->text().toStdString(), session().layerDescription);
+  EXPECT_EQ(layers->layerTextBox()->text().left(9), "0.30-1.80");
+  QTest::mouseClick(layers->previousButton(), Qt::LeftButton);
+  EXPECT_EQ(session().stores.current.layer, 1);
+  EXPECT_EQ(layers->grid()->model()->index(row::layer::TeufeBis, 6).data().toString(), "0.30");
+
+  // The text box switches between the long and the short description.
+  const QString longText = layers->layerTextBox()->text();
+  QTest::mouseClick(layers->layerTextBox(), Qt::LeftButton);
+  EXPECT_FALSE(core.state().layerTextForm);
+  EXPECT_NE(layers->layerTextBox()->text(), longText);
+  EXPECT_EQ(layers->layerTextBox()->text().toStdString(), session().layerDescription);
+  QTest::mouseClick(layers->layerTextBox(), Qt::LeftButton);
+  EXPECT_EQ(layers->layerTextBox()->text(), longText);
+
+  // F2 shows the record stores and hides them again.
+  press(Qt::Key_F2);
+  ASSERT_NE(window->inspectionView(), nullptr);
+  EXPECT_TRUE(window->inspectionView()->isVisible());
+  press(Qt::Key_F2);
+  EXPECT_FALSE(window->inspectionView()->isVisible());
+
+  // The installation page's buttons move between the two installations.
+  window->tabs()->setCurrentIndex(kPageInstallation);
+  ASSERT_EQ(session().state.activePage, kPageInstallation);
+  DataPageWidget* installations = window->dataPage(kPageInstallation);
+  const QString first = installations->grid()->model()->index(2, 6).data().toString();
+  QTest::mouseClick(installations->nextButton(), Qt::LeftButton);
+  EXPECT_EQ(session().stores.current.installation, 2);
+  EXPECT_NE(installations->grid()->model()->index(2, 6).data().toString(), first);
+  QTest::mouseClick(installations->previousButton(), Qt::LeftButton);
+  EXPECT_EQ(installations->grid()->model()->index(2, 6).data().toString(), first);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
 }
 
 TEST_F(EntryPathTest, LeftAndRightOnTheFolderTreeMoveBetweenTabsAndF1ShowsHelp) {
