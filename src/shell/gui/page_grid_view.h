@@ -28,8 +28,6 @@ class PageGridView : public QTableView {
   // Shows the core's grid again: cells, row heights (hidden rows at height
   // 0), fixed rows, code column, and the rows the commands scrolled to.
   void sync(bool codeColumnOn, int fixedRows, int topRow, int selectedRow);
-  // Old name kept for callers that only change the code column.
-  void refresh(bool codeColumnOn) { sync(codeColumnOn, gridModel()->fixedRows(), -1, -1); }
   int page() const { return page_; }
   PageGridModel* gridModel() const { return model_; }
 
