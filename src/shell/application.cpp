@@ -79,11 +79,10 @@ void Application::formActivate() {
   engine_.reset();
   session_.emplace(state_, window_, pages_, references_, lists_, dialogs_);
   engine_.emplace(*session_);
-  // The box under the layer grid shows the long text (display texts) or the
-  // short text (codes), as `layer text form` chooses.
+  // The description kept with the shown layer is its long text; the window
+  // shows the short form instead while `layer text form` is off.
   session_->seams.composeLayerDescription = [](EntrySession& s) {
-    return composeLayerText(s.pages[kPageLayers],
-                            s.state.layerTextForm ? LayerTextForm::Long : LayerTextForm::Short);
+    return composeLayerText(s.pages[kPageLayers], LayerTextForm::Long);
   };
 }
 

@@ -20,6 +20,7 @@
 #include "base/text_codec.h"
 #include "base/text_file.h"
 #include "dictionary/field_rows.h"
+#include "layer/layer_text.h"
 #include "gui/qt_app.h"
 #include "shell/gui/data_page_widget.h"
 #include "shell/gui/date_picker_panel.h"
@@ -383,7 +384,10 @@ TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
   QTest::mouseClick(layers->layerTextBox(), Qt::LeftButton);
   EXPECT_FALSE(core.state().layerTextForm);
   EXPECT_NE(layers->layerTextBox()->text(), longText);
-  EXPECT_EQ(layers->layerTextBox()->text().toStdString(), session().layerDescription);
+  EXPECT_EQ(layers->layerTextBox()->text().toStdString(),
+            composeLayerText(page(kPageLayers), LayerTextForm::Short));
+  // What is kept with the layer stays the long text.
+  EXPECT_EQ(session().layerDescription, longText.toStdString());
   QTest::mouseClick(layers->layerTextBox(), Qt::LeftButton);
   EXPECT_EQ(layers->layerTextBox()->text(), longText);
 
