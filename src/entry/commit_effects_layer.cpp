@@ -8,6 +8,7 @@
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_pages.h"
 #include "entry/commit_effects_rows.h"
+#include "layer/layer_text.h"
 #include "store/layer_check.h"
 #include "store/layer_store.h"
 #include "store/record_store_transfer.h"
@@ -147,10 +148,9 @@ void goToLayer(EntrySession& session) {
   session.topRow = layer::Stratigraphie;
 }
 
+// The store keeps the long text, whichever form the box shows.
 std::string descriptionOfShownLayer(EntrySession& session) {
-  if (session.seams.composeLayerDescription) return session.seams.composeLayerDescription(session);
-  return session.stores.Schichten_StringGrid.cell(session.stores.current.layer - 1,
-                                                  kLayerDescriptionRow);
+  return composeLayerText(session.pages[page_no::Layer], LayerTextForm::Long);
 }
 
 void writeLayerFiles(EntrySession& session) {

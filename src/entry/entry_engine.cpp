@@ -1,5 +1,7 @@
 #include "entry/entry_engine.h"
 
+#include "layer/layer_text.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -81,6 +83,11 @@ EntryEngine::EntryEngine(EntrySession& session) : session_(session) {
   seams.openExposure = [](EntrySession& s) { openExposure(s); };
   seams.applyFieldStates = [](EntrySession& s, int page) { applyFieldStates(s, page); };
   seams.goToNextTab = [](EntrySession& s) { goToNextTab(s); };
+  // The box under the layer grid shows the form the user clicked it to.
+  session_.seams.composeLayerDescription = [](EntrySession& s) {
+    return composeLayerText(s.pages[kPageLayers],
+                            s.state.layerTextForm ? LayerTextForm::Long : LayerTextForm::Short);
+  };
 }
 
 // ---- the page grid ----

@@ -96,3 +96,27 @@ TEST(EntryOpenTest, OtherPagesUseTheTextListAgain) {
 
 }  // namespace
 }  // namespace velda
+
+namespace velda {
+namespace {
+
+TEST(EntryOpenTest, LayerBoxShowsTheChosenFormOfTheDescription) {
+  testing::EntryFixture f;
+  f.copyIntoDataFolder(std::filesystem::path(VELDA_SOURCE_DIR) / "examples" / "daten");
+  ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
+  ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
+  ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "KB_3"));
+  auto& s = f.session();
+  f.engine().changePage(page_no::Layer);
+  const std::string longText = s.layerDescription;
+  EXPECT_FALSE(longText.empty());
+  s.state.layerTextForm = false;
+  f.engine().changePage(page_no::Layer);
+  EXPECT_FALSE(s.layerDescription.empty());
+  EXPECT_NE(s.layerDescription, longText);
+  ASSERT_TRUE(s.seams.composeLayerDescription);
+  EXPECT_EQ(s.seams.composeLayerDescription(s), s.layerDescription);
+}
+
+}  // namespace
+}  // namespace velda
