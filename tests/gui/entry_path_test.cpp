@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -409,6 +410,41 @@ TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
   QTest::mouseClick(installations->previousButton(), Qt::LeftButton);
   EXPECT_EQ(installations->grid()->model()->index(2, 6).data().toString(), first);
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
+}
+
+TEST_F(EntryPathTest, QuitByTheMenuWritesThePendingChangeAndCloses) {
+  ASSERT_NO_FATAL_FAILURE(openNewExposure());
+  press(Qt::Key_Right);
+  clickRow(kPageExposure, 2);
+  type("5");
+  press(Qt::Key_Return);
+  ASSERT_EQ(core.state().pendingSave, PendingSave::Exposure);
+  const fs::path exposureFile = exposureFolder() / "B_1.auf";
+  fs::remove(exposureFile);
+  QAction* quit = nullptr;
+  for (QAction* action : window->menuBar()->actions())
+    if (action->text() == "&beenden") quit = action;
+  ASSERT_NE(quit, nullptr);
+  quit->trigger();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(core.state().pendingSave, PendingSave::None);
+  const auto lines = fileLines(exposureFile);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "5.00\xC2\xA7" "5.00");
+}
+
+TEST_F(EntryPathTest, TheCloseButtonCommitsTheOpenFieldAndWritesIt) {
+  ASSERT_NO_FATAL_FAILURE(openNewExposure());
+  press(Qt::Key_Right);
+  clickRow(kPageExposure, 2);
+  type("7");  // still in the edit field when the window is closed
+  const fs::path exposureFile = exposureFolder() / "B_1.auf";
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(page(kPageExposure).code(2), "7.00");
+  EXPECT_EQ(core.state().pendingSave, PendingSave::None);
+  const auto lines = fileLines(exposureFile);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "7.00\xC2\xA7" "7.00");
 }
 
 TEST_F(EntryPathTest, LeftAndRightOnTheFolderTreeMoveBetweenTabsAndF1ShowsHelp) {
