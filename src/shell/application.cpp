@@ -5,7 +5,6 @@
 #include "base/error_log.h"
 #include "dictionary/list_preparation.h"
 #include "dictionary/reference_files.h"
-#include "layer/layer_text.h"
 #include "shell/command_line.h"
 #include "shell/version_line.h"
 
@@ -79,11 +78,6 @@ void Application::formActivate() {
   engine_.reset();
   session_.emplace(state_, window_, pages_, references_, lists_, dialogs_);
   engine_.emplace(*session_);
-  // The description kept with the shown layer is its long text; the window
-  // shows the short form instead while `layer text form` is off.
-  session_->seams.composeLayerDescription = [](EntrySession& s) {
-    return composeLayerText(s.pages[kPageLayers], LayerTextForm::Long);
-  };
 }
 
 void Application::showHelp() { dialogs_.showMessage(MessageIcon::Error, kHelpMessage); }

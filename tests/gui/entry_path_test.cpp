@@ -387,8 +387,9 @@ TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
   EXPECT_NE(layers->layerTextBox()->text(), longText);
   EXPECT_EQ(layers->layerTextBox()->text().toStdString(),
             composeLayerText(page(kPageLayers), LayerTextForm::Short));
-  // What is kept with the layer stays the long text.
-  EXPECT_EQ(session().layerDescription, longText.toStdString());
+  EXPECT_EQ(layers->layerTextBox()->text().toStdString(), session().layerDescription);
+  // What the layer store keeps stays the long text.
+  EXPECT_EQ(session().stores.Schichten_StringGrid.cell(0, kLayerDescriptionRow), longText.toStdString());
   QTest::mouseClick(layers->layerTextBox(), Qt::LeftButton);
   EXPECT_EQ(layers->layerTextBox()->text(), longText);
 

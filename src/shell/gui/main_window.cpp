@@ -17,7 +17,6 @@
 #include <QTreeView>
 
 #include "dictionary/page_captions.h"
-#include "layer/layer_text.h"
 #include "shell/gui/data_page_widget.h"
 #include "shell/gui/date_picker_panel.h"
 #include "shell/gui/entry_edit_field.h"
@@ -388,10 +387,7 @@ void MainWindow::syncGrid(int page) {
   dataPage->grid()->sync(codeColumn, s.editor.fixedRows[static_cast<std::size_t>(page)],
                          page == s.state.activePage ? s.topRow : -1, selected);
   if (page == kPageLayers) {
-    // The kept description is the long text; the short form is only shown.
-    dataPage->showLayerText(s.state.layerTextForm
-                                ? s.layerDescription
-                                : composeLayerText(s.pages[kPageLayers], LayerTextForm::Short));
+    dataPage->showLayerText(s.layerDescription);
     dataPage->showStatusLine(s.status.layers);
   } else if (page == kPagePipes) {
     dataPage->showStatusLine(s.status.pipes);
