@@ -80,6 +80,21 @@ void Application::formActivate() {
   engine_.emplace(*session_);
 }
 
+void Application::showCompilation(CompilationKind kind) {
+  if (!hasEngine()) return;
+  compilation_ = CompilationResult{};
+  velda::showCompilation(kind, pages_, session_->stores, compilationSettings(state_, false),
+                         compilation_);
+  // The page preparations clear this text; the view counts only while it stands.
+  session_->compilationText = compilation_.view.plainText();
+  window_.tabVisible[kPageDrawing] = showsDrawingTab(kind, session_->memory.dynamicProbing);
+}
+
+const CompilationView* Application::shownCompilation() const {
+  if (!hasEngine() || session_->compilationText.empty()) return nullptr;
+  return &compilation_.view;
+}
+
 void Application::showHelp() { dialogs_.showMessage(MessageIcon::Error, kHelpMessage); }
 
 std::string Application::quit(ProjectFileWriter& writer) {

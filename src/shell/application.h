@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/user_dialogs.h"
+#include "compile/compilation.h"
+#include "compile/compilation_context.h"
 #include "base/working_state.h"
 #include "dictionary/field_dictionary.h"
 #include "dictionary/reference_tables.h"
@@ -46,6 +48,11 @@ class Application {
   // The data-entry engine and its session; they exist once formActivate has
   // run (hasEngine), and live as long as the application.
   bool hasEngine() const { return engine_.has_value(); }
+  // "anzeigen" on the page "Zusammenstellungen": compiles the open exposure
+  // and shows the drawing tab when the kind leads to a drawing.
+  void showCompilation(CompilationKind kind);
+  // The compilation on show, or nothing once a page change cleared it.
+  const CompilationView* shownCompilation() const;
   EntryEngine& engine() { return *engine_; }
   EntrySession& session() { return *session_; }
   const EntrySession& session() const { return *session_; }
@@ -83,6 +90,7 @@ class Application {
   Pages pages_;
   std::optional<EntrySession> session_;
   std::optional<EntryEngine> engine_;
+  CompilationResult compilation_;
 };
 
 // The folder of the program file; a path without any folder is taken whole.

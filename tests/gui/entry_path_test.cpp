@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +26,7 @@
 #include "dictionary/field_rows.h"
 #include "layer/layer_text.h"
 #include "gui/qt_app.h"
+#include "shell/gui/compilation_page.h"
 #include "shell/gui/data_page_widget.h"
 #include "shell/gui/date_picker_panel.h"
 #include "shell/gui/folder_page.h"
@@ -465,6 +469,43 @@ TEST_F(EntryPathTest, LeftAndRightOnTheFolderTreeMoveBetweenTabsAndF1ShowsHelp) 
   window->folderPage()->selectFolder(dataFolder() / "OU_Wendlach");
   EXPECT_NE(window->folderPage()->statusLabel()->text().toStdString().find(" enthält eine *.prj Datei!"),
             std::string::npos);
+}
+
+TEST_F(EntryPathTest, CompilationPageShowsSavesAndOpensTheDrawingTab) {
+  window->folderPage()->selectFolder(dataFolder());
+  QTest::mouseClick(window->folderPage()->takeButton(), Qt::LeftButton);
+  clickRow(kPageProject, row::project::SelectProject);
+  clickListEntry("OU_Wendlach");
+  clickRow(kPageProject, row::project::SelectExposure);
+  clickListEntry("KB_3");
+  ASSERT_TRUE(window->tabs()->isTabVisible(kPageCompilations));
+  window->tabs()->setCurrentIndex(kPageCompilations);
+  ASSERT_EQ(session().state.activePage, kPageCompilations);
+  CompilationPage* page = window->compilationPage();
+  ASSERT_EQ(page->choice()->count(), 6);
+  EXPECT_FALSE(window->tabs()->isTabVisible(kPageDrawing));
+
+  page->choice()->setCurrentIndex(0);  // "Gesamte Bohrstelle"
+  QTest::mouseClick(page->showButton(), Qt::LeftButton);
+  const QString shown = page->text()->toPlainText();
+  EXPECT_TRUE(shown.contains("KB 3")) << shown.left(200).toStdString();
+  EXPECT_TRUE(window->tabs()->isTabVisible(kPageDrawing));
+  // Layer paragraphs start 30 points in.
+  bool indented = false;
+  for (QTextBlock b = page->text()->document()->begin(); b.isValid(); b = b.next())
+    indented = indented || b.blockFormat().textIndent() > 0;
+  EXPECT_TRUE(indented);
+
+  const auto saved = temp.path() / "zusammenstellung.rtf";
+  dialogs.expectFile(saved.string());
+  QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+  const auto bytes = readFileBytes(saved);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(cp1252ToUtf8(*bytes), core.shownCompilation()->plainText() + "\r\n");
+
+  // Another page clears the compilation.
+  window->tabs()->setCurrentIndex(kPageSite);
+  EXPECT_TRUE(page->text()->toPlainText().isEmpty());
 }
 
 }  // namespace

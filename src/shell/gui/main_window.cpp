@@ -22,6 +22,7 @@
 #include "shell/gui/entry_edit_field.h"
 #include "shell/gui/entry_list_box.h"
 #include "shell/gui/folder_page.h"
+#include "shell/gui/compilation_page.h"
 #include "shell/gui/page_grid_view.h"
 #include "shell/gui/record_inspection_view.h"
 #include "shell/gui/reference_table_model.h"
@@ -127,8 +128,20 @@ void MainWindow::buildTabs() {
     } else if (page == kPageFolder) {
       folderPage_ = new FolderPage(tabs_);
       widget = folderPage_;
+    } else if (page == kPageCompilations) {
+      compilationPage_ = new CompilationPage(
+          {[this](CompilationKind kind) {
+             core_.showCompilation(kind);
+             refreshFromCore();
+           },
+           [this] {
+             if (const CompilationView* view = core_.shownCompilation())
+               saveCompilation(*view, core_.dialogs());
+           }},
+          tabs_);
+      widget = compilationPage_;
     } else {
-      // Backup, compilations, drawing and probing pages come with their parts.
+      // Backup, drawing and probing pages come with their parts.
       widget = new QWidget(tabs_);
     }
     const std::string_view caption = pageCaption(page);
@@ -362,6 +375,11 @@ void MainWindow::refreshFromCore() {
 
   if (engineReady()) {
     saveIndicator_->setText(qs(core_.session().saveIndicatorCode));
+    // Only a new or cleared compilation is laid out again.
+    if (core_.session().compilationText != shownCompilationText_) {
+      shownCompilationText_ = core_.session().compilationText;
+      compilationPage_->display(core_.shownCompilation());
+    }
     syncGrid(state.activePage);
     syncEditors();
     syncMenus();

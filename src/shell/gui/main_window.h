@@ -29,6 +29,7 @@ class EntryEditField;
 class EntryListBox;
 class FolderPage;
 class PageGridView;
+class CompilationPage;
 class RecordInspectionView;
 class TitleOverlay;
 
@@ -44,6 +45,7 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   QTabWidget* tabs() const { return tabs_; }
+  CompilationPage* compilationPage() const { return compilationPage_; }
   PageGridView* pageView(int page) const;
   DataPageWidget* dataPage(int page) const;
   FolderPage* folderPage() const { return folderPage_; }
@@ -113,6 +115,8 @@ class MainWindow : public QMainWindow {
   QWidget* client_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   std::array<DataPageWidget*, 12> dataPages_{};
+  CompilationPage* compilationPage_ = nullptr;
+  std::string shownCompilationText_;
   FolderPage* folderPage_ = nullptr;
   QTableView* matrixView_ = nullptr;
   QTableView* listTableView_ = nullptr;
