@@ -32,7 +32,7 @@
 #include "shell/gui/folder_page.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/page_grid_view.h"
-#include "shell/gui/record_inspection_view.h"
+#include "shell/gui/record_stores_view.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 

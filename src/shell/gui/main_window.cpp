@@ -24,7 +24,7 @@
 #include "shell/gui/folder_page.h"
 #include "shell/gui/compilation_page.h"
 #include "shell/gui/page_grid_view.h"
-#include "shell/gui/record_inspection_view.h"
+#include "shell/gui/record_stores_view.h"
 #include "shell/gui/reference_table_model.h"
 #include "shell/gui/title_overlay.h"
 

@@ -1,4 +1,4 @@
-#include "shell/gui/record_inspection_view.h"
+#include "shell/gui/record_stores_view.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
