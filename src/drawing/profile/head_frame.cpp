@@ -25,6 +25,7 @@ struct FrameLayout {
   std::span<const FrameLine> lines;
   std::span<const FrameLabel> labels;
   std::span<const FrameLabel> columnHeadings;
+  std::span<const FrameLabel> formatHeadings;
 };
 
 // ---- profile, A4 portrait ---------------------------------------------------
@@ -48,7 +49,8 @@ constexpr FrameLabel kProfilePortraitLabels[] = {
     {"AZr. bis:", 122.5, 18},      {"Plan Nr.:", 153, 22},
 };
 
-constexpr FrameLabel kProfilePortraitHeadings[] = {
+// The left columns of the profile head are the same in both formats.
+constexpr FrameLabel kProfileColumnHeadings[] = {
     {"Aufschluss", 4, 2, kLabelHeight, 90},
     {"Wasserbeobachtung", 9.1, 13.8},
     {"Zeit", 9.1, 9.3},
@@ -68,6 +70,9 @@ constexpr FrameLabel kProfilePortraitHeadings[] = {
     {"GOK", 52.5, 2.4},
     {"TIEFE", 61, 13.4},
     {"absolut", 60.5, 9.3},
+};
+
+constexpr FrameLabel kProfilePortraitHeadings[] = {
     {"SCHICHTBESCHREIBUNG", 80, 9, 3.5},
     {"Bodenarten, Formen, Eigenschaften, Gefügemerkmale, Farben", 78, 5},
     {"Proben", 158, 10},
@@ -96,25 +101,6 @@ constexpr FrameLabel kProfileLandscapeLabels[] = {
 };
 
 constexpr FrameLabel kProfileLandscapeHeadings[] = {
-    {"Aufschluss", 4, 2, kLabelHeight, 90},
-    {"Wasserbeobachtung", 9.1, 13.8},
-    {"Zeit", 9.1, 9.3},
-    {"Datum", 9.1, 4.7},
-    {"TIEFE", 24.2, 11.5},
-    {"relativ", 24.9, 9.3},
-    {"absolut", 23.8, 4.7},
-    {"Boden-", 35, 5, kLabelHeight, 90},
-    {"signatur", 38, 5, kLabelHeight, 90},
-    {"L", 44.4, 9.1},
-    {"K", 48.1, 9.1},
-    {"V", 44.4, 4.2},
-    {"Z", 48.1, 4.2},
-    {"TIEFE", 52, 13.4},
-    {"relativ", 52.2, 9.3},
-    {"zu", 54, 6},
-    {"GOK", 52.5, 2.4},
-    {"TIEFE", 61, 13.4},
-    {"absolut", 60.5, 9.3},
     {"SCHICHTBESCHREIBUNG", 117, 9, 3.5},
     {"Bodenarten, Formen, Eigenschaften, Gefügemerkmale, Farben", 115, 5},
     {"Proben", 242, 10},
@@ -161,14 +147,14 @@ FrameLayout layoutOf(HeadFrameKind kind) {
   switch (kind) {
     case HeadFrameKind::ProfilePortrait:
       return {0, 0, 185, 52, kProfilePortraitLines, kProfilePortraitLabels,
-              kProfilePortraitHeadings};
+              kProfileColumnHeadings, kProfilePortraitHeadings};
     case HeadFrameKind::ProfileLandscape:
       return {0, 0, 270, 52, kProfileLandscapeLines, kProfileLandscapeLabels,
-              kProfileLandscapeHeadings};
+              kProfileColumnHeadings, kProfileLandscapeHeadings};
     case HeadFrameKind::InstallationPortrait:
-      return {0, 50, 185, 85, kInstallationPortraitLines, kInstallationPortraitLabels, {}};
+      return {0, 50, 185, 85, kInstallationPortraitLines, kInstallationPortraitLabels, {}, {}};
     case HeadFrameKind::InstallationLandscape:
-      return {0, 50, 270, 85, kInstallationLandscapeLines, kInstallationLandscapeLabels, {}};
+      return {0, 50, 270, 85, kInstallationLandscapeLines, kInstallationLandscapeLabels, {}, {}};
   }
   return {};
 }
@@ -189,6 +175,7 @@ void drawHeadFrame(DrawingCanvas& canvas, HeadFrameKind kind) {
   }
   drawLabels(canvas, layout.labels);
   drawLabels(canvas, layout.columnHeadings);
+  drawLabels(canvas, layout.formatHeadings);
 }
 
 }  // namespace velda
