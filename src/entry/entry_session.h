@@ -31,6 +31,7 @@ struct OpenData {
   std::string projectName;           // the project short name (page 1 row 2's code)
   std::string exposureName;          // the current exposure (page 2 row 2's code)
   int exposureCounter = 0;           // page 1 row 14
+  std::string edvNumber;             // hidden site value the profile head shows
   bool projectChanged = false;
   bool exposureChanged = false;
 };

@@ -49,6 +49,7 @@ void openExposure(EntrySession& s) {
   const auto site = readSiteFile(s.pages[page_no::Site], projectFolder, name, derived);
   tell(s, site.error);
   s.memory.groundLevelTn = derived.groundLevel;
+  s.open.edvNumber = derived.edvNumber;
 
   const auto exposure = readExposureFile(s.pages[page_no::Exposure], projectFolder, name);
   tell(s, exposure.error);

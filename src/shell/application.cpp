@@ -75,19 +75,38 @@ void Application::formActivate() {
   state_.activePage = kPageFolder;
   installFieldDictionary(dictionary_, pages_);
   // The engine needs the installed grids and the picker's start-up date.
+  drawing_.reset();
   engine_.reset();
   session_.emplace(state_, window_, pages_, references_, lists_, dialogs_);
   engine_.emplace(*session_);
+  drawing_.emplace(DrawingPageContext{pages_, *session_, state_, compilation_, dialogs_, {}});
 }
 
 void Application::showCompilation(CompilationKind kind) {
   if (!hasEngine()) return;
-  compilation_ = CompilationResult{};
-  velda::showCompilation(kind, pages_, session_->stores, compilationSettings(state_, false),
-                         compilation_);
+  compileForView(kind, false);
   // The page preparations clear this text; the view counts only while it stands.
   session_->compilationText = compilation_.view.plainText();
   window_.tabVisible[kPageDrawing] = showsDrawingTab(kind, session_->memory.dynamicProbing);
+}
+
+void Application::compileForView(CompilationKind kind, bool shortTextChanged) {
+  lastCompilation_ = kind;
+  const auto& drawingSettings = drawing_->settings();
+  CompilationSettings settings =
+      compilationSettings(state_, drawingSettings.shortText(), shortTextChanged);
+  settings.withStratigraphy = drawingSettings.kind() == DrawingKindChoice::ProfileWithStratigraphy;
+  compilation_ = CompilationResult{};
+  velda::showCompilation(kind, pages_, session_->stores, settings, compilation_);
+}
+
+void Application::setShortTextOption(bool checked) {
+  if (!hasEngine()) return;
+  drawing_->settings().setShortText(checked);
+  compileForView(lastCompilation_, true);
+  session_->compilationText = compilation_.view.plainText();
+  window_.tabVisible[kPageDrawing] =
+      showsDrawingTab(lastCompilation_, session_->memory.dynamicProbing);
 }
 
 const CompilationView* Application::shownCompilation() const {

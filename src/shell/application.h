@@ -18,6 +18,7 @@
 #include "entry/entry_engine.h"
 #include "entry/entry_session.h"
 #include "entry/window_state.h"
+#include "shell/drawing_page.h"
 #include "shell/pending_save.h"
 #include "store/pages.h"
 
@@ -53,6 +54,14 @@ class Application {
   void showCompilation(CompilationKind kind);
   // The compilation on show, or nothing once a page change cleared it.
   const CompilationView* shownCompilation() const;
+  // "Schichtbeschreibung als Kurztext 1.,2.HA, 1.-3.NA": every change shows
+  // the last chosen compilation again, in code form unless the code column
+  // is on anyway.
+  void setShortTextOption(bool checked);
+  // The page "dxf File erstellen"; exists with the engine.
+  DrawingPage& drawingPage() { return *drawing_; }
+  const DrawingPage& drawingPage() const { return *drawing_; }
+  const CompilationResult& compilation() const { return compilation_; }
   EntryEngine& engine() { return *engine_; }
   EntrySession& session() { return *session_; }
   const EntrySession& session() const { return *session_; }
@@ -77,6 +86,7 @@ class Application {
   UserDialogs& dialogs() { return dialogs_; }
 
  private:
+  void compileForView(CompilationKind kind, bool shortTextChanged);
   void reportMissingReferenceFile(const std::string& fileName,
                                   std::chrono::system_clock::time_point now);
 
@@ -91,6 +101,8 @@ class Application {
   std::optional<EntrySession> session_;
   std::optional<EntryEngine> engine_;
   CompilationResult compilation_;
+  CompilationKind lastCompilation_ = CompilationKind::WholeSite;
+  std::optional<DrawingPage> drawing_;
 };
 
 // The folder of the program file; a path without any folder is taken whole.

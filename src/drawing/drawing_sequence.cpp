@@ -1,0 +1,75 @@
+#include "drawing/drawing_sequence.h"
+
+#include "dictionary/field_rows.h"
+#include "drawing/profile/exposure_column.h"
+
+namespace velda {
+
+namespace {
+
+using enum DrawingStep;
+
+// The side-head formats draw the profile beside the head and, for the
+// installation kind, the installation beside the profile at the same offset.
+std::vector<DrawingStep> sideHeadSteps(bool installation) {
+  std::vector<DrawingStep> steps{OffsetZero,     HeadTexts,   OffsetSideHead, LayerColumn,
+                                 Groundwater,    SampleSymbols, ExposureColumn, BackfillText};
+  if (installation) {
+    steps.insert(steps.end(),
+                 {Casing, InstallationDetails, PipeColumn, InstallationSecurity, BackfillColumn});
+  } else {
+    steps.push_back(OffsetZero);
+  }
+  steps.insert(steps.end(), {Frame, CoverSheet});
+  return steps;
+}
+
+}  // namespace
+
+std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet) {
+  if (coverSheet) return {OffsetZero, CoverSheet};
+  if (!state.headOnTop()) return sideHeadSteps(state.isInstallation());
+  if (state.isInstallation()) {
+    return {OffsetZero, HeadTexts,           Casing,        InstallationDetails,
+            PipeColumn, InstallationSecurity, BackfillColumn};
+  }
+  return {OffsetZero, HeadTexts,    LayerColumn,   SampleSymbols,
+          BackfillText, Groundwater, ExposureColumn};
+}
+
+void drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
+                         const DrawingSequenceInputs& inputs) {
+  for (const DrawingStep step : drawingSteps(state, inputs.coverSheet)) {
+    switch (step) {
+      case OffsetZero:
+        state.xOffset = 0;
+        break;
+      case OffsetSideHead:
+        state.xOffset = state.landscapeFamily() ? 300 : 195;
+        break;
+      case HeadTexts:
+        drawProfileHeadTexts(canvas, inputs.pages, state, inputs.working, inputs.head);
+        break;
+      case ExposureColumn:
+        drawExposureColumn(canvas, inputs.pages[page_no::Exposure], inputs.exposureTypeTable,
+                           {state.endDepth, state.scaleDenominator, state.pdfMode, false});
+        break;
+      // Layer column, samples, groundwater, backfill, installation, frame
+      // and cover sheet are drawn by their own routines as they are added.
+      case LayerColumn:
+      case SampleSymbols:
+      case BackfillText:
+      case Groundwater:
+      case Casing:
+      case InstallationDetails:
+      case PipeColumn:
+      case InstallationSecurity:
+      case BackfillColumn:
+      case Frame:
+      case CoverSheet:
+        break;
+    }
+  }
+}
+
+}  // namespace velda

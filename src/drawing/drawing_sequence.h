@@ -1,0 +1,51 @@
+#pragma once
+// What one drawing run draws, in which order and at which x offset: the
+// profile, the installation drawing, the side-head formats and the cover
+// sheet each call the drawing routines in their own sequence. Routines of
+// drawings that are not built yet keep their place in the sequence as the
+// steps below name them.
+#include <string>
+#include <vector>
+
+#include "base/working_state.h"
+#include "drawing/drawing_canvas.h"
+#include "drawing/drawing_settings.h"
+#include "drawing/profile/profile_head.h"
+#include "store/pages.h"
+
+namespace velda {
+
+struct DrawingSequenceInputs {
+  Pages& pages;  // the head writes the cleaned working period back
+  const WorkingState& working;
+  const std::vector<std::string>& exposureTypeTable;
+  ProfileHeadInputs head;
+  bool coverSheet = false;  // "dxf File des Deckblattes"
+};
+
+// The steps a run takes, in order; the offset steps set the x offset.
+enum class DrawingStep {
+  OffsetZero,
+  OffsetSideHead,  // 300 mm for the 27 cm format, else 195 mm
+  HeadTexts,
+  LayerColumn,
+  SampleSymbols,
+  BackfillText,
+  Groundwater,
+  ExposureColumn,
+  Casing,
+  InstallationDetails,
+  PipeColumn,
+  InstallationSecurity,
+  BackfillColumn,
+  Frame,
+  CoverSheet,
+};
+
+std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet);
+
+// Runs the steps on the canvas; the x offset is left as the last step set it.
+void drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
+                         const DrawingSequenceInputs& inputs);
+
+}  // namespace velda

@@ -1,0 +1,131 @@
+#include "shell/drawing_page.h"
+
+#include <ctime>
+#include <utility>
+
+#include "compile/compilation.h"
+#include "dictionary/field_rows.h"
+#include "drawing/drawing_sequence.h"
+#include "drawing/profile/text_layout.h"
+#include "entry/open_data_writer.h"
+#include "store/folder_safe_name.h"
+#include "store/project_folder.h"
+
+namespace velda {
+
+DrawingPage::DrawingPage(DrawingPageContext context) : context_(std::move(context)) {
+  if (!context_.now) context_.now = [] { return std::chrono::system_clock::now(); };
+}
+
+std::filesystem::path DrawingPage::planPath() const {
+  return planFilePath(openProjectFolderOf(context_.session), context_.session.open.exposureName,
+                      state_.optionCode);
+}
+
+void DrawingPage::enterPlanSubPage() {
+  edited_ = kNoRevision;
+  description_.clear();
+  descriptionEnabled_ = false;
+  if (context_.session.open.exposureName.empty()) return;
+  const std::string& drawnAndChecked = context_.pages[page_no::Project].text(13);
+  const std::string error = readPlanFile(planPath(), drawnAndChecked, plan_);
+  if (!error.empty()) context_.dialogs.showMessage(MessageIcon::Error, error);
+}
+
+void DrawingPage::writePlan() {
+  // Without an exposure there is no folder the plan file could belong to.
+  if (context_.session.open.exposureName.empty()) return;
+  const std::string error = writePlanFile(planPath(), plan_);
+  if (!error.empty()) context_.dialogs.showMessage(MessageIcon::Error, error);
+}
+
+void DrawingPage::newIndex() {
+  const std::size_t added = addRevision(plan_);
+  if (added == kNoRevision) return;
+  edited_ = added;
+  description_.clear();
+  descriptionEnabled_ = true;
+}
+
+void DrawingPage::deleteLastRow() {
+  if (!deleteEnabled_ || !deleteLastRevision(plan_)) return;
+  if (edited_ != kNoRevision && edited_ >= plan_.revisions.size()) {
+    edited_ = kNoRevision;
+    description_.clear();
+    descriptionEnabled_ = false;
+  }
+}
+
+void DrawingPage::selectRevision(std::size_t index) {
+  if (index >= plan_.revisions.size()) return;
+  edited_ = index;
+  description_ = plan_.revisions[index].description;
+  descriptionEnabled_ = true;
+}
+
+void DrawingPage::leaveDescription() {
+  if (edited_ == kNoRevision || edited_ >= plan_.revisions.size()) return;
+  const std::time_t now = std::chrono::system_clock::to_time_t(context_.now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  setRevisionDescription(plan_, edited_, description_, local.tm_year + 1900, local.tm_mon + 1,
+                         local.tm_mday);
+}
+
+std::string DrawingPage::siteDesignation() const {
+  if (!designationOverride_.empty()) return designationOverride_;
+  return context_.pages[page_no::Site].text(row::site::ExposureName);
+}
+
+DrawingPressResult DrawingPage::pressDrawButton() {
+  DrawingPressResult result;
+  CompilationSettings settings = compilationSettings(context_.working, settings_.shortText());
+  settings.withStratigraphy = settings_.kind() == DrawingKindChoice::ProfileWithStratigraphy;
+  settings.batchShortTextCut = batchShortTextCut_;
+  const PlanFields fields{plan_.planNumber, plan_.drawnBy, plan_.checkedBy};
+  result.check = checkAndDraw(context_.pages, context_.session.stores, settings,
+                              context_.compilation, fields, request_, context_.dialogs,
+                              [&](const std::string& endDepth) { drawOnce(endDepth, result); });
+  return result;
+}
+
+void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& result) {
+  result.attempted = true;
+  state_.endDepth = tableNumber(endDepthText);
+  layoutDrawingTables(context_.compilation.tables, state_, context_.working.batchMode,
+                      settings_.lineLength(), context_.dialogs);
+
+  const auto& open = context_.session.open;
+  const DrawingTarget target{state_.optionCode, settings_.shortText(),
+                             settings_.coverSheetSelected()};
+  const DrawingFolders folders{context_.working.programFolder, openProjectFolderOf(context_.session),
+                               openExposureFolderOf(context_.session),
+                               folderSafeName(open.exposureName)};
+  const DrawingFiles files = drawingFileNames(target, folders);
+
+  if (state_.pdfMode) {
+    // The PDF pages are not drawn by this version; say so instead of
+    // pretending a file was written.
+    context_.dialogs.showMessage(MessageIcon::Error,
+                                 std::string(kPdfNotAvailableMessage) + utf8FromPath(files.outputPdf));
+    settings_.finishDrawingRun();
+    return;
+  }
+
+  ProfileHeadInputs head;
+  head.siteDesignation = siteDesignation();
+  head.edvNumber = open.edvNumber;
+  head.planNumber = plan_.planNumber;
+  head.draft = request_.preliminary;
+  head.ignoreMissingInputs = request_.despiteMissing;
+  const DrawingSequenceInputs inputs{context_.pages, context_.working,
+                                     context_.session.lists.exposureTypeTable, head,
+                                     settings_.coverSheetSelected()};
+  const DxfRunOptions options{context_.working.batchMode, OverwriteRefused::AskForName};
+  result.run = runDxfDrawing(files, options, context_.dialogs, [&](DrawingCanvas& canvas) {
+    drawDrawingSequence(canvas, state_, inputs);
+  });
+  settings_.finishDrawingRun();
+}
+
+}  // namespace velda
