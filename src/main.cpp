@@ -7,6 +7,7 @@
 #include "base/error_log.h"
 #include "shell/application.h"
 #include "shell/batch_dialogs.h"
+#include "shell/batch_drawing.h"
 #include "shell/command_line.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/qt_dialogs.h"
@@ -26,7 +27,9 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   velda::Application core(dialogs, workingFolder);
   if (!core.formCreate(args, program)) return 1;
   core.formActivate();
-  return 0;
+  velda::BatchDrawing batch(core);
+  batch.BuildDXFAutoMode();
+  return batch.exitStatus();
 }
 
 }  // namespace

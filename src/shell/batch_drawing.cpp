@@ -1,0 +1,210 @@
+#include "shell/batch_drawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "dictionary/field_rows.h"
+#include "entry/window_state.h"
+#include "shell/application.h"
+#include "store/folder_safe_name.h"
+
+namespace velda {
+
+namespace {
+
+// Character `position` (from 1) of the option parameter; 0 where it is short.
+char optionAt(std::string_view options, std::size_t position) {
+  return position <= options.size() ? options[position - 1] : '\0';
+}
+
+// The rows an external drawing leaves empty: the people and firms of the
+// project page and of the site page.
+constexpr std::array<int, 5> kExternalProjectRows{3, 4, 6, 7, 12};
+constexpr std::array<int, 3> kExternalSiteRows{19, 22, row::site::CheckMark};
+
+}  // namespace
+
+BatchDrawingKind batchDrawingKind(std::string_view options) {
+  switch (optionAt(options, 1)) {
+    case 'P': return BatchDrawingKind::Profile;
+    case 'A': return BatchDrawingKind::Installation;
+    case 'D': return BatchDrawingKind::ProbingDiagram;
+    case 'T': return BatchDrawingKind::ProbingTable;
+    default: return BatchDrawingKind::None;
+  }
+}
+
+std::vector<BatchOutput> batchOutputs(std::string_view options) {
+  switch (optionAt(options, 9)) {
+    case 'D': return {BatchOutput::Dxf};
+    case 'P': return {BatchOutput::Pdf};
+    case '2': return {BatchOutput::Dxf, BatchOutput::Pdf};
+    default: return {};
+  }
+}
+
+std::string batchDepthFieldText(std::string_view options) {
+  if (options.size() < 12) return {};
+  const std::string_view depth = options.substr(9, 3);
+  if (depth == "000" || depth == "   ") return {};
+  if (std::all_of(depth.begin(), depth.end(),
+                  [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+    return std::to_string(std::stoi(std::string(depth)));
+  }
+  // Not a number: the field's own check refuses it with its message.
+  return std::string(depth);
+}
+
+void BatchDrawing::BuildDXFAutoMode() {
+  if (started_) return;
+  started_ = true;
+  if (!app_.hasEngine()) return;
+  const BatchParameters& batch = app_.state().batch;
+
+  app_.engine().changePage(kPageFolder);
+  app_.engine().takeDataFolder(std::filesystem::path(batch.folder));
+  openProjectAndExposure();
+  app_.drawingPage().setDesignationOverride(batch.project + "/" + batch.exposure);
+
+  app_.engine().changePage(kPageCompilations);
+  app_.showCompilation(CompilationKind::WholeSite);
+  app_.engine().changePage(kPageDrawing);
+
+  app_.drawingPage().state().optionCode = std::string(kBatchOptionCode);
+  applyOptionPositions(batch.options);
+  auto& settings = app_.drawingPage().settings();
+  settings.setDepthFieldText(batchDepthFieldText(batch.options));
+  settings.leaveDepthField(app_.dialogs());
+
+  drawRequested(batch.options);
+}
+
+void BatchDrawing::chooseFromList(int row, const std::string& name) {
+  EntryEngine& engine = app_.engine();
+  engine.selectRow(row);
+  engine.mouseReleaseOnGrid();
+  // The name is chosen whether or not the folder holds it; opening a name
+  // that does not exist gives what choosing it by hand gives.
+  SelectionLists& lists = app_.session().lists;
+  lists.add(name, name);
+  engine.highlightEntry(static_cast<int>(lists.texts.size()) - 1);
+  engine.pressListKey(ListKey::Enter);
+}
+
+void BatchDrawing::openProjectAndExposure() {
+  const BatchParameters& batch = app_.state().batch;
+  app_.engine().changePage(kPageProject);
+  chooseFromList(row::project::SelectProject, batch.project);
+  chooseFromList(row::project::SelectExposure, batch.exposure);
+}
+
+void BatchDrawing::applyOptionPositions(std::string_view options) {
+  DrawingSettingsPage& settings = app_.drawingPage().settings();
+  DrawingState& state = app_.drawingPage().state();
+
+  // Position 2: height datum (the probing page's datum buttons follow it
+  // once the probing drawings are built).
+  switch (optionAt(options, 2)) {
+    case 'A': settings.chooseDatum(DatumChoice::Adriatic); break;
+    case 'W': settings.chooseDatum(DatumChoice::TarnerNull); break;
+    default: break;
+  }
+  // Position 3: scale.
+  switch (optionAt(options, 3)) {
+    case '1': settings.chooseScale(ScaleChoice::M100); break;
+    case '5': settings.chooseScale(ScaleChoice::M50); break;
+    case '2': settings.chooseScale(ScaleChoice::M25); break;
+    default: break;
+  }
+  // Position 5: sheet format.
+  switch (optionAt(options, 5)) {
+    case '1': settings.chooseFormat(SheetFormatChoice::Width18cm); break;
+    case '2': settings.chooseFormat(SheetFormatChoice::A4Portrait); break;
+    case '3': settings.chooseFormat(SheetFormatChoice::Width27cm); break;
+    case '4': settings.chooseFormat(SheetFormatChoice::A4Landscape); break;
+    default: break;
+  }
+  // Position 6: fill. The code is set as well, since choosing the button
+  // that is already chosen changes nothing.
+  switch (optionAt(options, 6)) {
+    case 'F':
+      settings.chooseFill(FillChoice::SignatureWithColour);
+      state.set(CodePosition::Fill, 'f');
+      break;
+    case 'S':
+      settings.chooseFill(FillChoice::SignatureOnly);
+      state.set(CodePosition::Fill, 's');
+      break;
+    default: break;
+  }
+  // Position 4: short text; the check box rebuilds the compilation only
+  // when it changes, and the text form is chosen after it.
+  const char text = optionAt(options, 4);
+  if (text == 'M' || text == 'O' || text == 'K' || text == 'H') {
+    const bool shortText = text == 'K' || text == 'H';
+    if (settings.shortText() != shortText) app_.setShortTextOption(shortText);
+    if (shortText) app_.drawingPage().setBatchShortTextCut(text == 'H');
+  }
+  // Position 7: an external drawing names no people or firms.
+  if (optionAt(options, 7) == 'E') emptyExternalFields();
+}
+
+void BatchDrawing::emptyExternalFields() {
+  Pages& pages = app_.pages();
+  for (const int r : kExternalProjectRows) {
+    pages[page_no::Project].setCode(r, {});
+    pages[page_no::Project].setText(r, {});
+  }
+  for (const int r : kExternalSiteRows) {
+    pages[page_no::Site].setCode(r, {});
+    pages[page_no::Site].setText(r, {});
+  }
+}
+
+void BatchDrawing::drawRequested(std::string_view options) {
+  const std::vector<BatchOutput> outputs = batchOutputs(options);
+  const BatchDrawingKind kind = batchDrawingKind(options);
+  if (outputs.empty() || kind == BatchDrawingKind::None) return;
+  DrawingSettingsPage& settings = app_.drawingPage().settings();
+
+  switch (kind) {
+    case BatchDrawingKind::Profile:
+    case BatchDrawingKind::Installation:
+      settings.chooseKind(optionAt(options, 4) == 'M' ? DrawingKindChoice::ProfileWithStratigraphy
+                                                       : DrawingKindChoice::ProfileOnly);
+      app_.engine().changePage(kPageCompilations);
+      app_.showCompilation(CompilationKind::WholeSite);
+      app_.engine().changePage(kPageDrawing);
+      if (kind == BatchDrawingKind::Installation) {
+        settings.chooseKind(DrawingKindChoice::BackfillWithInstallation);
+      }
+      pressDrawButtonFor(outputs);
+      break;
+    case BatchDrawingKind::ProbingDiagram:
+    case BatchDrawingKind::ProbingTable:
+      // The probing drawings are not drawn by this version; the calling
+      // system learns it from the log and the exit status.
+      app_.dialogs().showMessage(
+          MessageIcon::Error,
+          std::string(kProbingNotAvailableMessage) + folderSafeName(app_.state().batch.exposure));
+      failed_ = true;
+      break;
+    case BatchDrawingKind::None:
+      break;
+  }
+}
+
+void BatchDrawing::pressDrawButtonFor(const std::vector<BatchOutput>& outputs) {
+  DrawingPage& page = app_.drawingPage();
+  // The plan number and its names come from the plan file of the kind about
+  // to be drawn, as when the user opens the plan sub-page before drawing.
+  page.enterPlanSubPage();
+  for (const BatchOutput output : outputs) {
+    page.settings().setPdf(output == BatchOutput::Pdf);
+    const DrawingPressResult result = page.pressDrawButton();
+    if (!result.run.written) failed_ = true;
+  }
+}
+
+}  // namespace velda

@@ -1,0 +1,236 @@
+#include "shell/batch_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "base/error_log.h"
+#include "base/text_codec.h"
+#include "base/text_file.h"
+#include "dictionary/field_rows.h"
+#include "shell/application.h"
+#include "shell/batch_dialogs.h"
+#include "support/dxf_texts.h"
+#include "support/temp_folder.h"
+
+namespace velda {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::DxfText;
+using testing::TempFolder;
+
+// ---- reading the option parameter ----
+
+struct OptionCase {
+  const char* options;
+  BatchDrawingKind kind;
+  std::vector<BatchOutput> outputs;
+  const char* depthField;
+};
+
+TEST(BatchOptionParameter, KindOutputsAndDepthByPosition) {
+  using K = BatchDrawingKind;
+  using O = BatchOutput;
+  const std::vector<OptionCase> cases{
+      {"PW1O1FIxD", K::Profile, {O::Dxf}, ""},
+      {"AA5O2SEx2020", K::Installation, {O::Dxf, O::Pdf}, "20"},
+      {"DW2O2FIxD", K::ProbingDiagram, {O::Dxf}, ""},
+      {"DW2O2FIx", K::ProbingDiagram, {}, ""},
+      {"TW1O2FIxP007", K::ProbingTable, {O::Pdf}, "7"},
+      {"XW1O2FIxD", K::None, {O::Dxf}, ""},
+      {"PW1O2FIxd", K::Profile, {}, ""},
+      {"PW1O2FIxD000", K::Profile, {O::Dxf}, ""},
+      {"PW1O2FIxD   ", K::Profile, {O::Dxf}, ""},
+      {"PW1O2FIxD12", K::Profile, {O::Dxf}, ""},  // two characters: missing
+      {"PW1O2FIxD1x5", K::Profile, {O::Dxf}, "1x5"},  // left to the field's check
+      {"", K::None, {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    EXPECT_EQ(batchDrawingKind(c.options), c.kind);
+    EXPECT_EQ(batchOutputs(c.options), c.outputs);
+    EXPECT_EQ(batchDepthFieldText(c.options), c.depthField);
+  }
+}
+
+// ---- whole runs on the example data, in the process ----
+
+struct BatchRun {
+  explicit BatchRun(std::string options, fs::path programFolder = VELDA_PROGRAM_DIR,
+                    std::string exposure = "KB 3")
+      : dialogs(work.path() / std::string(kErrorLogName)), app(dialogs, work.path()) {
+    fs::copy(fs::path(VELDA_SOURCE_DIR) / "examples" / "daten", data(), fs::copy_options::recursive);
+    filesBefore = exposureFiles();
+    const std::vector<std::string> args{std::move(options), "OU_Wendlach", std::move(exposure),
+                                        data().string()};
+    EXPECT_TRUE(app.formCreate(args, programFolder / "velda"));
+    app.formActivate();
+    batch.emplace(app);
+  }
+
+  int run() {
+    batch->BuildDXFAutoMode();
+    return batch->exitStatus();
+  }
+
+  fs::path data() const { return work.path() / "daten"; }
+  fs::path exposureFolder() const { return data() / "OU_Wendlach" / "KB_3"; }
+  std::vector<std::string> exposureFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(exposureFolder()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The files the run added to the exposure folder.
+  std::vector<std::string> newFiles() const {
+    std::vector<std::string> added;
+    for (const auto& name : exposureFiles())
+      if (std::find(filesBefore.begin(), filesBefore.end(), name) == filesBefore.end())
+        added.push_back(name);
+    return added;
+  }
+  std::vector<std::string> logLines() const {
+    const auto bytes = readFileBytes(work.path() / std::string(kErrorLogName));
+    // The log is written in the Windows character set.
+    return bytes ? splitLines(cp1252ToUtf8(*bytes)) : std::vector<std::string>{};
+  }
+  const DrawingState& drawing() { return app.drawingPage().state(); }
+
+  TempFolder work;
+  BatchDialogs dialogs;
+  Application app;
+  std::optional<BatchDrawing> batch;
+  std::vector<std::string> filesBefore;
+};
+
+const DxfText* findText(const std::vector<DxfText>& texts, std::string_view text) {
+  for (const auto& t : texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+bool logHas(const std::vector<std::string>& lines, std::string_view part) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+TEST(BatchDrawingRun, ProfileAt18cmInTarnerNullWritesOnlyTheProfileDxf) {
+  BatchRun b("PW1O1FIxD");
+  EXPECT_EQ(b.run(), 0);
+  EXPECT_EQ(b.newFiles(), std::vector<std::string>{"KB_3_schicht.dxf"});
+  // Datum w, 1:100, 18 cm with the head at the side, profile only, colour fill.
+  EXPECT_EQ(b.drawing().optionCode, "4opo100wf");
+  // The depth field was emptied; its check takes 10 m and says why.
+  EXPECT_EQ(b.drawing().pdfDepthLimit, -100);
+  EXPECT_TRUE(logHas(b.logLines(), "Tiefenangabe ist keine Zahl"));
+  EXPECT_EQ(b.app.session().open.exposureName, "KB 3");
+
+  const auto texts = testing::readDxfTexts(b.exposureFolder() / "KB_3_schicht.dxf");
+  const DxfText* scale = findText(texts, "100");
+  ASSERT_NE(scale, nullptr);
+  EXPECT_DOUBLE_EQ(scale->x, 12);
+  EXPECT_DOUBLE_EQ(scale->y, 19.5);
+  EXPECT_DOUBLE_EQ(scale->height, 3.5);
+  EXPECT_NE(findText(texts, "[m TN]"), nullptr);
+  EXPECT_NE(findText(texts, "OU_Wendlach/KB 3"), nullptr) << "designation of the batch run";
+  // The side-head template carries no drawn head: no frame label.
+  EXPECT_EQ(findText(texts, "Adresse:"), nullptr);
+  // The exposure column ends at the end depth of 15 m.
+  EXPECT_NE(findText(texts, "15.00"), nullptr);
+}
+
+TEST(BatchDrawingRun, InstallationExternalAtFiftyWritesDxfAndReportsTheMissingPdf) {
+  BatchRun b("AA5O2SEx2020");
+  const std::string client = [&] {
+    BatchRun internal("AA5O2SIx");
+    internal.run();
+    return internal.app.pages()[page_no::Project].text(6);
+  }();
+  ASSERT_FALSE(client.empty());
+
+  EXPECT_NE(b.run(), 0) << "the PDF output was requested and not written";
+  EXPECT_EQ(b.newFiles(), std::vector<std::string>{"KB_3_ausbau.dxf"});
+  EXPECT_EQ(b.drawing().optionCode.substr(0, 3), "4ma");
+  EXPECT_EQ(b.drawing().scaleText(), "50 ");
+  EXPECT_EQ(b.drawing().at(CodePosition::Datum), 'a');
+  EXPECT_EQ(b.drawing().at(CodePosition::Fill), 's');
+  EXPECT_EQ(b.drawing().pdfDepthLimit, -200);
+  EXPECT_TRUE(logHas(b.logLines(), std::string(kPdfNotAvailableMessage)));
+
+  const auto texts = testing::readDxfTexts(b.exposureFolder() / "KB_3_ausbau.dxf");
+  EXPECT_NE(findText(texts, "Adresse:"), nullptr) << "the head-on-top template";
+  // External: client and the people are left out; the address stays.
+  EXPECT_EQ(findText(texts, client), nullptr);
+  for (const int r : {3, 4, 6, 7, 12}) EXPECT_EQ(b.app.pages()[page_no::Project].text(r), "");
+  for (const int r : {19, 22, 31}) EXPECT_EQ(b.app.pages()[page_no::Site].text(r), "");
+  // The installation head stands on its base of 33 mm: the scale "25" line.
+  const DxfText* scale = findText(texts, "50 ");
+  ASSERT_NE(scale, nullptr);
+  EXPECT_DOUBLE_EQ(scale->y, 33 + 21.2);
+}
+
+TEST(BatchDrawingRun, ProbingDrawingsAreReportedAsNotWritten) {
+  BatchRun b("DW2O2FIxD");
+  EXPECT_NE(b.run(), 0);
+  EXPECT_TRUE(b.newFiles().empty());
+  EXPECT_TRUE(logHas(b.logLines(), std::string(kProbingNotAvailableMessage) + "KB_3"));
+}
+
+TEST(BatchDrawingRun, NothingRequestedDrawsNothingAndEndsNormally) {
+  for (const char* options : {"DW2O2FIx", "XW1O2FIxD", "PW1O2FIxQ"}) {
+    SCOPED_TRACE(options);
+    BatchRun b(options);
+    EXPECT_EQ(b.run(), 0);
+    EXPECT_TRUE(b.newFiles().empty());
+    EXPECT_EQ(b.app.session().open.exposureName, "KB 3") << "the exposure is opened all the same";
+  }
+}
+
+TEST(BatchDrawingRun, ShortTextOptionsChooseTheShortTextFileNames) {
+  for (const auto& [options, file] : {std::pair{"PW1K2FIxD", "KB_3_schichtk.dxf"},
+                                      std::pair{"PW1H2FIxD", "KB_3_schichtk.dxf"},
+                                      std::pair{"PW1M2FIxD", "KB_3_schicht.dxf"}}) {
+    SCOPED_TRACE(options);
+    BatchRun b(options);
+    EXPECT_EQ(b.run(), 0);
+    EXPECT_EQ(b.newFiles(), std::vector<std::string>{file});
+  }
+}
+
+TEST(BatchDrawingRun, SecondCallDoesNothing) {
+  BatchRun b("PW1O2FIxD");
+  ASSERT_EQ(b.run(), 0);
+  const fs::path drawn = b.exposureFolder() / "KB_3_schicht.dxf";
+  ASSERT_TRUE(fs::exists(drawn));
+  fs::remove(drawn);
+  b.batch->BuildDXFAutoMode();
+  EXPECT_FALSE(fs::exists(drawn));
+}
+
+TEST(BatchDrawingRun, MissingTemplateIsLoggedAndFails) {
+  TempFolder program;
+  for (const char* name : {"listen.dat", "schichten.dat", "bohrmeister.dat", "es.dxf"})
+    fs::copy_file(fs::path(VELDA_PROGRAM_DIR) / name, program.path() / name);
+  BatchRun b("PW1O2FIxD", program.path());
+  EXPECT_NE(b.run(), 0);
+  EXPECT_TRUE(b.newFiles().empty());
+  const std::string expected =
+      "Kopf- und Vorlagedatei " + (program.path() / "4mp_kv.dxf").string() + " nicht gefunden!!";
+  EXPECT_TRUE(logHas(b.logLines(), expected)) << "log lacks: " << expected;
+}
+
+TEST(BatchDrawingRun, ExistingDrawingIsOverwrittenWithoutAsking) {
+  BatchRun b("PW1O2FIxD");
+  const fs::path drawn = b.exposureFolder() / "KB_3_schicht.dxf";
+  ASSERT_TRUE(writeFileAtomic(drawn, "alt").empty());
+  EXPECT_EQ(b.run(), 0);
+  EXPECT_GT(fs::file_size(drawn), 1000u);
+  EXPECT_FALSE(logHas(b.logLines(), "überschreiben"));
+}
+
+}  // namespace
+}  // namespace velda
