@@ -18,6 +18,7 @@
 
 #include "dictionary/page_captions.h"
 #include "shell/gui/data_page_widget.h"
+#include "shell/gui/drawing_page_widget.h"
 #include "shell/gui/date_picker_panel.h"
 #include "shell/gui/entry_edit_field.h"
 #include "shell/gui/entry_list_box.h"
@@ -140,8 +141,11 @@ void MainWindow::buildTabs() {
            }},
           tabs_);
       widget = compilationPage_;
+    } else if (page == kPageDrawing) {
+      drawingPage_ = new DrawingPageWidget(core_, [this] { refreshFromCore(); }, tabs_);
+      widget = drawingPage_;
     } else {
-      // Backup, drawing and probing pages come with their parts.
+      // Backup and probing pages come with their parts.
       widget = new QWidget(tabs_);
     }
     const std::string_view caption = pageCaption(page);
@@ -383,12 +387,16 @@ void MainWindow::refreshFromCore() {
     syncGrid(state.activePage);
     syncEditors();
     syncMenus();
+    if (state.activePage == kPageDrawing && refreshedPage_ != kPageDrawing)
+      drawingPage_->showFirstSubPage();
+    refreshedPage_ = state.activePage;
   } else {
     for (int page = kPageProject; page <= kPageWaterSamples; ++page) syncGrid(page);
     textList_->setVisible(!state.codeColumnOn);
     codeList_->setVisible(state.codeColumnOn);
     syncMenus();
   }
+  drawingPage_->refresh();
   --guard_;
 }
 

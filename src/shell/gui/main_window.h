@@ -30,6 +30,7 @@ class EntryListBox;
 class FolderPage;
 class PageGridView;
 class CompilationPage;
+class DrawingPageWidget;
 class RecordInspectionView;
 class TitleOverlay;
 
@@ -46,6 +47,7 @@ class MainWindow : public QMainWindow {
 
   QTabWidget* tabs() const { return tabs_; }
   CompilationPage* compilationPage() const { return compilationPage_; }
+  DrawingPageWidget* drawingPage() const { return drawingPage_; }
   PageGridView* pageView(int page) const;
   DataPageWidget* dataPage(int page) const;
   FolderPage* folderPage() const { return folderPage_; }
@@ -117,6 +119,10 @@ class MainWindow : public QMainWindow {
   std::array<DataPageWidget*, 12> dataPages_{};
   CompilationPage* compilationPage_ = nullptr;
   std::string shownCompilationText_;
+  DrawingPageWidget* drawingPage_ = nullptr;
+  // The page the last refresh showed: entering the drawing page starts it
+  // on its first sub-page.
+  int refreshedPage_ = -1;
   FolderPage* folderPage_ = nullptr;
   QTableView* matrixView_ = nullptr;
   QTableView* listTableView_ = nullptr;
