@@ -12,6 +12,7 @@
 #include "dictionary/field_rows.h"
 #include "shell/application.h"
 #include "shell/batch_dialogs.h"
+#include "drawing/drawing_run_dxf_tools.h"
 #include "support/dxf_texts.h"
 #include "support/temp_folder.h"
 
@@ -230,6 +231,30 @@ TEST(BatchDrawingRun, ExistingDrawingIsOverwrittenWithoutAsking) {
   EXPECT_EQ(b.run(), 0);
   EXPECT_GT(fs::file_size(drawn), 1000u);
   EXPECT_FALSE(logHas(b.logLines(), "überschreiben"));
+}
+
+// Every format of the example exposure is read by third-party DXF readers
+// without complaint and renders.
+TEST(BatchDrawingRun, DrawnExampleFilesPassTheDxfReaders) {
+  if (!testing::dxfToolsAvailable()) GTEST_SKIP() << "the DXF check tools are not installed";
+  for (const auto& [options, file] :
+       {std::pair{"PW1O2FIxD", "KB_3_schicht.dxf"}, std::pair{"PA5O4SIxD", "KB_3_schicht.dxf"},
+        std::pair{"PW2O1FIxD", "KB_3_schicht.dxf"}, std::pair{"PW1O3FIxD", "KB_3_schicht.dxf"},
+        std::pair{"AW1O2FIxD", "KB_3_ausbau.dxf"}, std::pair{"AW1O1FIxD", "KB_3_prof_aus.dxf"}}) {
+    SCOPED_TRACE(options);
+    BatchRun b(options);
+    ASSERT_EQ(b.run(), 0);
+    const fs::path drawn = b.exposureFolder() / file;
+    ASSERT_TRUE(fs::exists(drawn));
+    const auto lint = testing::runDxfTool("dxf_lint.py", drawn);
+    EXPECT_EQ(lint.exitCode, 0) << lint.report;
+    const auto audit = testing::runDxfTool("audit_dxf.py", drawn);
+    EXPECT_EQ(audit.exitCode, 0) << audit.report;
+    const fs::path png = b.work.path() / "drawing.png";
+    const auto render = testing::runDxfTool("render_dxf.py", drawn, "\"" + png.string() + "\" 50");
+    EXPECT_EQ(render.exitCode, 0) << render.report;
+    EXPECT_GT(fs::exists(png) ? fs::file_size(png) : 0u, 1000u);
+  }
 }
 
 }  // namespace
