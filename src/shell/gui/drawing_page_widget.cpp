@@ -384,11 +384,7 @@ void DrawingPageWidget::connectControls() {
   connect(description_, &QLineEdit::textEdited, this, [this, page](const QString& text) {
     act([&] { page().setDescriptionText(utf8(text)); });
   });
-  connect(newIndex_, &QPushButton::clicked, this, [this, page] {
-    act([&] { page().newIndex(); });
-    // The new revision's description is typed next.
-    if (description_->isEnabled()) description_->setFocus(Qt::OtherFocusReason);
-  });
+  connect(newIndex_, &QPushButton::clicked, this, [this, page] { act([&] { page().newIndex(); }); });
   connect(deleteLastRow_, &QPushButton::clicked, this,
           [this, page] { act([&] { page().deleteLastRow(); }); });
   connect(savePlan_, &QPushButton::clicked, this, [this, page] { act([&] { page().writePlan(); }); });
