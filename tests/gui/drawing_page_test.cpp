@@ -322,6 +322,9 @@ TEST_F(DrawingPageTest, TablesPageShowsTheChosenDrawingTableAndFollowsTheShortTe
   showSubPage(DrawingPageWidget::Tables);
   QAbstractItemModel* model = page->drawingTable()->model();
   EXPECT_EQ(page->drawingTable()->editTriggers(), QAbstractItemView::NoEditTriggers);
+  // Numbered from 0 as the table's own rows and columns.
+  EXPECT_EQ(model->headerData(layer_col::Text, Qt::Horizontal).toInt(), layer_col::Text);
+  EXPECT_EQ(model->headerData(0, Qt::Vertical).toInt(), 0);
 
   struct Case {
     DrawingTableChoice choice;

@@ -128,6 +128,11 @@ class DrawingTableModel : public QAbstractTableModel {
     const TextTable* t = table();
     return parent.isValid() || !t ? 0 : t->columnCount();
   }
+  // Rows and columns are numbered from 0, as the drawing routines count them.
+  QVariant headerData(int section, Qt::Orientation, int role) const override {
+    if (role == Qt::DisplayRole) return section;
+    return {};
+  }
   QVariant data(const QModelIndex& index, int role) const override {
     const TextTable* t = table();
     if (!t || !index.isValid()) return {};
