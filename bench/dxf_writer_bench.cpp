@@ -4,9 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <random>
 #include <string>
 
+#include "drawing/drawing_run.h"
 #include "drawing/dxf_writer.h"
+#include "shell/batch_dialogs.h"
 
 namespace velda {
 namespace {
@@ -15,7 +19,7 @@ constexpr int kEntities = 20000;
 
 // One round of ten primitives, moved down the sheet by `step` so that the
 // numbers vary as in a real layer column.
-void drawRound(DxfWriter& writer, int step) {
+void drawRound(DrawingCanvas& writer, int step) {
   const double y = -0.37 * step;
   writer.dxf_text("SCHICHTBESCHR", "Schluff, tonig, mit Kalksteinstücken", 42.125, y, 2.5, 0);
   writer.dxf_text("REL_HOEHE", "-12.35", 20.0, y, 1.8, 90);
@@ -55,6 +59,30 @@ void BM_WriteAndEncodeTwentyThousandEntities(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteAndEncodeTwentyThousandEntities)->Unit(benchmark::kMillisecond);
+
+// The whole run of a drawing: head template checked and its seed read, the
+// 20,000 primitives drawn, head, entities and end written to the output
+// beside the exposure's files and renamed into place.
+void BM_DrawingRunTwentyThousandEntitiesToFile(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path folder =
+      fs::temp_directory_path() / ("velda-bench-" + std::to_string(std::random_device{}()));
+  fs::create_directories(folder);
+  const fs::path program = VELDA_PROGRAM_DIR;
+  const DrawingFiles files{program / "4mp_kv.dxf", program / "es.dxf", folder / "B1_schicht.dxf",
+                           folder / "B1_schicht.pdf"};
+  BatchDialogs dialogs(folder / "velda_error.log");
+  const DxfRunOptions options{true, OverwriteRefused::AskForName};
+  for (auto _ : state) {
+    const DxfRunResult result = runDxfDrawing(files, options, dialogs, [](DrawingCanvas& canvas) {
+      for (int round = 0; round < kEntities / 10; ++round) drawRound(canvas, round);
+    });
+    if (!result.written) state.SkipWithError("the drawing was not written");
+  }
+  state.counters["bytes"] = static_cast<double>(fs::file_size(files.outputDxf));
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_DrawingRunTwentyThousandEntitiesToFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velda

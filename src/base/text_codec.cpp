@@ -93,7 +93,37 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
-bool fitsCp1252(std::string_view utf8) { return utf8ToCp1252(utf8).has_value(); }
+bool fitsCp1252(std::string_view utf8) {
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) { ++pos; continue; }
+    const auto cp = decodeAt(utf8, pos);
+    if (!cp || !codePointToByte(*cp)) return false;
+  }
+  return true;
+}
+
+bool utf8ToCp1252InPlace(std::string& text) {
+  std::size_t first = 0;
+  while (first < text.size() && static_cast<unsigned char>(text[first]) < 0x80) ++first;
+  if (first == text.size()) return true;  // plain ASCII is the same in both
+  // Checked whole before anything changes, so a refused text stays as it was.
+  if (!fitsCp1252(std::string_view(text).substr(first))) return false;
+  // Every character takes one byte in Windows-1252 and at least one in
+  // UTF-8, so the bytes written never overtake the bytes read.
+  std::size_t pos = first;
+  std::size_t out = first;
+  while (pos < text.size()) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      text[out++] = text[pos++];
+      continue;
+    }
+    text[out++] = static_cast<char>(*codePointToByte(*decodeAt(text, pos)));
+  }
+  text.resize(out);
+  return true;
+}
+
 
 std::string firstCharacterOutsideCp1252(std::string_view utf8) {
   std::size_t pos = 0;

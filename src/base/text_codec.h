@@ -17,6 +17,9 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // Empty optional when the text holds a character Windows-1252 cannot hold
 // or is not valid UTF-8; nothing is ever replaced silently.
 std::optional<std::string> utf8ToCp1252(std::string_view utf8);
+// The same conversion without a second buffer, for megabytes of drawing
+// entities. False, with the text unchanged, when a character does not fit.
+bool utf8ToCp1252InPlace(std::string& text);
 
 bool fitsCp1252(std::string_view utf8);
 

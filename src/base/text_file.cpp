@@ -94,13 +94,22 @@ std::optional<std::string> encodeTextLines(const std::vector<std::string>& lines
   return out;
 }
 
-std::string writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+std::string writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                            Durability durability) {
+  return writeFileAtomic(path, {bytes}, durability);
+}
+
+std::string writeFileAtomic(const std::filesystem::path& path,
+                            std::initializer_list<std::string_view> pieces,
+                            Durability durability) {
   const auto temp = temporarySibling(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return lastSystemError();
   // The data reaches the disk before the rename makes it the file, so a
   // power cut leaves the old file or the new one, never an empty one.
-  if (!writeAll(fd, bytes) || ::fdatasync(fd) != 0) {
+  bool written = true;
+  for (const std::string_view piece : pieces) written = written && writeAll(fd, piece);
+  if (!written || (durability == Durability::Flushed && ::fdatasync(fd) != 0)) {
     const auto message = lastSystemError();
     ::close(fd);
     ::unlink(temp.c_str());

@@ -3,6 +3,7 @@
 // disk, UTF-8 lines inside. Every write goes to a temporary file in the same
 // folder first and replaces the old file only when complete.
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +28,21 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 // line holds a character Windows-1252 cannot hold.
 std::optional<std::string> encodeTextLines(const std::vector<std::string>& lines);
 
+// Whether the data must be on the disk before the new file replaces the old:
+// recorded data must survive a power cut; a drawing, made again from the
+// data at any time, only needs to appear whole or not at all.
+enum class Durability { Flushed, Replaceable };
+
 // Writes the bytes through a temporary file beside the target, then renames it
 // over the target. Returns an empty text on success, else the platform's
 // message; on failure the old file is left as it was.
-std::string writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+std::string writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                            Durability durability = Durability::Flushed);
+// The same for a file made of several pieces, written one after the other
+// without joining them in memory first.
+std::string writeFileAtomic(const std::filesystem::path& path,
+                            std::initializer_list<std::string_view> pieces,
+                            Durability durability = Durability::Flushed);
 
 // encodeTextLines + writeFileAtomic; a character outside Windows-1252 is
 // reported and nothing is written.

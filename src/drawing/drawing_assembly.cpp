@@ -46,17 +46,27 @@ std::uint32_t readHandleSeed(const std::vector<std::string>& headLines) {
   return parseHandle(headLines[positions.back()]);
 }
 
+DrawingFrame assembleDrawingFrame(const std::vector<std::string>& headLines,
+                                  const std::vector<std::string>& endLines,
+                                  std::uint32_t nextHandle) {
+  std::vector<std::string> head = headLines;
+  for (const auto position : handleSeedPositions(head)) head[position] = dxf_handle(nextHandle);
+  DrawingFrame frame;
+  appendLines(frame.head, head);
+  appendLines(frame.end, endLines);
+  return frame;
+}
+
 std::string assembleDrawing(const std::vector<std::string>& headLines,
                             std::string_view entityBytes,
                             const std::vector<std::string>& endLines,
                             std::uint32_t nextHandle) {
-  std::vector<std::string> head = headLines;
-  for (const auto position : handleSeedPositions(head)) head[position] = dxf_handle(nextHandle);
+  const DrawingFrame frame = assembleDrawingFrame(headLines, endLines, nextHandle);
   std::string out;
-  out.reserve(entityBytes.size() + 16384);
-  appendLines(out, head);
+  out.reserve(frame.head.size() + entityBytes.size() + frame.end.size());
+  out += frame.head;
   out += entityBytes;
-  appendLines(out, endLines);
+  out += frame.end;
   return out;
 }
 

@@ -19,6 +19,17 @@ std::vector<std::size_t> handleSeedPositions(const std::vector<std::string>& hea
 // no seed line or the value is not a handle, which marks a damaged template.
 std::uint32_t readHandleSeed(const std::vector<std::string>& headLines);
 
+// Head and end of a drawing file as bytes: the head lines with every seed
+// value replaced by nextHandle, then the end lines, CR LF after each. The
+// entities go between them.
+struct DrawingFrame {
+  std::string head;
+  std::string end;
+};
+DrawingFrame assembleDrawingFrame(const std::vector<std::string>& headLines,
+                                  const std::vector<std::string>& endLines,
+                                  std::uint32_t nextHandle);
+
 // The complete drawing file: the head lines with every seed value replaced by
 // nextHandle, the entity bytes as they are (CR LF after every line), then the
 // end lines. Head and end lines get CR LF.

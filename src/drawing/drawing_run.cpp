@@ -153,18 +153,24 @@ DxfRunResult runDxfDrawing(const DrawingFiles& files, const DxfRunOptions& optio
 
   DxfWriter writer(seed);
   if (drawContent) drawContent(writer);
-  const auto entities = writer.encodedText();
-  if (!entities) {
+  // Megabytes of entities: converted where they lie and written between head
+  // and end without being copied into one file image first.
+  std::string entities = writer.takeText();
+  if (!utf8ToCp1252InPlace(entities)) {
     dialogs.showMessage(MessageIcon::Error,
-                        "Das Zeichen \"" + firstCharacterOutsideCp1252(writer.text()) +
+                        "Das Zeichen \"" + firstCharacterOutsideCp1252(entities) +
                             "\" kann nicht in die Zeichnung geschrieben werden, weil der "
                             "Windows-Zeichensatz es nicht enthält. Die Datei " +
                             pathText(output) + " wurde nicht geschrieben.");
     return result;
   }
 
-  const std::string bytes = assembleDrawing(*head, *entities, *end, writer.handleCounter());
-  if (const auto error = writeFileAtomic(output, bytes); !error.empty()) {
+  const DrawingFrame frame = assembleDrawingFrame(*head, *end, writer.handleCounter());
+  // A drawing is made again from the data at any time: it need not wait
+  // for the disk, only appear whole or not at all.
+  if (const auto error = writeFileAtomic(output, {frame.head, entities, frame.end},
+                                         Durability::Replaceable);
+      !error.empty()) {
     dialogs.showMessage(MessageIcon::Error, "Die Datei " + pathText(output) +
                                                 " kann nicht geschrieben werden: " + error);
     return result;

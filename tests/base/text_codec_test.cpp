@@ -26,6 +26,23 @@ TEST(TextCodec, RefusesCharactersOutsideTheCodePage) {
   EXPECT_EQ(firstCharacterOutsideCp1252("abc"), "");
 }
 
+TEST(TextCodec, InPlaceConversionMatchesTheCopyAndLeavesARefusedTextAlone) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  for (const std::string& utf8 : {std::string("plain ASCII\r\n"), std::string("Größe § 5 €"),
+                                 cp1252ToUtf8(all), std::string()}) {
+    std::string converted = utf8;
+    ASSERT_TRUE(utf8ToCp1252InPlace(converted)) << utf8;
+    EXPECT_EQ(converted, *utf8ToCp1252(utf8));
+  }
+  for (const std::string& refused :
+       {std::string("Größe Ω"), std::string("abc\xE2\x82"), std::string("\xFF")}) {
+    std::string text = refused;
+    EXPECT_FALSE(utf8ToCp1252InPlace(text));
+    EXPECT_EQ(text, refused);
+  }
+}
+
 TEST(TextCodec, CountsAndCutsCharactersNotBytes) {
   EXPECT_EQ(utf8Length("Größe"), 5u);
   EXPECT_EQ(utf8Left("Größe", 3), "Grö");

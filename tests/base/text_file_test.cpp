@@ -22,6 +22,20 @@ TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack) {
   EXPECT_EQ(*readTextLines(file), (std::vector<std::string>{"Größe§Kies", "§"}));
 }
 
+TEST(TextFile, PiecesAreWrittenInOrderAndReplaceTheOldFile) {
+  testing::TempFolder folder;
+  const auto file = folder / "z.dxf";
+  ASSERT_EQ(writeFileAtomic(file, "alt und lang"), "");
+  for (const Durability durability : {Durability::Flushed, Durability::Replaceable}) {
+    ASSERT_EQ(writeFileAtomic(file, {"Kopf\r\n", "", "Mitte\r\n", "Ende"}, durability), "");
+    EXPECT_EQ(*readFileBytes(file), "Kopf\r\nMitte\r\nEnde");
+  }
+  // Nothing but the file itself is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 TEST(TextFile, RefusedTextLeavesTheOldFileAlone) {
   testing::TempFolder folder;
   const auto file = folder / "t.txt";
