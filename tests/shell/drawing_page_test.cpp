@@ -1,0 +1,198 @@
+#include "shell/drawing_page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+#include "base/text_codec.h"
+#include "base/text_file.h"
+#include "dictionary/field_rows.h"
+#include "shell/application.h"
+#include "support/dxf_texts.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace velda {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedDialogs;
+using testing::TempFolder;
+
+std::chrono::system_clock::time_point localNoon(int y, int mo, int d) {
+  std::tm tm{};
+  tm.tm_year = y - 1900;
+  tm.tm_mon = mo - 1;
+  tm.tm_mday = d;
+  tm.tm_hour = 12;
+  tm.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+
+// The example exposure KB 3 opened by a user through the project page.
+struct DrawingPageFixture : ::testing::Test {
+  DrawingPageFixture() : app(dialogs, work.path()) {
+    fs::copy(fs::path(VELDA_SOURCE_DIR) / "examples" / "daten", data(),
+             fs::copy_options::recursive);
+    EXPECT_TRUE(app.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
+    app.formActivate();
+    EntryEngine& engine = app.engine();
+    engine.takeDataFolder(data());
+    choose(row::project::SelectProject, "OU_Wendlach");
+    // The list offers the exposure folders.
+    choose(row::project::SelectExposure, "KB_3");
+    EXPECT_EQ(app.session().open.exposureName, "KB_3");
+    engine.changePage(kPageCompilations);
+    app.showCompilation(CompilationKind::WholeSite);
+    engine.changePage(kPageDrawing);
+    dialogs.messages.clear();
+  }
+
+  void choose(int row, const std::string& text) {
+    app.engine().selectRow(row);
+    app.engine().mouseReleaseOnGrid();
+    const auto& texts = app.session().lists.texts;
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    ASSERT_NE(found, texts.end()) << text;
+    app.engine().clickListEntry(static_cast<int>(found - texts.begin()));
+  }
+
+  fs::path data() const { return work.path() / "daten"; }
+  fs::path exposureFolder() const { return data() / "OU_Wendlach" / "KB_3"; }
+  DrawingPage& page() { return app.drawingPage(); }
+
+  TempFolder work;
+  ScriptedDialogs dialogs;
+  Application app;
+};
+
+TEST_F(DrawingPageFixture, PlanSubPageTakesTheNamesOfTheProjectAndKeepsThePlanFilePerKind) {
+  page().enterPlanSubPage();
+  // "gez. M. Lindner / gepr. Dr. S. Aigner": split at the first "/", blanks kept.
+  EXPECT_EQ(page().plan().drawnBy, "gez. M. Lindner ");
+  EXPECT_EQ(page().plan().checkedBy, " gepr. Dr. S. Aigner");
+  EXPECT_EQ(page().planPath(), exposureFolder() / "KB_3.ipm");
+
+  page().setPlanNumber("P-Süd 17");
+  page().focusRevisionTable();
+  for (int i = 0; i < 3; ++i) page().newIndex();
+  EXPECT_EQ(page().editedRevision(), 2u) << "the new row is the edited row";
+  page().selectRevision(1);
+  page().setDescriptionText("Bohrtiefe geändert");
+  page().leaveDescription();
+  page().deleteLastRow();
+  page().writePlan();
+  const auto bytes = readFileBytes(exposureFolder() / "KB_3.ipm");
+  ASSERT_TRUE(bytes.has_value());
+  const auto lines = splitLines(cp1252ToUtf8(*bytes));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "P-Süd 17");
+  EXPECT_EQ(lines[3], "A§§");
+  EXPECT_EQ(lines[4].substr(0, 21), "B§Bohrtiefe geändert§");
+  EXPECT_EQ(lines[4].size(), 21u + 10u) << "dd.mm.yyyy";
+
+  // The installation drawing has a plan file of its own.
+  page().settings().chooseKind(DrawingKindChoice::BackfillWithInstallation);
+  page().enterPlanSubPage();
+  EXPECT_EQ(page().planPath(), exposureFolder() / "KB_3.iam");
+  page().settings().chooseKind(DrawingKindChoice::ProfileOnly);
+  page().setPlanNumber("");
+  page().enterPlanSubPage();
+  EXPECT_EQ(page().plan().planNumber, "P-Süd 17");
+  EXPECT_EQ(page().plan().revisions.size(), 2u);
+}
+
+TEST_F(DrawingPageFixture, DescriptionGetsTheDateOfTheDayItWasFirstEntered) {
+  DrawingPage local({app.pages(), app.session(), app.state(),
+                     const_cast<CompilationResult&>(app.compilation()), dialogs,
+                     [] { return localNoon(2024, 3, 5); }});
+  local.newIndex();
+  local.setDescriptionText("erste Fassung");
+  local.leaveDescription();
+  ASSERT_EQ(local.plan().revisions.size(), 1u);
+  EXPECT_EQ(local.plan().revisions[0].date, "05.03.2024");
+  local.setDescriptionText("erste Fassung, korrigiert");
+  local.leaveDescription();
+  EXPECT_EQ(local.plan().revisions[0].description, "erste Fassung, korrigiert");
+  EXPECT_EQ(local.plan().revisions[0].date, "05.03.2024");
+}
+
+TEST_F(DrawingPageFixture, DrawButtonRefusesIncompleteDataAndMissingPlanFields) {
+  // The example's water samples lack their "Entnahmeart": incomplete data.
+  ASSERT_FALSE(app.compilation().dataComplete);
+  auto result = page().pressDrawButton();
+  EXPECT_EQ(result.check, DrawingCheckOutcome::RefusedIncomplete);
+  EXPECT_FALSE(result.attempted);
+
+  page().request().preliminary = true;
+  result = page().pressDrawButton();
+  EXPECT_EQ(result.check, DrawingCheckOutcome::RefusedPlanFields);
+  EXPECT_EQ(dialogs.messageTexts(),
+            (std::vector<std::string>{std::string(kIncompleteDataMessage),
+                                      std::string(kPlanFieldsMessage)}));
+  EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.dxf"));
+}
+
+TEST_F(DrawingPageFixture, PreliminaryDrawingIsWrittenAndTheCheckBoxesReset) {
+  page().enterPlanSubPage();
+  page().setPlanNumber("P-17");
+  page().request().preliminary = true;
+  page().settings().chooseKind(DrawingKindChoice::BackfillWithInstallation);
+  page().settings().setDiameterPercent(50);
+  page().settings().chooseKind(DrawingKindChoice::ProfileOnly);
+
+  const auto result = page().pressDrawButton();
+  EXPECT_EQ(result.check, DrawingCheckOutcome::Drawn);
+  ASSERT_TRUE(result.run.written) << ::testing::PrintToString(dialogs.messageTexts());
+  EXPECT_EQ(result.run.output, exposureFolder() / "KB_3_schicht.dxf");
+  EXPECT_FALSE(page().request().preliminary);
+  EXPECT_FALSE(page().request().despiteMissing);
+  EXPECT_DOUBLE_EQ(page().state().diameterFactor, 1.0);
+  EXPECT_DOUBLE_EQ(page().state().endDepth, 15.0);
+  EXPECT_EQ(page().state().scaleDenominator, 100);
+
+  const auto texts = testing::readDxfTexts(result.run.output);
+  auto find = [&](std::string_view text) {
+    return std::find_if(texts.begin(), texts.end(),
+                        [&](const testing::DxfText& t) { return t.text == text; });
+  };
+  const auto draft = find("VORABZUG");
+  ASSERT_NE(draft, texts.end());
+  EXPECT_EQ(draft->layer, "DECKBLATT");
+  EXPECT_DOUBLE_EQ(draft->height, 10);
+  const auto plan = find("P-17");
+  ASSERT_NE(plan, texts.end());
+  EXPECT_DOUBLE_EQ(plan->x, 153);
+  // The window's drawing shows the exposure as the site page names it.
+  EXPECT_NE(find("KB 3"), texts.end());
+}
+
+TEST_F(DrawingPageFixture, ShortTextOptionWritesTheShortTextDrawing) {
+  page().enterPlanSubPage();
+  page().setPlanNumber("P-17");
+  page().request().preliminary = true;
+  app.setShortTextOption(true);
+  const auto result = page().pressDrawButton();
+  ASSERT_TRUE(result.run.written);
+  EXPECT_EQ(result.run.output, exposureFolder() / "KB_3_schichtk.dxf");
+}
+
+TEST_F(DrawingPageFixture, PdfModeSaysThePdfIsNotWritten) {
+  page().enterPlanSubPage();
+  page().setPlanNumber("P-17");
+  page().request().preliminary = true;
+  page().settings().setPdf(true);
+  const auto result = page().pressDrawButton();
+  EXPECT_TRUE(result.attempted);
+  EXPECT_FALSE(result.run.written);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, std::string(kPdfNotAvailableMessage) +
+                                          (exposureFolder() / "KB_3_schicht.pdf").string());
+  EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.pdf"));
+  EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.dxf"));
+}
+
+}  // namespace
+}  // namespace velda
