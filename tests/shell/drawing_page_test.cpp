@@ -90,8 +90,9 @@ TEST_F(DrawingPageFixture, PlanSubPageTakesTheNamesOfTheProjectAndKeepsThePlanFi
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "P-Süd 17");
   EXPECT_EQ(lines[3], "A§§");
-  EXPECT_EQ(lines[4].substr(0, 21), "B§Bohrtiefe geändert§");
-  EXPECT_EQ(lines[4].size(), 21u + 10u) << "dd.mm.yyyy";
+  const std::string revision = "B§Bohrtiefe geändert§";
+  EXPECT_EQ(lines[4].substr(0, revision.size()), revision);
+  EXPECT_EQ(lines[4].size(), revision.size() + 10u) << "dd.mm.yyyy";
 
   // The installation drawing has a plan file of its own.
   page().settings().chooseKind(DrawingKindChoice::BackfillWithInstallation);
