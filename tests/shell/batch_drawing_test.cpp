@@ -153,7 +153,15 @@ TEST(BatchDrawingRun, InstallationExternalAtFiftyWritesDxfAndReportsTheMissingPd
   }();
   ASSERT_FALSE(client.empty());
 
+  const fs::path siteFile = b.exposureFolder() / "KB_3.bst";
+  const fs::path projectFile = b.data() / "OU_Wendlach" / "OU_Wendlach.prj";
+  const auto siteBefore = readFileBytes(siteFile);
+  const auto projectBefore = readFileBytes(projectFile);
+
   EXPECT_NE(b.run(), 0) << "the PDF output was requested and not written";
+  // The emptied names are left out of the drawing only, never out of the files.
+  EXPECT_EQ(readFileBytes(siteFile), siteBefore);
+  EXPECT_EQ(readFileBytes(projectFile), projectBefore);
   EXPECT_EQ(b.newFiles(), std::vector<std::string>{"KB_3_ausbau.dxf"});
   EXPECT_EQ(b.drawing().optionCode.substr(0, 3), "4ma");
   EXPECT_EQ(b.drawing().scaleText(), "50 ");
