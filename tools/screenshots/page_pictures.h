@@ -10,6 +10,7 @@
 
 #include "entry/entry_engine.h"
 #include "shell/application.h"
+#include "shell/gui/drawing_page_widget.h"
 #include "shell/gui/main_window.h"
 
 namespace velda::tools {
@@ -49,6 +50,16 @@ inline bool takePagePictures(gui::MainWindow& window, Application& core, const Q
     if (!savePicture(window, folder, QString("page%1").arg(page, 2, 10, QChar('0')))) return false;
   }
   EntryEngine& engine = core.engine();
+  // The drawing page after "Gesamte Bohrstelle", every sub-page.
+  window.tabs()->setCurrentIndex(kPageCompilations);
+  core.showCompilation(CompilationKind::WholeSite);
+  window.refreshFromCore();
+  window.tabs()->setCurrentIndex(kPageDrawing);
+  QTabWidget* subPages = window.drawingPage()->subPages();
+  for (int sub = 0; sub < subPages->count(); ++sub) {
+    subPages->setCurrentIndex(sub);
+    if (!savePicture(window, folder, QString("page15_%1").arg(sub))) return false;
+  }
   // The date picker on the site page.
   window.tabs()->setCurrentIndex(2);
   engine.selectRow(10);
