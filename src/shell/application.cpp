@@ -85,9 +85,6 @@ void Application::formActivate() {
 void Application::showCompilation(CompilationKind kind) {
   if (!hasEngine()) return;
   compileForView(kind, false);
-  // The page preparations clear this text; the view counts only while it stands.
-  session_->compilationText = compilation_.view.plainText();
-  window_.tabVisible[kPageDrawing] = showsDrawingTab(kind, session_->memory.dynamicProbing);
 }
 
 void Application::compileForView(CompilationKind kind, bool shortTextChanged) {
@@ -98,15 +95,15 @@ void Application::compileForView(CompilationKind kind, bool shortTextChanged) {
   settings.withStratigraphy = drawingSettings.kind() == DrawingKindChoice::ProfileWithStratigraphy;
   compilation_ = CompilationResult{};
   velda::showCompilation(kind, pages_, session_->stores, settings, compilation_);
+  // The page preparations clear this text; the view counts only while it stands.
+  session_->compilationText = compilation_.view.plainText();
+  window_.tabVisible[kPageDrawing] = showsDrawingTab(kind, session_->memory.dynamicProbing);
 }
 
 void Application::setShortTextOption(bool checked) {
   if (!hasEngine()) return;
   drawing_->settings().setShortText(checked);
   compileForView(lastCompilation_, true);
-  session_->compilationText = compilation_.view.plainText();
-  window_.tabVisible[kPageDrawing] =
-      showsDrawingTab(lastCompilation_, session_->memory.dynamicProbing);
 }
 
 const CompilationView* Application::shownCompilation() const {

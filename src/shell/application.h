@@ -86,6 +86,7 @@ class Application {
   UserDialogs& dialogs() { return dialogs_; }
 
  private:
+  // Compiles for the page "Zusammenstellungen" and shows or hides the drawing tab.
   void compileForView(CompilationKind kind, bool shortTextChanged);
   void reportMissingReferenceFile(const std::string& fileName,
                                   std::chrono::system_clock::time_point now);

@@ -67,9 +67,7 @@ void BatchDrawing::BuildDXFAutoMode() {
   openProjectAndExposure();
   app_.drawingPage().setDesignationOverride(batch.project + "/" + batch.exposure);
 
-  app_.engine().changePage(kPageCompilations);
-  app_.showCompilation(CompilationKind::WholeSite);
-  app_.engine().changePage(kPageDrawing);
+  showWholeSiteCompilation();
 
   app_.drawingPage().state().optionCode = std::string(kBatchOptionCode);
   applyOptionPositions(batch.options);
@@ -78,6 +76,12 @@ void BatchDrawing::BuildDXFAutoMode() {
   settings.leaveDepthField(app_.dialogs());
 
   drawRequested(batch.options);
+}
+
+void BatchDrawing::showWholeSiteCompilation() {
+  app_.engine().changePage(kPageCompilations);
+  app_.showCompilation(CompilationKind::WholeSite);
+  app_.engine().changePage(kPageDrawing);
 }
 
 void BatchDrawing::chooseFromList(int row, const std::string& name) {
@@ -173,9 +177,7 @@ void BatchDrawing::drawRequested(std::string_view options) {
     case BatchDrawingKind::Installation:
       settings.chooseKind(optionAt(options, 4) == 'M' ? DrawingKindChoice::ProfileWithStratigraphy
                                                        : DrawingKindChoice::ProfileOnly);
-      app_.engine().changePage(kPageCompilations);
-      app_.showCompilation(CompilationKind::WholeSite);
-      app_.engine().changePage(kPageDrawing);
+      showWholeSiteCompilation();
       if (kind == BatchDrawingKind::Installation) {
         settings.chooseKind(DrawingKindChoice::BackfillWithInstallation);
       }

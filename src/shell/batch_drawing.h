@@ -36,6 +36,8 @@ class BatchDrawing {
  private:
   void openProjectAndExposure();
   void chooseFromList(int row, const std::string& name);
+  // "Gesamte Bohrstelle" and "anzeigen", then back to the drawing page.
+  void showWholeSiteCompilation();
   void applyOptionPositions(std::string_view options);
   void emptyExternalFields();
   void drawRequested(std::string_view options);

@@ -32,6 +32,7 @@
 #include "shell/gui/folder_page.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/page_grid_view.h"
+#include "gui/example_window_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -39,59 +40,25 @@ namespace velda::gui {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::fileLines;
 using testing::qtApp;
-
-std::vector<std::string> fileLines(const fs::path& file) {
-  std::vector<std::string> lines;
-  for (const auto& line : splitLines(readFileBytes(file).value_or(std::string())))
-    lines.push_back(cp1252ToUtf8(line));
-  return lines;
-}
-
-// The fixtures lie in tests/fixtures of the source tree.
-fs::path sourceFolder() { return fs::path(VELDA_FIXTURES_DIR).parent_path().parent_path(); }
 
 std::string shown(const QLineEdit* field) { return field->text().toUtf8().toStdString(); }
 
-class DrawingPageTest : public ::testing::Test {
+class DrawingPageTest : public testing::ExampleWindowTest {
  protected:
   void SetUp() override {
-    qtApp();
-    fs::copy(sourceFolder() / "examples" / "daten", dataFolder(),
-             fs::copy_options::recursive);
-    // The program folder is the build's bin folder with the reference files
-    // and the drawing templates.
-    ASSERT_TRUE(core.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
-    window = std::make_unique<MainWindow>(core, MainWindow::Options{false, {}});
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ExampleWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(openExampleExposure());
     ASSERT_NO_FATAL_FAILURE(openDrawingPage());
     page = window->drawingPage();
   }
 
-  fs::path dataFolder() const { return temp.path() / "daten"; }
   fs::path exposureFolder() const { return dataFolder() / "OU_Wendlach" / "KB_3"; }
   const DrawingState& state() const { return core.drawingPage().state(); }
   const DrawingSettingsPage& settings() const { return core.drawingPage().settings(); }
   char codeAt(CodePosition position) const { return state().at(position); }
-
-  void clickRow(int pageNumber, int row) {
-    PageGridView* view = window->pageView(pageNumber);
-    ASSERT_EQ(window->tabs()->currentIndex(), pageNumber);
-    const QModelIndex index = view->model()->index(row, static_cast<int>(Col::Label));
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-  }
-  void clickListEntry(const std::string& text) {
-    QListWidget* list = window->textList();
-    const auto found = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty()) << "no entry " << text;
-    list->scrollToItem(found.front());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.front()).center());
-  }
 
   // Folder, project "OU_Wendlach" and exposure "KB_3" as the user picks them.
   void openExampleExposure() {
@@ -146,10 +113,6 @@ class DrawingPageTest : public ::testing::Test {
     ASSERT_EQ(QApplication::focusWidget(), next);
   }
 
-  velda::testing::TempFolder temp;
-  velda::testing::ScriptedDialogs dialogs;
-  Application core{dialogs, std::filesystem::temp_directory_path()};
-  std::unique_ptr<MainWindow> window;
   DrawingPageWidget* page = nullptr;
 };
 

@@ -33,6 +33,7 @@
 #include "shell/gui/main_window.h"
 #include "shell/gui/page_grid_view.h"
 #include "shell/gui/record_stores_view.h"
+#include "gui/example_window_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -40,32 +41,11 @@ namespace velda::gui {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::fileLines;
 using testing::qtApp;
 
-// The fixtures lie in tests/fixtures of the source tree.
-fs::path sourceFolder() { return fs::path(VELDA_FIXTURES_DIR).parent_path().parent_path(); }
-
-std::vector<std::string> fileLines(const fs::path& file) {
-  std::vector<std::string> lines;
-  for (const auto& line : splitLines(readFileBytes(file).value_or(std::string())))
-    lines.push_back(cp1252ToUtf8(line));
-  return lines;
-}
-
-class EntryPathTest : public ::testing::Test {
+class EntryPathTest : public testing::ExampleWindowTest {
  protected:
-  void SetUp() override {
-    qtApp();
-    fs::copy(sourceFolder() / "examples" / "daten", dataFolder(),
-             fs::copy_options::recursive);
-    ASSERT_TRUE(core.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
-    window = std::make_unique<MainWindow>(core, MainWindow::Options{false, {}});
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
-  fs::path dataFolder() const { return temp.path() / "daten"; }
   fs::path exposureFolder() const { return dataFolder() / "OU_Wendlach" / "B_1"; }
   const PageGrid& page(int n) const { return core.pages()[n]; }
   EntrySession& session() { return core.session(); }
@@ -81,23 +61,6 @@ class EntryPathTest : public ::testing::Test {
     QWidget* target = focus();
     ASSERT_NE(target, nullptr);
     QTest::keyClicks(target, text);
-  }
-
-  void clickRow(int pageNumber, int row) {
-    PageGridView* view = window->pageView(pageNumber);
-    ASSERT_EQ(window->tabs()->currentIndex(), pageNumber);
-    const QModelIndex index = view->model()->index(row, static_cast<int>(Col::Label));
-    view->scrollTo(index);
-    ASSERT_FALSE(view->isRowHidden(row)) << "row " << row << " of page " << pageNumber;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-  }
-
-  void clickListEntry(const std::string& text) {
-    QListWidget* list = window->textList();
-    const auto found = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty()) << "no entry " << text;
-    list->scrollToItem(found.front());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
   }
 
   // Moves the marker with the arrow keys until it stands on the row.
@@ -163,10 +126,6 @@ class EntryPathTest : public ::testing::Test {
     ASSERT_EQ(page(kPageExposure).code(5), "146");
   }
 
-  velda::testing::ScriptedDialogs dialogs;
-  velda::testing::TempFolder temp;
-  Application core{dialogs, temp.path()};
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(EntryPathTest, FolderProjectExposureSectionAndTwoLayersByKeyboard) {
