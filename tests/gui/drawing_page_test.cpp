@@ -60,17 +60,6 @@ class DrawingPageTest : public testing::ExampleWindowTest {
   const DrawingSettingsPage& settings() const { return core.drawingPage().settings(); }
   char codeAt(CodePosition position) const { return state().at(position); }
 
-  // Folder, project "OU_Wendlach" and exposure "KB_3" as the user picks them.
-  void openExampleExposure() {
-    window->folderPage()->selectFolder(dataFolder());
-    QTest::mouseClick(window->folderPage()->takeButton(), Qt::LeftButton);
-    clickRow(kPageProject, row::project::SelectProject);
-    clickListEntry("OU_Wendlach");
-    clickRow(kPageProject, row::project::SelectExposure);
-    clickListEntry("KB_3");
-    ASSERT_EQ(core.session().open.exposureName, "KB_3");
-  }
-
   // "anzeigen" of the whole site shows the drawing tab; then it is entered.
   void openDrawingPage() {
     ASSERT_TRUE(window->tabs()->isTabVisible(kPageCompilations));

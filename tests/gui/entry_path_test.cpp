@@ -322,12 +322,7 @@ TEST_F(EntryPathTest, ClickingIntoTheEditFieldEditsTheRowTheArrowsChose) {
 
 // The example exposure "KB 3" with its eight layers and two installations.
 TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
-  window->folderPage()->selectFolder(dataFolder());
-  QTest::mouseClick(window->folderPage()->takeButton(), Qt::LeftButton);
-  clickRow(kPageProject, row::project::SelectProject);
-  clickListEntry("OU_Wendlach");
-  clickRow(kPageProject, row::project::SelectExposure);
-  clickListEntry("KB_3");
+  ASSERT_NO_FATAL_FAILURE(openExampleExposure());
   ASSERT_TRUE(window->tabs()->isTabVisible(kPageLayers));
   window->tabs()->setCurrentIndex(kPageLayers);
   ASSERT_EQ(session().state.activePage, kPageLayers);
@@ -431,12 +426,7 @@ TEST_F(EntryPathTest, LeftAndRightOnTheFolderTreeMoveBetweenTabsAndF1ShowsHelp) 
 }
 
 TEST_F(EntryPathTest, CompilationPageShowsSavesAndOpensTheDrawingTab) {
-  window->folderPage()->selectFolder(dataFolder());
-  QTest::mouseClick(window->folderPage()->takeButton(), Qt::LeftButton);
-  clickRow(kPageProject, row::project::SelectProject);
-  clickListEntry("OU_Wendlach");
-  clickRow(kPageProject, row::project::SelectExposure);
-  clickListEntry("KB_3");
+  ASSERT_NO_FATAL_FAILURE(openExampleExposure());
   ASSERT_TRUE(window->tabs()->isTabVisible(kPageCompilations));
   window->tabs()->setCurrentIndex(kPageCompilations);
   ASSERT_EQ(session().state.activePage, kPageCompilations);

@@ -14,8 +14,11 @@
 
 #include "base/text_codec.h"
 #include "base/text_file.h"
+#include "entry/window_state.h"
 #include "gui/qt_app.h"
 #include "shell/application.h"
+#include "dictionary/field_rows.h"
+#include "shell/gui/folder_page.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/page_grid_view.h"
 #include "support/scripted_dialogs.h"
@@ -64,6 +67,17 @@ class ExampleWindowTest : public ::testing::Test {
     list->scrollToItem(found.front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(found.front()).center());
+  }
+
+  // Folder, project "OU_Wendlach" and exposure "KB_3" as the user picks them.
+  void openExampleExposure() {
+    window->folderPage()->selectFolder(dataFolder());
+    QTest::mouseClick(window->folderPage()->takeButton(), Qt::LeftButton);
+    clickRow(kPageProject, row::project::SelectProject);
+    clickListEntry("OU_Wendlach");
+    clickRow(kPageProject, row::project::SelectExposure);
+    clickListEntry("KB_3");
+    ASSERT_EQ(core.session().open.exposureName, "KB_3");
   }
 
   velda::testing::ScriptedDialogs dialogs;
