@@ -24,4 +24,9 @@ std::optional<std::string> BatchDialogs::chooseOpenFile(const FileDialogRequest&
   return std::nullopt;
 }
 
+void BatchDialogs::reportUnreadData(const std::string& text) {
+  dataIncomplete_ = true;
+  showMessage(MessageIcon::Error, text);
+}
+
 }  // namespace velda

@@ -20,10 +20,15 @@ class BatchDialogs : public UserDialogs {
   Answer ask(MessageIcon icon, const std::string& text, Answer fallback) override;
   std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) override;
   std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) override;
+  void reportUnreadData(const std::string& text) override;
+
+  // Whether any data file of this run could not be read completely.
+  bool dataIncomplete() const { return dataIncomplete_; }
 
  private:
   std::filesystem::path logFile_;
   Clock clock_;
+  bool dataIncomplete_ = false;
 };
 
 }  // namespace velda
