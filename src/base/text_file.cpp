@@ -6,16 +6,29 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
+#include <system_error>
 
+#include "base/file_faults.h"
+#include "base/folder_flush.h"
+#include "base/temporary_files.h"
 #include "base/text_codec.h"
 
 namespace velda {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string lastSystemError() { return std::strerror(errno); }
 
+// A step a test may make fail; sets errno like the real call would.
+bool faultInjected(FileStep step) {
+  const int fault = injectedFileFault(step);
+  if (fault != 0) errno = fault;
+  return fault != 0;
+}
+
 bool writeAll(int fd, std::string_view bytes) {
+  if (faultInjected(FileStep::Write)) return false;
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -27,34 +40,91 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::filesystem::path temporarySibling(const std::filesystem::path& path) {
-  std::random_device rd;
-  const auto tag = std::to_string(::getpid()) + "-" + std::to_string(rd());
-  auto name = "." + path.filename().string() + ".tmp-" + tag;
-  return path.parent_path() / name;
+// Why a path opened for reading is not a data file; empty for a regular file.
+std::string refusedFileKind(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return {};
+  if (S_ISDIR(info.st_mode)) return "keine Datei, sondern ein Ordner";
+  if (S_ISFIFO(info.st_mode)) return "keine gewöhnliche Datei, sondern eine Pipe (FIFO)";
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+    return "keine gewöhnliche Datei, sondern ein Gerät";
+  if (S_ISSOCK(info.st_mode)) return "keine gewöhnliche Datei, sondern ein Socket";
+  return "keine gewöhnliche Datei";
+}
+
+constexpr const char* kTooLarge = "zu groß (mehr als 64 MB)";
+static_assert(kMaxDataFileBytes == 64 * 1024 * 1024, "the message names the limit");
+
+// Follows a chain of symbolic links to the file they name, which need not
+// exist yet; a rewrite then replaces that file and keeps the links.
+std::optional<fs::path> linkTarget(const fs::path& path, std::string& error) {
+  constexpr int kMaxLinks = 40;  // the system's own limit for a path
+  fs::path current = path;
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(current, ec))) return current;
+    const fs::path next = fs::read_symlink(current, ec);
+    if (ec) {
+      error = ec.message();
+      return std::nullopt;
+    }
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  error = std::strerror(ELOOP);
+  return std::nullopt;
+}
+
+// The new file takes over the mode and, where permitted, the owner of the file
+// it replaces; a new file gets 0644 less the umask.
+void keepOwnerAndMode(int fd, const fs::path& target) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  // The owner first: changing it clears set-id bits that the mode restores.
+  if (::fchown(fd, info.st_uid, info.st_gid) != 0) { /* not permitted: keep ours */ }
+  if (::fchmod(fd, info.st_mode & 07777) != 0) { /* file system without modes */ }
+}
+
+std::string failAndRemove(int fd, const fs::path& temp) {
+  const auto message = lastSystemError();
+  if (fd >= 0) ::close(fd);
+  ::unlink(temp.c_str());
+  return message;
 }
 
 }  // namespace
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::string* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = lastSystemError();
     return std::nullopt;
   }
+  const auto refuse = [&](const std::string& message) -> std::optional<std::string> {
+    if (error) *error = message;
+    ::close(fd);
+    return std::nullopt;
+  };
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return refuse(lastSystemError());
+  if (auto kind = refusedFileKind(info); !kind.empty()) return refuse(kind);
+  if (info.st_size > kMaxDataFileBytes) return refuse(kTooLarge);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    return refuse(lastSystemError());
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      // A folder in place of a file ends up here (EISDIR), like any read error.
-      if (error) *error = lastSystemError();
-      ::close(fd);
-      return std::nullopt;
+      return refuse(lastSystemError());
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the same limit.
+    if (bytes.size() > static_cast<std::size_t>(kMaxDataFileBytes))
+      return refuse(kTooLarge);
   }
   ::close(fd);
   return bytes;
@@ -102,24 +172,28 @@ std::string writeFileAtomic(const std::filesystem::path& path, std::string_view 
 std::string writeFileAtomic(const std::filesystem::path& path,
                             std::initializer_list<std::string_view> pieces,
                             Durability durability) {
-  const auto temp = temporarySibling(path);
+  std::string linkError;
+  const auto target = linkTarget(path, linkError);
+  if (!target) return linkError;
+  const auto folder = containingFolder(*target);
+  removeStaleTemporaries(folder);
+  const auto temp = temporarySibling(*target);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return lastSystemError();
+  keepOwnerAndMode(fd, *target);
   // The data reaches the disk before the rename makes it the file, so a
   // power cut leaves the old file or the new one, never an empty one.
   bool written = true;
   for (const std::string_view piece : pieces) written = written && writeAll(fd, piece);
-  if (!written || (durability == Durability::Flushed && ::fdatasync(fd) != 0)) {
-    const auto message = lastSystemError();
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return message;
-  }
-  if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-    const auto message = lastSystemError();
-    ::unlink(temp.c_str());
-    return message;
-  }
+  if (!written) return failAndRemove(fd, temp);
+  if (durability == Durability::Flushed && (faultInjected(FileStep::Flush) || ::fsync(fd) != 0))
+    return failAndRemove(fd, temp);
+  if (::close(fd) != 0) return failAndRemove(-1, temp);
+  if (faultInjected(FileStep::Rename) || ::rename(temp.c_str(), target->c_str()) != 0)
+    return failAndRemove(-1, temp);
+  // The rename itself lives in the folder: recorded data is only safe once
+  // the folder is on the disk too. A drawing can be made again.
+  if (durability == Durability::Flushed) return flushFolder(folder);
   return {};
 }
 
@@ -131,10 +205,20 @@ std::string writeTextLines(const std::filesystem::path& path,
 }
 
 std::string appendToFile(const std::filesystem::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  // Without O_NONBLOCK, opening a FIFO waits for a reader for ever.
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+             0644);
   if (fd < 0) return lastSystemError();
-  const bool ok = writeAll(fd, bytes);
-  const auto message = ok ? std::string() : lastSystemError();
+  struct stat info {};
+  std::string message;
+  if (::fstat(fd, &info) != 0) {
+    message = lastSystemError();
+  } else if (auto kind = refusedFileKind(info); !kind.empty()) {
+    message = kind;
+  } else if (!writeAll(fd, bytes)) {
+    message = lastSystemError();
+  }
   ::close(fd);
   return message;
 }

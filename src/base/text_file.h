@@ -11,8 +11,14 @@
 
 namespace velda {
 
-// The whole file as bytes; nullopt when it cannot be opened (error gets the
-// platform's message).
+// No data file of the program comes near this size; a bigger one is refused
+// rather than read into memory.
+inline constexpr long long kMaxDataFileBytes = 64LL * 1024 * 1024;
+
+// The whole file as bytes; nullopt when it cannot be read (error gets the
+// platform's message). Only a regular file of at most kMaxDataFileBytes is
+// read: a folder, a pipe or a device in its place is refused with a German
+// reason, and opening never waits for a writer.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path,
                                          std::string* error = nullptr);
 
@@ -36,6 +42,13 @@ enum class Durability { Flushed, Replaceable };
 // Writes the bytes through a temporary file beside the target, then renames it
 // over the target. Returns an empty text on success, else the platform's
 // message; on failure the old file is left as it was.
+// - A symbolic link stays a link: the file it leads to is rewritten, through a
+//   temporary file beside that file.
+// - The new file keeps the old one's mode and, where permitted, its owner; a
+//   new file gets mode 0644 less the umask.
+// - Flushed data is on the disk, folder entry included, before success is
+//   reported.
+// - Temporary files of killed runs in the target's folder are removed first.
 std::string writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                             Durability durability = Durability::Flushed);
 // The same for a file made of several pieces, written one after the other
@@ -50,6 +63,7 @@ std::string writeTextLines(const std::filesystem::path& path,
                            const std::vector<std::string>& lines);
 
 // Appends bytes to a file, creating it when missing; the file is closed again.
+// Anything but a regular file (a pipe, a device) in its place is refused.
 std::string appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace velda

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/folder_flush.h"
 #include "store/folder_safe_name.h"
 
 namespace velda {
@@ -72,12 +73,16 @@ bool folderExists(const fs::path& path) {
 
 std::string createFolderIfMissing(const fs::path& path) {
   if (folderExists(path)) return {};
+  const auto refused = [&](const std::string& reason) {
+    return "Der Ordner \"" + utf8FromPath(path) + "\" kann nicht angelegt werden: " + reason;
+  };
   std::error_code ec;
-  fs::create_directory(path, ec);
-  if (ec) {
-    return "Der Ordner \"" + utf8FromPath(path) + "\" kann nicht angelegt werden: " +
-           ec.message();
-  }
+  const bool created = fs::create_directory(path, ec);
+  if (ec) return refused(ec.message());
+  // The new folder's entry lives in its parent: without flushing that, a
+  // power cut can take the folder and every file saved into it.
+  if (created)
+    if (auto error = flushFolder(containingFolder(path)); !error.empty()) return refused(error);
   return {};
 }
 
