@@ -345,7 +345,7 @@ TEST_F(DrawingRun, NumbersNoSheetCanHoldStopTheRunAndKeepTheOldDrawing) {
          c.vertices().setCount(2);
          c.dxf_plinie("L", LineType::Continuous);
        },
-       "15000000"},
+       "1.5e+07"},
       {"largest drawable number",
        [](DrawingCanvas& c) {
          c.dxf_linie("L", LineType::Continuous, -kLargestDrawingNumber, 0, kLargestDrawingNumber, 0);
@@ -363,6 +363,9 @@ TEST_F(DrawingRun, NumbersNoSheetCanHoldStopTheRunAndKeepTheOldDrawing) {
     EXPECT_EQ(result.written, c.shown.empty());
     if (c.shown.empty()) {
       EXPECT_TRUE(dialogs.messages.empty());
+      if (!testing::dxfToolsAvailable()) continue;
+      EXPECT_EQ(testing::runDxfTool("dxf_lint.py", result.output).exitCode, 0);
+      EXPECT_EQ(testing::runDxfTool("audit_dxf.py", result.output).exitCode, 0);
       continue;
     }
     EXPECT_EQ(readFileBytes(files.outputDxf), "alte Zeichnung");

@@ -212,6 +212,8 @@ TEST(DrawingPageWithoutExposure, DrawsNothingAndSaysWhy) {
 
   DrawingPage& page = app.drawingPage();
   page.setPlanNumber("P-17");
+  page.setDrawnBy("gez. M. Lindner");
+  page.setCheckedBy("gepr. Dr. S. Aigner");
   page.request().preliminary = true;
   page.request().despiteMissing = true;
   const auto result = page.pressDrawButton();
