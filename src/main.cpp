@@ -1,6 +1,7 @@
 // VELDA: start-up. In batch mode no window and no display are needed.
 #include <QApplication>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "shell/batch_dialogs.h"
 #include "shell/batch_drawing.h"
 #include "shell/command_line.h"
+#include "shell/working_folder.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/qt_dialogs.h"
 
@@ -22,12 +24,18 @@ std::filesystem::path executablePath(const char* argv0) {
 }
 
 int runBatch(const std::vector<std::string>& args, const std::filesystem::path& program) {
-  const auto workingFolder = std::filesystem::current_path();
-  velda::BatchDialogs dialogs(workingFolder / velda::kErrorLogName);
-  velda::Application core(dialogs, workingFolder);
+  // The error log lives in the working folder; without one nobody would
+  // learn why nothing was drawn.
+  const auto workingFolder = velda::currentWorkingFolder();
+  if (!workingFolder) {
+    std::cerr << velda::kWorkingFolderGoneMessage << std::endl;
+    return static_cast<int>(velda::BatchExit::DrawingMissing);
+  }
+  velda::BatchDialogs dialogs(*workingFolder / velda::kErrorLogName);
+  velda::Application core(dialogs, *workingFolder);
   if (!core.formCreate(args, program)) return 1;
   core.formActivate();
-  velda::BatchDrawing batch(core);
+  velda::BatchDrawing batch(core, dialogs);
   batch.BuildDXFAutoMode();
   return batch.exitStatus();
 }
@@ -39,10 +47,12 @@ int main(int argc, char** argv) {
   const auto program = executablePath(argv[0]);
   if (velda::parseCommandLine(args).batchMode) return runBatch(args, program);
 
+  // Chosen before Qt starts, so that every folder view opens there.
+  const auto startFolder = velda::interactiveStartFolder();
   QApplication app(argc, argv);
   QApplication::setApplicationName(velda::kApplicationTitle);
   velda::gui::QtDialogs dialogs;
-  velda::Application core(dialogs, std::filesystem::current_path());
+  velda::Application core(dialogs, startFolder);
   if (!core.formCreate(args, program)) return 1;
   velda::gui::MainWindow window(core, {});
   dialogs.setParent(&window);

@@ -1,6 +1,8 @@
 #include "drawing/drawing_run.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "base/text_codec.h"
 #include "base/text_file.h"
 #include "drawing/drawing_assembly.h"
+#include "drawing/drawing_template_check.h"
+#include "drawing/dxf_number_format.h"
 #include "drawing/dxf_writer.h"
 #include "store/project_folder.h"
 
@@ -70,6 +74,31 @@ std::optional<std::vector<std::string>> readTemplateLines(const fs::path& path,
     return std::nullopt;
   }
   return splitLines(*bytes);
+}
+
+// A number as the message shows it: "1e+20", "unendlich", "keine Zahl".
+std::string numberText(double value) {
+  if (std::isnan(value)) return "keine Zahl";
+  if (std::isinf(value)) return value < 0 ? "minus unendlich" : "unendlich";
+  std::array<char, 32> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  return std::string(digits.data(), end);
+}
+
+std::string numberFaultMessage(const DxfWriter::NumberFault& fault, const fs::path& output) {
+  const auto code = fault.groupCode.find_first_not_of(' ');
+  return "Die Zeichnung enthält den unbrauchbaren Wert " + numberText(fault.value) +
+         " (Gruppencode " + fault.groupCode.substr(code == std::string::npos ? 0 : code) +
+         "; eine Zeichnung fasst nur endliche Zahlen bis " +
+         std::to_string(static_cast<long>(kLargestDrawingNumber)) +
+         " mm). Vermutlich ist eine Tiefe oder Höhe in den Daten falsch. Die Datei " +
+         pathText(output) + " wurde nicht geschrieben.";
+}
+
+std::string damagedTemplateMessage(std::string_view kind, const fs::path& path,
+                                   const std::string& problem) {
+  return std::string(kind) + pathText(path) + " ist beschädigt: " + problem +
+         ". Es wurde keine Zeichnung geschrieben.";
 }
 
 }  // namespace
@@ -150,9 +179,24 @@ DxfRunResult runDxfDrawing(const DrawingFiles& files, const DxfRunOptions& optio
   }
   const auto end = readTemplateLines(files.endTemplate, dialogs);
   if (!end) return result;
+  // A template cut short would give a drawing no reader opens.
+  if (const auto problem = headTemplateProblem(*head); !problem.empty()) {
+    dialogs.showMessage(MessageIcon::Error, damagedTemplateMessage("Die Kopf- und Vorlagedatei ",
+                                                                   files.headTemplate, problem));
+    return result;
+  }
+  if (const auto problem = endTemplateProblem(*end); !problem.empty()) {
+    dialogs.showMessage(MessageIcon::Error,
+                        damagedTemplateMessage("Die End - Datei ", files.endTemplate, problem));
+    return result;
+  }
 
   DxfWriter writer(seed);
   if (drawContent) drawContent(writer);
+  if (const auto& fault = writer.numberFault()) {
+    dialogs.showMessage(MessageIcon::Error, numberFaultMessage(*fault, output));
+    return result;
+  }
   // Megabytes of entities: converted where they lie and written between head
   // and end without being copied into one file image first.
   std::string entities = writer.takeText();

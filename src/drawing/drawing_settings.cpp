@@ -170,12 +170,17 @@ void DrawingSettingsPage::leaveDepthField(UserDialogs& dialogs) {
   double depth = 0.0;
   if (!parseDepth(depthFieldText_, depth)) {
     dialogs.showMessage(MessageIcon::Warning, std::string(kDepthNotANumber));
-    state_.pdfDepthLimit = -100;
+    state_.pdfDepthLimit = kDefaultPdfDepthLimit;
     return;
   }
   // Absurd depths are held to what an int can keep rather than overflowing.
   const double limit = std::clamp(depth * -10.0, -1.0e9, 1.0e9);
   state_.pdfDepthLimit = static_cast<int>(std::lround(limit));
+}
+
+void DrawingSettingsPage::emptyDepthField() {
+  depthFieldText_.clear();
+  state_.pdfDepthLimit = kDefaultPdfDepthLimit;
 }
 
 void DrawingSettingsPage::setSheetBorder(bool checked) {

@@ -72,6 +72,8 @@ enum class FillChoice { SignatureOnly, SignatureWithColour };
 enum class DrawingTableChoice { Layers, Samples, Groundwater1, Groundwater2 };
 
 inline constexpr std::string_view kDepthNotANumber = "Tiefenangabe ist keine Zahl";
+// The PDF depth limit of a field without a depth: 10 m, in tenths, negative.
+inline constexpr int kDefaultPdfDepthLimit = -100;
 inline constexpr std::string_view kPdfLabel = "Erstelle ein PDF";
 inline constexpr std::string_view kDxfLabel = "Erstelle ein DXF";
 inline constexpr std::string_view kSettingsTitle = "Einstellungen für das dxf - File:";
@@ -103,6 +105,9 @@ class DrawingSettingsPage {
   void setDepthFieldText(std::string text) { depthFieldText_ = std::move(text); }
   // Leaving "bis zu einer Tiefe von": the PDF depth limit from the field.
   void leaveDepthField(UserDialogs& dialogs);
+  // No depth given at all: the field is emptied and the limit is the 10 m
+  // an empty field stands for, without the warning a wrong depth gets.
+  void emptyDepthField();
   void setSheetBorder(bool checked);    // "mit Blattrand"; ignored while disabled
 
   // "Absoluthöhen", "Schichtsignatur", "Tabellen"

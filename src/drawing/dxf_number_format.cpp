@@ -96,6 +96,10 @@ void appendDxfNumber(std::string& out, double value) {
   appendByDecimalDigits(out, negative, magnitude);
 }
 
+bool isDrawableNumber(double value) {
+  return std::isfinite(value) && std::fabs(value) <= kLargestDrawingNumber;
+}
+
 std::string formatDxfNumber(double value) {
   std::string text;
   appendDxfNumber(text, value);

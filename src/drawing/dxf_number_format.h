@@ -13,6 +13,15 @@ namespace velda {
 std::string formatDxfNumber(double value);
 void appendDxfNumber(std::string& out, double value);
 
+// The largest magnitude a drawing number may have: 10 km on the sheet is far
+// beyond any sheet and any scale, so a larger coordinate, height or radius
+// comes from a wrong number in the data, not from a drawing.
+inline constexpr double kLargestDrawingNumber = 1e7;
+
+// Whether a number can stand in a drawing: finite and within
+// +-kLargestDrawingNumber.
+bool isDrawableNumber(double value);
+
 // A handle in upper-case hexadecimal without leading zeros (0 -> "0").
 std::string dxf_handle(std::uint32_t handle);
 void appendDxfHandle(std::string& out, std::uint32_t handle);

@@ -46,14 +46,13 @@ void DxfWriter::line(std::string_view value) {
   buffer_ += "\r\n";
 }
 
-void DxfWriter::number(double value) {
+void DxfWriter::numberLine(std::string_view groupCode, double value) {
+  if (!numberFault_ && !isDrawableNumber(value)) {
+    numberFault_ = NumberFault{std::string(groupCode), value};
+  }
+  line(groupCode);
   appendDxfNumber(buffer_, value);
   buffer_ += "\r\n";
-}
-
-void DxfWriter::numberLine(std::string_view groupCode, double value) {
-  line(groupCode);
-  number(value);
 }
 
 void DxfWriter::entityStart(std::string_view type, std::string_view layer) {

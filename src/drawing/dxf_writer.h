@@ -54,9 +54,17 @@ class DxfWriter final : public DrawingCanvas {
   // Hands the buffer over and leaves it empty; the handle counter stays.
   std::string takeText();
 
+  // The first number that no sheet can hold (not finite, or beyond
+  // kLargestDrawingNumber) with its group code, e.g. " 20"; such a drawing
+  // must not be written. nullopt while every number was drawable.
+  struct NumberFault {
+    std::string groupCode;
+    double value = 0.0;
+  };
+  const std::optional<NumberFault>& numberFault() const { return numberFault_; }
+
  private:
   void line(std::string_view value);
-  void number(double value);
   void numberLine(std::string_view groupCode, double value);
   // Type line, handle, "AcDbEntity" marker and layer: the common start.
   void entityStart(std::string_view type, std::string_view layer);
@@ -66,6 +74,7 @@ class DxfWriter final : public DrawingCanvas {
 
   std::uint32_t handleCounter_;
   std::string buffer_;
+  std::optional<NumberFault> numberFault_;
 };
 
 }  // namespace velda

@@ -7,7 +7,10 @@
 #include "dictionary/field_rows.h"
 #include "entry/window_state.h"
 #include "shell/application.h"
+#include "shell/batch_dialogs.h"
+#include "shell/batch_open_check.h"
 #include "store/folder_safe_name.h"
+#include "store/project_folder.h"
 
 namespace velda {
 
@@ -44,10 +47,10 @@ std::vector<BatchOutput> batchOutputs(std::string_view options) {
   }
 }
 
-std::string batchDepthFieldText(std::string_view options) {
-  if (options.size() < 12) return {};
+std::optional<std::string> batchDepthFieldText(std::string_view options) {
+  if (options.size() < 12) return std::nullopt;
   const std::string_view depth = options.substr(9, 3);
-  if (depth == "000" || depth == "   ") return {};
+  if (depth == "000" || depth == "   ") return std::nullopt;
   if (std::all_of(depth.begin(), depth.end(),
                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
     return std::to_string(std::stoi(std::string(depth)));
@@ -56,15 +59,22 @@ std::string batchDepthFieldText(std::string_view options) {
   return std::string(depth);
 }
 
+bool batchDrawingRequested(std::string_view options) {
+  return batchDrawingKind(options) != BatchDrawingKind::None && !batchOutputs(options).empty();
+}
+
+int BatchDrawing::exitStatus() const {
+  if (failed_) return static_cast<int>(BatchExit::DrawingMissing);
+  if (log_.dataIncomplete()) return static_cast<int>(BatchExit::DataIncomplete);
+  return static_cast<int>(BatchExit::Complete);
+}
+
 void BatchDrawing::BuildDXFAutoMode() {
   if (started_) return;
   started_ = true;
   if (!app_.hasEngine()) return;
   const BatchParameters& batch = app_.state().batch;
-
-  app_.engine().changePage(kPageFolder);
-  app_.engine().takeDataFolder(std::filesystem::path(batch.folder));
-  openProjectAndExposure();
+  if (!openData()) return;
   app_.drawingPage().setDesignationOverride(batch.project + "/" + batch.exposure);
 
   showWholeSiteCompilation();
@@ -72,10 +82,54 @@ void BatchDrawing::BuildDXFAutoMode() {
   app_.drawingPage().state().optionCode = std::string(kBatchOptionCode);
   applyOptionPositions(batch.options);
   auto& settings = app_.drawingPage().settings();
-  settings.setDepthFieldText(batchDepthFieldText(batch.options));
-  settings.leaveDepthField(app_.dialogs());
+  // Positions 10-12 missing, "000" or blanks: no PDF depth was asked for,
+  // which is nothing to warn about.
+  if (const auto depth = batchDepthFieldText(batch.options)) {
+    settings.setDepthFieldText(*depth);
+    settings.leaveDepthField(app_.dialogs());
+  } else {
+    settings.emptyDepthField();
+  }
 
   drawRequested(batch.options);
+}
+
+void BatchDrawing::refuse(const std::string& logLine) {
+  app_.dialogs().showMessage(MessageIcon::Error, logLine);
+}
+
+bool BatchDrawing::openData() {
+  const BatchParameters& batch = app_.state().batch;
+  // Without an accepted data folder every name would be looked up in the
+  // working folder: the run ends before anything is read or written.
+  if (const auto problem = batchDataFolderProblem(batch.folder); !problem.empty()) {
+    refuse(problem);
+    failed_ = true;
+    return false;
+  }
+  const std::filesystem::path dataFolder = pathFromUtf8(batch.folder);
+  app_.engine().changePage(kPageFolder);
+  if (const auto choice = app_.engine().takeDataFolder(dataFolder); !choice.accepted) {
+    refuse("Datenordner abgelehnt: " + choice.statusLabel);
+    failed_ = true;
+    return false;
+  }
+  // A drawing needs an open exposure; a name that is not there is not
+  // chosen, since choosing it would start a new one.
+  if (const auto problem = batchExposureProblem(dataFolder, batch.project, batch.exposure);
+      !problem.empty()) {
+    refuse(problem);
+    if (batchDrawingRequested(batch.options)) failed_ = true;
+    return false;
+  }
+  openProjectAndExposure();
+  if (app_.session().open.exposureName.empty()) {
+    refuse("Aufschluss \"" + batch.exposure + "\" im Projekt \"" + batch.project +
+           "\" konnte nicht geöffnet werden.");
+    if (batchDrawingRequested(batch.options)) failed_ = true;
+    return false;
+  }
+  return true;
 }
 
 void BatchDrawing::showWholeSiteCompilation() {

@@ -2,6 +2,7 @@
 // Batch drawing: one drawing of one exposure from the command line, with no
 // user. The run drives the same engine, pages and buttons a user would, in
 // the order a user would, and ends the program.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,14 @@
 namespace velda {
 
 class Application;
+class BatchDialogs;
+
+// The exit status of a batch run, for the calling system.
+enum class BatchExit : int {
+  Complete = 0,        // every requested drawing written from complete data
+  DrawingMissing = 2,  // a requested drawing was not written, or the run was refused
+  DataIncomplete = 3,  // the drawings were written, but some data could not be read
+};
 
 // What the option parameter asks for.
 enum class BatchDrawingKind { None, Profile, Installation, ProbingDiagram, ProbingTable };
@@ -17,23 +26,33 @@ enum class BatchOutput { Dxf, Pdf };
 BatchDrawingKind batchDrawingKind(std::string_view options);      // position 1
 std::vector<BatchOutput> batchOutputs(std::string_view options);  // position 9
 // Positions 10-12 as the text of the field "bis zu einer Tiefe von": the
-// integer value, or empty for "000", three blanks or missing characters.
-std::string batchDepthFieldText(std::string_view options);
+// integer value, or the characters as they are when they are no number;
+// nullopt when no depth is given ("000", three blanks or missing characters).
+std::optional<std::string> batchDepthFieldText(std::string_view options);
+
+// Whether the option parameter asks for any drawing at all.
+bool batchDrawingRequested(std::string_view options);
 
 inline constexpr std::string_view kProbingNotAvailableMessage =
     "Rammsondierungs-Zeichnungen sind in dieser Version noch nicht verfügbar: ";
 
 class BatchDrawing {
  public:
-  explicit BatchDrawing(Application& app) : app_(app) {}
+  // log: the dialogs of the application in batch mode, which keep count of
+  // the data files that could not be read completely.
+  BatchDrawing(Application& app, const BatchDialogs& log) : app_(app), log_(log) {}
 
   // The whole batch run; every call after the first returns at once.
   void BuildDXFAutoMode();
 
-  // 0 when every requested output was written or nothing was requested.
-  int exitStatus() const { return failed_ ? 2 : 0; }
+  // What the run came to (BatchExit as a number).
+  int exitStatus() const;
 
  private:
+  // The data folder, project and exposure of the command line; false when
+  // the run cannot go on (the log says why).
+  bool openData();
+  void refuse(const std::string& logLine);
   void openProjectAndExposure();
   void chooseFromList(int row, const std::string& name);
   // "Gesamte Bohrstelle" and "anzeigen", then back to the drawing page.
@@ -44,6 +63,7 @@ class BatchDrawing {
   void pressDrawButtonFor(const std::vector<BatchOutput>& outputs);
 
   Application& app_;
+  const BatchDialogs& log_;
   bool started_ = false;
   bool failed_ = false;
 };

@@ -96,6 +96,13 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
                       settings_.lineLength(), context_.dialogs);
 
   const auto& open = context_.session.open;
+  // Every drawing belongs to an exposure folder; without an open exposure its
+  // name would be empty and the drawing "_schicht.dxf" land in some parent.
+  if (open.dataFolder.empty() || open.projectName.empty() || open.exposureName.empty()) {
+    context_.dialogs.showMessage(MessageIcon::Error, std::string(kNoOpenExposureMessage));
+    settings_.finishDrawingRun();
+    return;
+  }
   const DrawingTarget target{state_.optionCode, settings_.shortText(),
                              settings_.coverSheetSelected()};
   const DrawingFolders folders{context_.working.programFolder, openProjectFolderOf(context_.session),

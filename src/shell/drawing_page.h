@@ -35,6 +35,9 @@ struct DrawingPageContext {
 inline constexpr std::string_view kPdfNotAvailableMessage =
     "PDF-Ausgabe ist in dieser Version noch nicht verfügbar: ";
 
+inline constexpr std::string_view kNoOpenExposureMessage =
+    "Es ist kein Aufschluss geöffnet: die Zeichnung wird nicht erstellt.";
+
 // What pressing "dxf File erstellen" came to.
 struct DrawingPressResult {
   DrawingCheckOutcome check = DrawingCheckOutcome::Drawn;

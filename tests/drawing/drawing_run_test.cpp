@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -313,6 +316,109 @@ TEST_F(DrawingRun, FailuresLeaveNoHalfWrittenDrawing) {
             0u)
       << failing.messages[0].text;
   EXPECT_FALSE(fs::exists(site() / "fehlt"));
+}
+
+// ---- numbers no sheet can hold and damaged templates --------------------------
+
+TEST_F(DrawingRun, NumbersNoSheetCanHoldStopTheRunAndKeepTheOldDrawing) {
+  const auto files = profileFiles();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(DrawingCanvas&)> draw;
+    std::string shown;  // the value as the message names it; empty: drawable
+  };
+  const Case cases[] = {
+      {"depth below minus infinity",
+       [&](DrawingCanvas& c) { c.dxf_linie("L", LineType::Continuous, 0, 0, 60, -inf); },
+       "minus unendlich"},
+      {"text at infinity", [&](DrawingCanvas& c) { c.dxf_text("L", "x", inf, 0, 2.5, 0); },
+       "unendlich"},
+      {"radius not a number",
+       [](DrawingCanvas& c) { c.dxf_kreis("L", 0, 0, std::nan("")); }, "keine Zahl"},
+      {"22-digit coordinate",
+       [](DrawingCanvas& c) { c.dxf_rechteck("L", 0, 0, 10, -1e20); }, "-1e+20"},
+      {"polyline vertex beyond the limit",
+       [](DrawingCanvas& c) {
+         c.vertices().set(1, 0, 0);
+         c.vertices().set(2, 0, kLargestDrawingNumber * 1.5);
+         c.vertices().setCount(2);
+         c.dxf_plinie("L", LineType::Continuous);
+       },
+       "1.5e+07"},
+      {"largest drawable number",
+       [](DrawingCanvas& c) {
+         c.dxf_linie("L", LineType::Continuous, -kLargestDrawingNumber, 0, kLargestDrawingNumber, 0);
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(writeFileAtomic(files.outputDxf, "alte Zeichnung"), "");
+    testing::ScriptedDialogs dialogs;
+    const auto result = runDxfDrawing(files, {true}, dialogs, [&](DrawingCanvas& canvas) {
+      drawSome(canvas);
+      c.draw(canvas);
+    });
+    EXPECT_EQ(result.written, c.shown.empty());
+    if (c.shown.empty()) {
+      EXPECT_TRUE(dialogs.messages.empty());
+      if (!testing::dxfToolsAvailable()) continue;
+      EXPECT_EQ(testing::runDxfTool("dxf_lint.py", result.output).exitCode, 0);
+      EXPECT_EQ(testing::runDxfTool("audit_dxf.py", result.output).exitCode, 0);
+      continue;
+    }
+    EXPECT_EQ(readFileBytes(files.outputDxf), "alte Zeichnung");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const std::string& text = dialogs.messages[0].text;
+    EXPECT_EQ(text.rfind("Die Zeichnung enthält den unbrauchbaren Wert " + c.shown + " (", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("Die Datei " + files.outputDxf.string() + " wurde nicht geschrieben."),
+              std::string::npos)
+        << text;
+  }
+}
+
+TEST_F(DrawingRun, DamagedTemplatesStopTheRunBeforeAnythingIsWritten) {
+  const auto files = profileFiles();
+  const std::string head = *readFileBytes(files.headTemplate);
+  const std::string end = *readFileBytes(files.endTemplate);
+  struct Case {
+    const char* name;
+    fs::path file;
+    std::string bytes;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"empty end template", files.endTemplate, "",
+       "Die End - Datei " + files.endTemplate.string() +
+           " ist beschädigt: sie ist leer. Es wurde keine Zeichnung geschrieben."},
+      {"end template that leaves the entities open", files.endTemplate,
+       end.substr(end.find("\r\n") + 2),
+       "Die End - Datei " + files.endTemplate.string() +
+           " ist beschädigt: sie beginnt nicht mit ENDSEC, das den Abschnitt ENTITIES schließt. "
+           "Es wurde keine Zeichnung geschrieben."},
+      {"head template ending in its tables", files.headTemplate,
+       head.substr(0, head.find("ENTITIES")),
+       "Die Kopf- und Vorlagedatei " + files.headTemplate.string() + " ist beschädigt: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(writeFileAtomic(files.outputDxf, "alte Zeichnung"), "");
+    ASSERT_EQ(writeFileAtomic(c.file, c.bytes), "");
+    testing::ScriptedDialogs dialogs;
+    bool drawn = false;
+    const auto result = runDxfDrawing(files, {true}, dialogs, [&](DrawingCanvas& canvas) {
+      drawn = true;
+      drawSome(canvas);
+    });
+    EXPECT_FALSE(result.written);
+    EXPECT_FALSE(drawn) << "the templates are checked before the drawing is made";
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.rfind(c.message, 0), 0u) << dialogs.messages[0].text;
+    EXPECT_EQ(readFileBytes(files.outputDxf), "alte Zeichnung");
+    ASSERT_EQ(writeFileAtomic(c.file, c.file == files.headTemplate ? head : end), "");
+  }
 }
 
 }  // namespace

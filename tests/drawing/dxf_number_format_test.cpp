@@ -109,5 +109,18 @@ TEST(DxfHandle, UpperCaseHexWithoutLeadingZeros) {
   }
 }
 
+TEST(DrawableNumber, FiniteAndWithinTenKilometres) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    bool drawable;
+  } cases[] = {
+      {0.0, true},        {-1500.25, true},   {1e7, true},          {-1e7, true},
+      {1e7 + 0.01, false}, {-1e20, false},    {1e308, false},       {inf, false},
+      {-inf, false},      {std::numeric_limits<double>::quiet_NaN(), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isDrawableNumber(c.value), c.drawable) << c.value;
+}
+
 }  // namespace
 }  // namespace velda

@@ -13,6 +13,7 @@
 #include "shell/application.h"
 #include "shell/batch_dialogs.h"
 #include "drawing/drawing_run_dxf_tools.h"
+#include "drawing/drawing_settings.h"
 #include "support/dxf_texts.h"
 #include "support/temp_folder.h"
 
@@ -29,31 +30,33 @@ struct OptionCase {
   const char* options;
   BatchDrawingKind kind;
   std::vector<BatchOutput> outputs;
-  const char* depthField;
+  std::optional<std::string> depthField;  // nullopt: no depth given
 };
 
 TEST(BatchOptionParameter, KindOutputsAndDepthByPosition) {
   using K = BatchDrawingKind;
   using O = BatchOutput;
+  const auto none = std::nullopt;
   const std::vector<OptionCase> cases{
-      {"PW1O1FIxD", K::Profile, {O::Dxf}, ""},
+      {"PW1O1FIxD", K::Profile, {O::Dxf}, none},
       {"AA5O2SEx2020", K::Installation, {O::Dxf, O::Pdf}, "20"},
-      {"DW2O2FIxD", K::ProbingDiagram, {O::Dxf}, ""},
-      {"DW2O2FIx", K::ProbingDiagram, {}, ""},
+      {"DW2O2FIxD", K::ProbingDiagram, {O::Dxf}, none},
+      {"DW2O2FIx", K::ProbingDiagram, {}, none},
       {"TW1O2FIxP007", K::ProbingTable, {O::Pdf}, "7"},
-      {"XW1O2FIxD", K::None, {O::Dxf}, ""},
-      {"PW1O2FIxd", K::Profile, {}, ""},
-      {"PW1O2FIxD000", K::Profile, {O::Dxf}, ""},
-      {"PW1O2FIxD   ", K::Profile, {O::Dxf}, ""},
-      {"PW1O2FIxD12", K::Profile, {O::Dxf}, ""},  // two characters: missing
+      {"XW1O2FIxD", K::None, {O::Dxf}, none},
+      {"PW1O2FIxd", K::Profile, {}, none},
+      {"PW1O2FIxD000", K::Profile, {O::Dxf}, none},
+      {"PW1O2FIxD   ", K::Profile, {O::Dxf}, none},
+      {"PW1O2FIxD12", K::Profile, {O::Dxf}, none},  // two characters: missing
       {"PW1O2FIxD1x5", K::Profile, {O::Dxf}, "1x5"},  // left to the field's check
-      {"", K::None, {}, ""},
+      {"", K::None, {}, none},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options);
     EXPECT_EQ(batchDrawingKind(c.options), c.kind);
     EXPECT_EQ(batchOutputs(c.options), c.outputs);
     EXPECT_EQ(batchDepthFieldText(c.options), c.depthField);
+    EXPECT_EQ(batchDrawingRequested(c.options), c.kind != K::None && !c.outputs.empty());
   }
 }
 
@@ -69,7 +72,7 @@ struct BatchRun {
                                         data().string()};
     EXPECT_TRUE(app.formCreate(args, programFolder / "velda"));
     app.formActivate();
-    batch.emplace(app);
+    batch.emplace(app, dialogs);
   }
 
   int run() {
@@ -125,9 +128,11 @@ TEST(BatchDrawingRun, ProfileAt18cmInTarnerNullWritesOnlyTheProfileDxf) {
   EXPECT_EQ(b.newFiles(), std::vector<std::string>{"KB_3_schicht.dxf"});
   // Datum w, 1:100, 18 cm with the head at the side, profile only, colour fill.
   EXPECT_EQ(b.drawing().optionCode, "4opo100wf");
-  // The depth field was emptied; its check takes 10 m and says why.
+  // No depth given: the field is emptied and stands for 10 m, without a
+  // warning about a depth nobody wrote.
   EXPECT_EQ(b.drawing().pdfDepthLimit, -100);
-  EXPECT_TRUE(logHas(b.logLines(), "Tiefenangabe ist keine Zahl"));
+  EXPECT_EQ(b.app.drawingPage().settings().depthFieldText(), "");
+  EXPECT_TRUE(b.logLines().empty()) << ::testing::PrintToString(b.logLines());
   EXPECT_EQ(b.app.session().open.exposureName, "KB 3");
 
   const auto texts = testing::readDxfTexts(b.exposureFolder() / "KB_3_schicht.dxf");
@@ -239,6 +244,89 @@ TEST(BatchDrawingRun, ExistingDrawingIsOverwrittenWithoutAsking) {
   EXPECT_EQ(b.run(), 0);
   EXPECT_GT(fs::file_size(drawn), 1000u);
   EXPECT_FALSE(logHas(b.logLines(), "überschreiben"));
+}
+
+// ---- the PDF depth of positions 10-12 ----
+
+TEST(BatchDrawingRun, AbsentDepthIsNoWarningButAWrongOneIs) {
+  struct Case {
+    const char* options;
+    bool warned;
+  };
+  for (const auto& c : {Case{"PW1O2FIxD", false}, Case{"PW1O2FIxD000", false},
+                        Case{"PW1O2FIxD   ", false}, Case{"PW1O2FIxD1x5", true}}) {
+    SCOPED_TRACE(c.options);
+    BatchRun b(c.options);
+    EXPECT_EQ(b.run(), 0);
+    EXPECT_EQ(logHas(b.logLines(), std::string(kDepthNotANumber)), c.warned);
+    EXPECT_EQ(b.drawing().pdfDepthLimit, kDefaultPdfDepthLimit);
+    EXPECT_EQ(b.newFiles(), std::vector<std::string>{"KB_3_schicht.dxf"});
+  }
+}
+
+// ---- exit status ----
+
+// A reader that could read a data file only in part reports it through
+// reportUnreadData; the drawing is then made from what was read.
+TEST(BatchExitStatus, IncompleteDataGivesThreeWhenTheDrawingIsWritten) {
+  BatchRun b("PW1O2FIxD");
+  b.dialogs.reportUnreadData("Die Datei \"KB_3.sht\" wurde nur bis Zeile 7 gelesen.");
+  EXPECT_EQ(b.run(), static_cast<int>(BatchExit::DataIncomplete));
+  EXPECT_EQ(b.newFiles(), std::vector<std::string>{"KB_3_schicht.dxf"});
+  EXPECT_TRUE(logHas(b.logLines(), "KB_3.sht\" wurde nur bis Zeile 7 gelesen."));
+}
+
+TEST(BatchExitStatus, AMissingDrawingOutweighsIncompleteData) {
+  BatchRun b("DW2O2FIxD");
+  b.dialogs.reportUnreadData("Die Datei \"DPH_3.rso\" wurde nur bis Zeile 2 gelesen.");
+  EXPECT_EQ(b.run(), static_cast<int>(BatchExit::DrawingMissing));
+}
+
+TEST(BatchExitStatus, CompleteRunGivesZero) {
+  BatchRun b("PW1O2FIxD");
+  EXPECT_EQ(b.run(), static_cast<int>(BatchExit::Complete));
+  EXPECT_FALSE(b.dialogs.dataIncomplete());
+}
+
+// ---- damaged templates ----
+
+// A program folder with the reference files and the templates, one of them
+// replaced by `bytes`.
+fs::path programWithTemplate(const TempFolder& folder, const std::string& name,
+                             const std::string& bytes) {
+  for (const auto& entry : fs::directory_iterator(VELDA_PROGRAM_DIR)) {
+    const std::string file = entry.path().filename().string();
+    if (file.ends_with(".dat") || file.ends_with(".dxf"))
+      fs::copy_file(entry.path(), folder.path() / file);
+  }
+  EXPECT_TRUE(writeFileAtomic(folder.path() / name, bytes).empty());
+  return folder.path();
+}
+
+TEST(BatchDrawingRun, DamagedTemplateWritesNoDrawingAndFails) {
+  const std::string head = *readFileBytes(fs::path(VELDA_PROGRAM_DIR) / "4mp_kv.dxf");
+  const std::string end = *readFileBytes(fs::path(VELDA_PROGRAM_DIR) / "es.dxf");
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"empty end template", "es.dxf", "", "es.dxf ist beschädigt: sie ist leer"},
+      {"end template without its end of file", "es.dxf", end.substr(0, end.size() - 5),
+       "es.dxf ist beschädigt: "},
+      {"head template cut in half", "4mp_kv.dxf", head.substr(0, head.size() / 2),
+       "4mp_kv.dxf ist beschädigt: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder program;
+    BatchRun b("PW1O2FIxD", programWithTemplate(program, c.file, c.bytes));
+    EXPECT_EQ(b.run(), static_cast<int>(BatchExit::DrawingMissing));
+    EXPECT_TRUE(b.newFiles().empty());
+    EXPECT_TRUE(logHas(b.logLines(), c.logged)) << ::testing::PrintToString(b.logLines());
+  }
 }
 
 // Every format of the example exposure is read by third-party DXF readers

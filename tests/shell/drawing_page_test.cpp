@@ -195,5 +195,37 @@ TEST_F(DrawingPageFixture, PdfModeSaysThePdfIsNotWritten) {
   EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.dxf"));
 }
 
+// Without an open exposure the drawing would have no folder and no name:
+// nothing is drawn, neither "_schicht.dxf" beside the project nor anywhere.
+TEST(DrawingPageWithoutExposure, DrawsNothingAndSaysWhy) {
+  TempFolder work;
+  ScriptedDialogs dialogs;
+  Application app(dialogs, work.path());
+  const fs::path data = work.path() / "daten";
+  fs::copy(fs::path(VELDA_SOURCE_DIR) / "examples" / "daten", data, fs::copy_options::recursive);
+  ASSERT_TRUE(app.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
+  app.formActivate();
+  app.engine().takeDataFolder(data);
+  app.session().open.projectName = "OU_Wendlach";
+  app.showCompilation(CompilationKind::WholeSite);
+  dialogs.messages.clear();
+
+  DrawingPage& page = app.drawingPage();
+  page.setPlanNumber("P-17");
+  page.setDrawnBy("gez. M. Lindner");
+  page.setCheckedBy("gepr. Dr. S. Aigner");
+  page.request().preliminary = true;
+  page.request().despiteMissing = true;
+  const auto result = page.pressDrawButton();
+  EXPECT_FALSE(result.run.written);
+  const auto shown = dialogs.messageTexts();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), std::string(kNoOpenExposureMessage)),
+            shown.end())
+      << ::testing::PrintToString(shown);
+  for (const auto& entry : fs::recursive_directory_iterator(work.path())) {
+    EXPECT_NE(entry.path().extension(), ".dxf") << entry.path();
+  }
+}
+
 }  // namespace
 }  // namespace velda

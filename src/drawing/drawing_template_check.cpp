@@ -1,0 +1,113 @@
+#include "drawing/drawing_template_check.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace velda {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+std::optional<int> groupCode(std::string_view line) {
+  const std::string_view text = trimmed(line);
+  int code = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, code);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return code;
+}
+
+std::string lineNumber(std::size_t index) { return "Zeile " + std::to_string(index + 1); }
+
+// Where the walk through the group pairs stands.
+struct PairWalk {
+  std::string problem;
+  std::string openSection;  // empty while no section is open
+  bool endOfFile = false;
+};
+
+// Walks the pairs lines[from] / lines[from + 1] ... up to `to` (exclusive,
+// to - from even), following the sections as they open and close.
+void walkPairs(const std::vector<std::string>& lines, std::size_t from, std::size_t to,
+               PairWalk& walk) {
+  for (std::size_t i = from; i + 1 < to && walk.problem.empty(); i += 2) {
+    const auto code = groupCode(lines[i]);
+    if (!code) {
+      walk.problem = lineNumber(i) + " ist kein Gruppencode";
+      return;
+    }
+    if (walk.endOfFile) {
+      walk.problem = "nach dem Dateiende EOF folgt in " + lineNumber(i) + " noch etwas";
+      return;
+    }
+    if (*code != 0) continue;
+    const std::string_view value = trimmed(lines[i + 1]);
+    if (value == "SECTION") {
+      if (!walk.openSection.empty()) {
+        walk.problem = "der Abschnitt " + walk.openSection + " ist nicht geschlossen, als in " +
+                       lineNumber(i + 1) + " ein neuer beginnt";
+        return;
+      }
+      if (i + 3 >= to || groupCode(lines[i + 2]) != 2) {
+        walk.problem = "dem Abschnitt in " + lineNumber(i + 1) + " fehlt sein Name";
+        return;
+      }
+      walk.openSection = std::string(trimmed(lines[i + 3]));
+      i += 2;
+    } else if (value == "ENDSEC") {
+      if (walk.openSection.empty()) {
+        walk.problem = "ENDSEC in " + lineNumber(i + 1) + " schließt keinen Abschnitt";
+        return;
+      }
+      walk.openSection.clear();
+    } else if (value == "EOF") {
+      if (!walk.openSection.empty()) {
+        walk.problem = "das Dateiende EOF in " + lineNumber(i + 1) + " lässt den Abschnitt " +
+                       walk.openSection + " offen";
+        return;
+      }
+      walk.endOfFile = true;
+    }
+  }
+}
+
+}  // namespace
+
+std::string headTemplateProblem(const std::vector<std::string>& headLines) {
+  if (headLines.empty()) return "sie ist leer";
+  constexpr const char* kNoEntityStart =
+      "sie endet nicht mit dem Gruppencode 0, auf den das erste Element folgt";
+  // Pairs, then the lone group code 0 of the first entity.
+  if (headLines.size() % 2 == 0) return kNoEntityStart;
+  const std::size_t last = headLines.size() - 1;
+  PairWalk walk;
+  walkPairs(headLines, 0, last, walk);
+  if (!walk.problem.empty()) return walk.problem;
+  if (walk.endOfFile) return "sie enthält schon das Dateiende EOF";
+  if (groupCode(headLines[last]) != 0) return kNoEntityStart;
+  if (walk.openSection != "ENTITIES") return "sie endet nicht im geöffneten Abschnitt ENTITIES";
+  return {};
+}
+
+std::string endTemplateProblem(const std::vector<std::string>& endLines) {
+  if (endLines.empty()) return "sie ist leer";
+  // The value of the last entity's closing group code 0.
+  if (trimmed(endLines.front()) != "ENDSEC") {
+    return "sie beginnt nicht mit ENDSEC, das den Abschnitt ENTITIES schließt";
+  }
+  const bool loneCode = (endLines.size() - 1) % 2 != 0;
+  PairWalk walk;
+  walkPairs(endLines, 1, endLines.size() - (loneCode ? 1 : 0), walk);
+  if (!walk.problem.empty()) return walk.problem;
+  if (loneCode) return lineNumber(endLines.size() - 1) + " ist ein Gruppencode ohne Wert";
+  if (!walk.endOfFile) return "sie schließt die Datei nicht mit \"0\" / \"EOF\"";
+  return {};
+}
+
+}  // namespace velda

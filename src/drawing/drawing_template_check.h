@@ -1,0 +1,23 @@
+#pragma once
+// The shape a drawing needs from its templates, checked before a drawing is
+// made: a head template cut short or an end template that does not close the
+// file would give a drawing that no reader opens.
+//
+// Both templates are read as group code lines and value lines in turn. The
+// head ends inside the opened ENTITIES section with a group code 0 line, so
+// that the first entity's type follows; the end template starts with the
+// value "ENDSEC" that closes the ENTITIES section, closes every section it
+// opens and ends the file with the pair "0" / "EOF".
+#include <string>
+#include <vector>
+
+namespace velda {
+
+// Empty when the head template can carry entities, else a German reason
+// ("sie endet nicht im geöffneten Abschnitt ENTITIES").
+std::string headTemplateProblem(const std::vector<std::string>& headLines);
+
+// Empty when the end template closes the drawing file, else a German reason.
+std::string endTemplateProblem(const std::vector<std::string>& endLines);
+
+}  // namespace velda
