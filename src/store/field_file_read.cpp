@@ -18,9 +18,9 @@ FieldFileRead readFieldFile(const std::vector<std::string>& lines, PageGrid& gri
     if (!isNumberField(pageNumber, row)) continue;
     const std::string& code = grid.code(row);
     const std::string& text = grid.text(row);
-    const bool codeSane = isSaneNumberFieldValue(code);
-    if (codeSane && isSaneNumberFieldValue(text)) continue;
-    refused.add(numberFieldLabel(pageNumber, row), codeSane ? text : code);
+    const bool codeInsane = isInsaneNumber(code);
+    if (!codeInsane && !isInsaneNumber(text)) continue;
+    refused.add(numberFieldLabel(pageNumber, row), codeInsane ? code : text);
     grid.setCode(row, {});
     grid.setText(row, {});
     read.refusedRows.push_back(row);

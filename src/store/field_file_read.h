@@ -1,6 +1,6 @@
 #pragma once
 // A single-record file read into its page the way the program can trust it:
-// every line into its row, numbers that are no sane number left out, and
+// every line into its row, insane numbers ("1e308", "inf") left out, and
 // lines past what the file format knows counted. What was not taken is
 // worded for the user; the file itself is never touched.
 #include <string>

@@ -71,45 +71,55 @@ std::string shownValue(std::string_view value) {
 
 }  // namespace
 
-bool isSaneNumber(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  bool negative = false;
-  if (text.front() == '+' || text.front() == '-') {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
+bool isInsaneNumber(std::string_view value) {
+  std::size_t pos = value.find_first_not_of(' ');
+  if (pos == std::string_view::npos) return false;
+  if (value[pos] == '+' || value[pos] == '-') ++pos;
+  const auto startsWith = [&](std::string_view word) {
+    if (value.size() - pos < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+      if ((value[pos + i] | 0x20) != word[i]) return false;
+    return true;
+  };
+  if (startsWith("inf") || startsWith("nan")) return true;
+
+  // The longest number at the start: digits, a point, digits, an exponent.
+  const std::size_t first = pos;
   bool digits = false;
-  bool point = false;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
+  const auto skipDigits = [&] {
+    while (pos < value.size() && value[pos] >= '0' && value[pos] <= '9') {
+      ++pos;
       digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
     }
+  };
+  skipDigits();
+  if (pos < value.size() && value[pos] == '.') {
+    ++pos;
+    skipDigits();
   }
   if (!digits) return false;
-  double value = 0.0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value,
-                                      std::chars_format::fixed);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
-  if (negative) value = -value;
-  return std::isfinite(value) && std::fabs(value) < kLargestStoredNumber;
+  if (pos < value.size() && (value[pos] == 'e' || value[pos] == 'E')) {
+    std::size_t exponent = pos + 1;
+    if (exponent < value.size() && (value[exponent] == '+' || value[exponent] == '-')) ++exponent;
+    if (exponent < value.size() && value[exponent] >= '0' && value[exponent] <= '9') {
+      pos = exponent;
+      while (pos < value.size() && value[pos] >= '0' && value[pos] <= '9') ++pos;
+    }
+  }
+  double number = 0.0;
+  const auto result = std::from_chars(value.data() + first, value.data() + pos, number);
+  if (result.ec == std::errc::result_out_of_range) return true;
+  return !std::isfinite(number) || std::fabs(number) >= kLargestStoredNumber;
 }
 
-bool isSaneNumberFieldValue(std::string_view text) { return text.empty() || isSaneNumber(text); }
-
-bool isSaneNumberCell(std::string_view cell) {
+bool isInsaneNumberCell(std::string_view cell) {
   const CellParts parts = splitStoreCell(cell);
-  return isSaneNumberFieldValue(parts.code) && isSaneNumberFieldValue(parts.text);
+  return isInsaneNumber(parts.code) || isInsaneNumber(parts.text);
 }
 
 std::string insanePartOfCell(std::string_view cell) {
   CellParts parts = splitStoreCell(cell);
-  return isSaneNumberFieldValue(parts.code) ? std::move(parts.text) : std::move(parts.code);
+  return isInsaneNumber(parts.code) ? std::move(parts.code) : std::move(parts.text);
 }
 
 bool isNumberField(int page, int row) {
@@ -130,7 +140,8 @@ std::string RefusedNumbers::message(std::string_view fileShown) const {
   if (count_ == 0) return {};
   std::string text = "In der Datei " + std::string(fileShown) + " ist \"" + firstValue_ +
                      "\" im Feld \"" + firstLabel_ +
-                     "\" keine gültige Zahl; das Feld bleibt leer.";
+                     "\" keine brauchbare Zahl (unendlich, keine Zahl oder zu groß); das Feld "
+                     "bleibt leer.";
   if (count_ == 2) text += " Ebenso wurde 1 weiterer Zahlenwert der Datei nicht übernommen.";
   if (count_ > 2)
     text += " Ebenso wurden " + std::to_string(count_ - 1) +

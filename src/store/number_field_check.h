@@ -1,11 +1,12 @@
 #pragma once
 // Numbers on their way from a file into a page or a record store. A number
 // field (type "N" in the field dictionary, or a width of digits and decimals
-// that the field-state rules open as a number) takes only a plain decimal
-// number well below a million; anything else ("1e308", "inf", "nan", a
-// 22-digit value) would turn into an endless or absurd coordinate in the
+// that the field-state rules open as a number) must not take a value that
+// reads as a number no field can hold: "1e308", "inf", "nan", a 22-digit
+// value. Any of them would become an endless or absurd coordinate in the
 // drawings. Such a value is not taken, the field stays empty and the user is
-// told which file, field and value.
+// told which file, field and value. A text that does not start like a number
+// at all reads as 0 everywhere and is kept as it stands.
 #include <string>
 #include <string_view>
 
@@ -15,18 +16,15 @@ namespace velda {
 // before the point ("X-Koord. (GK)hoch", 999999.99 at most).
 inline constexpr double kLargestStoredNumber = 1e6;
 
-// A decimal number with "." as point, blanks around it allowed, of a
-// magnitude below kLargestStoredNumber. The empty text is no number.
-bool isSaneNumber(std::string_view text);
+// Whether the value, read as a number the way any part of the program may
+// read it (blanks, sign, digits, point, an exponent, "inf" or "nan"), is
+// infinite, not a number or of a magnitude of kLargestStoredNumber or more.
+bool isInsaneNumber(std::string_view value);
 
-// An empty field, or a sane number.
-bool isSaneNumberFieldValue(std::string_view text);
+// A store cell or field line whose code or text is an insane number.
+bool isInsaneNumberCell(std::string_view cell);
 
-// A store cell or field line of a number field: code and text are each empty
-// or a sane number.
-bool isSaneNumberCell(std::string_view cell);
-
-// The part of a cell (code or text) that is no sane number, for the message.
+// The part of such a cell (code or text) that is, for the message.
 std::string insanePartOfCell(std::string_view cell);
 
 // Whether row of page holds a number (pages 1 to 11). The display rows 24 to

@@ -26,7 +26,7 @@ struct PipeLinesRead {
 // Fills an emptied pipe store; it ends with one column more than the largest
 // number of pipes of any installation. The lines of a block outside 1 to 5
 // are passed over; reading goes on with the next block. A number field whose
-// value is no sane number is stored empty.
+// value is an insane number is stored empty.
 PipeLinesRead readPipeFileLines(const std::vector<std::string>& lines, RecordStore& pipes);
 
 bool writePipeFile(const RecordStore& pipes, const std::filesystem::path& file,

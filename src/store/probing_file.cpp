@@ -35,10 +35,10 @@ constexpr std::string_view kBlowsLabel = "Schläge / 10cm";
 // Depths and blow counts go into the diagram's coordinates.
 void takeNumber(std::string& field, std::string value, std::string_view label,
                 RefusedNumbers& refused) {
-  if (isSaneNumberFieldValue(value)) {
-    field = std::move(value);
-  } else {
+  if (isInsaneNumber(value)) {
     refused.add(label, value);
+  } else {
+    field = std::move(value);
   }
 }
 

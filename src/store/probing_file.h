@@ -61,8 +61,8 @@ struct ProbingReadResult {
 
 // Clears the grid's data rows, then fills them from the file; a file longer
 // than the grid extends it up to kProbingGridRows rows, and the rows beyond
-// are not read but counted in unread. A depth or blow count that is no sane
-// number is left empty. A missing file gives the defaults of the exposure
+// are not read but counted in unread. A depth or blow count that is an
+// insane number is left empty. A missing file gives the defaults of the exposure
 // type and an empty free text.
 ProbingReadResult readProbingFile(ProbingSheet& sheet, const std::filesystem::path& projectFolder,
                                   std::string_view exposureName, const ProbingDefaults& defaults);

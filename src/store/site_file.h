@@ -39,8 +39,8 @@ SiteFileResult writeSiteFile(const PageGrid& page2, const std::filesystem::path&
                              std::string_view exposureName, bool batchMode);
 
 // Empties page 2, then reads the file when it exists. The three numbers of
-// derived change only where their line is not empty and holds a sane
-// number; the EDV number is emptied when the file has fewer than 32 lines or
+// derived change only where their line is not empty and its number was
+// taken; the EDV number is emptied when the file has fewer than 32 lines or
 // is missing.
 SiteFileResult readSiteFile(PageGrid& page2, const std::filesystem::path& projectFolder,
                             std::string_view exposureName, SiteDerivedValues& derived);

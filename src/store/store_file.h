@@ -37,7 +37,7 @@ struct StoreLinesRead {
 
 // Fills an emptied store from the lines; page 2 count rows follow the marker
 // lines. Stops at a marker whose number is unusable, keeping what was read.
-// A number field whose value is no sane number is stored empty.
+// A number field whose value is an insane number is stored empty.
 StoreLinesRead readStoreFileLines(StoreKind kind, const std::vector<std::string>& lines,
                                   RecordStore& store, Pages& pages);
 

@@ -13,7 +13,7 @@ void refuseInsaneStoreNumbers(RecordStore& store, int page, int lastStoreRow,
     if (pageRow == 0 || !isNumberField(page, pageRow)) continue;
     for (int column = 0; column < store.columnCount(); ++column) {
       const std::string& cell = store.cell(column, row);
-      if (isSaneNumberCell(cell)) continue;
+      if (!isInsaneNumberCell(cell)) continue;
       refused.add(numberFieldLabel(page, pageRow), insanePartOfCell(cell));
       store.setCell(column, row, std::string(kCellSeparator));
     }

@@ -1,6 +1,6 @@
 #pragma once
-// After a multi-record file is read, every number field of its store must
-// hold a sane number or nothing. Checking the store rather than each line
+// After a multi-record file is read, no number field of its store may hold a
+// value that reads as an insane number. Checking the store rather than each line
 // leaves alone a value that a later line of the file replaced (a line before
 // the first marker, a record written twice).
 #include <functional>
@@ -11,7 +11,7 @@
 namespace velda {
 
 // Empties ("§") each cell of rows 1..lastStoreRow in a number field of page
-// whose value is no sane number, and counts it in refused. pageRowOf gives
+// whose value is an insane number, and counts it in refused. pageRowOf gives
 // the page row a store row shows (0: none).
 void refuseInsaneStoreNumbers(RecordStore& store, int page, int lastStoreRow,
                               const std::function<int(int)>& pageRowOf, RefusedNumbers& refused);

@@ -182,7 +182,7 @@ std::string fieldFile(int count, std::initializer_list<std::pair<int, std::strin
   return bytes;
 }
 
-TEST(EntryOpenReportTest, NumbersThatAreNoneAreLeftOutOfThePagesAndReported) {
+TEST(EntryOpenReportTest, InsaneNumbersAreLeftOutOfThePagesAndReported) {
   struct Case {
     const char* name;
     const char* extension;

@@ -1,6 +1,6 @@
-// Which values a number field takes from a file, and which rows are number
-// fields: every value the program can store passes, nothing that would make
-// an endless or absurd coordinate does.
+// Which values a number field refuses when read from a file, and which rows
+// are number fields: every value the program can store passes, nothing that
+// would make an endless or absurd coordinate does.
 #include "store/number_field_check.h"
 
 #include <gtest/gtest.h>
@@ -8,33 +8,36 @@
 namespace velda {
 namespace {
 
-TEST(NumberFieldCheckTest, TakesOnlyPlainDecimalNumbersBelowAMillion) {
+TEST(NumberFieldCheckTest, RefusesWhatReadsAsAnEndlessOrAbsurdNumber) {
   struct Case {
     const char* value;
-    bool sane;
+    bool insane;
   } cases[] = {
-      {"3.50", true},        {"-1234.50", true},  {"999999.99", true}, {"0", true},
-      {" 12 ", true},        {"+5", true},        {".5", true},        {"7.", true},
-      {"341287.90", true},   {"-0.00", true},     {"1000000", false},  {"-1000000.00", false},
-      {"1e308", false},      {"1e20", false},     {"1E5", false},      {"inf", false},
-      {"-inf", false},       {"nan", false},      {"NaN", false},      {"infinity", false},
-      {"1234567890123456789012", false},          {"", false},         {" ", false},
-      {".", false},          {"-", false},        {"1.2.3", false},    {"--1", false},
-      {"2,50", false},       {"0x10", false},     {"3.50 m", false},   {"\x81\x8D", false},
+      // Every value the program stores, and text that reads as 0 anyway.
+      {"3.50", false},     {"-1234.50", false},  {"999999.99", false}, {"0", false},
+      {" 12 ", false},     {"+5", false},        {".5", false},        {"7.", false},
+      {"341287.90", false}, {"-0.00", false},    {"1.5e3", false},     {"", false},
+      {" ", false},        {"abc", false},       {"3.50 m", false},    {"2,50", false},
+      {"\x81\x8D", false}, {"1e", false},        {"e308", false},      {"-", false},
+      // Infinite, not a number, a million or more.
+      {"1000000", true},   {"-1000000.00", true}, {"1e308", true},     {"1e20", true},
+      {"1E6", true},       {"2.5e+400", true},   {"inf", true},        {"-inf", true},
+      {"INF", true},       {"nan", true},        {"NaN", true},        {"infinity", true},
+      {" +inf", true},     {"1234567890123456789012", true},           {"1e20 m", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(isSaneNumber(c.value), c.sane) << '"' << c.value << '"';
-  EXPECT_TRUE(isSaneNumberFieldValue(""));
-  EXPECT_FALSE(isSaneNumberFieldValue("inf"));
+  for (const auto& c : cases) EXPECT_EQ(isInsaneNumber(c.value), c.insane) << '"' << c.value << '"';
 }
 
-TEST(NumberFieldCheckTest, ACellIsSaneWhenCodeAndTextAre) {
-  EXPECT_TRUE(isSaneNumberCell("3.50\xC2\xA7"));
-  EXPECT_TRUE(isSaneNumberCell("\xC2\xA7"));
-  EXPECT_TRUE(isSaneNumberCell(""));
-  EXPECT_TRUE(isSaneNumberCell("3.50\xC2\xA7" "3.50"));
-  EXPECT_FALSE(isSaneNumberCell("1e308\xC2\xA7"));
-  EXPECT_FALSE(isSaneNumberCell("3.50\xC2\xA7nan"));
-  EXPECT_FALSE(isSaneNumberCell("inf"));  // no "§": all text
+TEST(NumberFieldCheckTest, ACellIsInsaneWhenItsCodeOrTextIs) {
+  EXPECT_FALSE(isInsaneNumberCell("3.50\xC2\xA7"));
+  EXPECT_FALSE(isInsaneNumberCell("\xC2\xA7"));
+  EXPECT_FALSE(isInsaneNumberCell(""));
+  EXPECT_FALSE(isInsaneNumberCell("S\xC2\xA7Sand"));
+  EXPECT_TRUE(isInsaneNumberCell("1e308\xC2\xA7"));
+  EXPECT_TRUE(isInsaneNumberCell("3.50\xC2\xA7nan"));
+  EXPECT_TRUE(isInsaneNumberCell("inf"));  // no "§": all text
+  EXPECT_EQ(insanePartOfCell("3.50\xC2\xA7nan"), "nan");
+  EXPECT_EQ(insanePartOfCell("1e20\xC2\xA7"), "1e20");
 }
 
 TEST(NumberFieldCheckTest, NumberFieldsFollowTheFieldDictionary) {
@@ -70,8 +73,8 @@ TEST(NumberFieldCheckTest, TheMessageNamesFileFieldAndValueAndCountsTheRest) {
   EXPECT_EQ(refused.message("KB_3.sht"), "");
   refused.add("Teufe_bis", "1e308");
   EXPECT_EQ(refused.message("KB_3.sht"),
-            "In der Datei KB_3.sht ist \"1e308\" im Feld \"Teufe_bis\" keine gültige Zahl; das "
-            "Feld bleibt leer.");
+            "In der Datei KB_3.sht ist \"1e308\" im Feld \"Teufe_bis\" keine brauchbare Zahl "
+            "(unendlich, keine Zahl oder zu groß); das Feld bleibt leer.");
   refused.add("Teufe_von", "inf");
   refused.add("Teufe_von", std::string(5000, '9'));
   const auto text = refused.message("KB_3.sht");

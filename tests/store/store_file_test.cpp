@@ -227,9 +227,8 @@ TEST_F(StoreFile, ABadMarkerIsNamedInTheMessage) {
 
 TEST_F(StoreFile, BytesOutsideOrdinaryTextAreKeptAsTheyAre) {
   const auto file = folder / "B1.vef";
-  // In a text row ("Zusatzangaben"): a number row takes only numbers.
-  const std::string bytes = std::string("VERFUELLUNG_0\r\n0.00\xA7\r\n1.00\xA7\r\n\xA7\r\n") +
-                            "\x81\x8D\x01\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\n";
+  const std::string bytes = std::string("VERFUELLUNG_0\r\n0.00\xA7\r\n\x81\x8D\x01\xA7\r\n") +
+                            "\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\n";
   writeBytes(file, bytes);
   ASSERT_TRUE(read(StoreKind::Backfill, file));
   ASSERT_EQ(write(StoreKind::Backfill, file), StoreWriteOutcome::Written);

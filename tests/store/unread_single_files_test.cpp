@@ -155,7 +155,7 @@ TEST(ProbingGridTest, TakesAtMostItsRowsAndReportsTheRest) {
   }
 }
 
-TEST(ProbingGridTest, ADepthOrBlowCountThatIsNoNumberIsLeftEmpty) {
+TEST(ProbingGridTest, AnInsaneDepthOrBlowCountIsLeftEmpty) {
   ScratchFolder scratch;
   const std::string bytes = "15\xA7" "50 \xA7" "50 \xA7\r\n0.10\xA7" "3\r\n1e308\xA7" "4\r\n"
                             "0.30\xA7" "99999999999999999999\r\n0.40\xA7" "6\r\n";

@@ -1,7 +1,7 @@
 // A multi-record file that cannot be read completely is reported as unread
 // data, never as a plain message and never silently: a folder in its place,
 // a bad marker, an installation number outside 1 to 5, lines that no field
-// takes, a number that is none. The store keeps the sane part, the file on
+// takes, an insane number ("1e308", "inf"). The store keeps the sane part, the file on
 // disk stays byte for byte as it was.
 #include <gtest/gtest.h>
 
@@ -130,7 +130,7 @@ TEST(UnreadStoreFileTest, IsReportedAsUnreadDataAndLeftAsItWas) {
   }
 }
 
-// ---- numbers that are none ---------------------------------------------------
+// ---- insane numbers --------------------------------------------------------
 
 struct InsaneNumber {
   const char* name;
@@ -198,15 +198,23 @@ const std::vector<InsaneNumber>& insaneNumbers() {
          EXPECT_EQ(s.Pegel_StringGrid.cell(0, pipeStoreRow(1, 3)), "\xC2\xA7");
          EXPECT_EQ(s.Pegel_StringGrid.cell(0, pipeStoreRow(1, 2)), cell("0.00"));
        }},
-      {"bytes that are no number in a number row", "B1.vef",
-       "VERFUELLUNG_0\r\n" + backfill("0.00", "\x81\x8D\x01"),
-       {"B1.vef", "\"Verfüllung Teufe bis:\""},
+      {"a value twice the widest field, written in full", "B1.vef",
+       "VERFUELLUNG_0\r\n" + backfill("0.00", "1999999.98"),
+       {"B1.vef", "\"1999999.98\"", "\"Verfüllung Teufe bis:\""},
        [](const RecordStores& s) { EXPECT_EQ(s.verf_StringGrid.cell(0, 2), "\xC2\xA7"); }},
+      {"text that reads as no number stays as it stands", "B1.vef",
+       "VERFUELLUNG_0\r\n" + backfill("0.00", "\x81\x8D\x01") + "VERFUELLUNG_1\r\n" +
+           backfill("1.00", "inf"),
+       {"B1.vef", "\"inf\""},
+       [](const RecordStores& s) {
+         EXPECT_EQ(s.verf_StringGrid.cell(0, 2), "\xC2\x81\xC2\x8D\x01\xC2\xA7");
+         EXPECT_EQ(s.verf_StringGrid.cell(1, 2), "\xC2\xA7");
+       }},
   };
   return cases;
 }
 
-TEST(UnreadStoreFileTest, ANumberThatIsNoneIsLeftOutAndReported) {
+TEST(UnreadStoreFileTest, AnInsaneNumberIsLeftOutAndReported) {
   for (const auto& c : insaneNumbers()) {
     SCOPED_TRACE(c.name);
     testing::TempFolder folder;
