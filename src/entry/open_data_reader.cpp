@@ -12,12 +12,15 @@
 #include "store/site_file.h"
 #include "store/store_cell.h"
 #include "store/record_store_open.h"
+#include "store/unread_report.h"
 
 namespace velda {
 namespace {
 
-void tell(EntrySession& s, const std::string& error) {
-  if (!error.empty()) s.dialogs.showMessage(MessageIcon::Error, error);
+// A reader's error and what it could not take: the pages hold only what was read.
+template <typename ReadResult>
+void tell(EntrySession& s, const ReadResult& result) {
+  reportUnread(s.dialogs, result.error, result.unread);
 }
 
 }  // namespace
@@ -25,8 +28,11 @@ void tell(EntrySession& s, const std::string& error) {
 void openProject(EntrySession& s) {
   const auto result = readProjectFile(s.pages[page_no::Project], s.open.dataFolder,
                                       s.open.projectName);
-  tell(s, result.error);
+  tell(s, result);
   if (!result.error.empty()) return;
+  // A damaged file is open with what could be read; a failed repair leaves
+  // the old file as it was.
+  if (!result.repairError.empty()) s.dialogs.showMessage(MessageIcon::Error, result.repairError);
   s.open.projectName = result.folderName;
   s.open.exposureCounter = result.exposureCount;
 }
@@ -47,12 +53,12 @@ void openExposure(EntrySession& s) {
 
   SiteDerivedValues derived;
   const auto site = readSiteFile(s.pages[page_no::Site], projectFolder, name, derived);
-  tell(s, site.error);
+  tell(s, site);
   s.memory.groundLevelTn = derived.groundLevel;
   s.open.edvNumber = derived.edvNumber;
 
   const auto exposure = readExposureFile(s.pages[page_no::Exposure], projectFolder, name);
-  tell(s, exposure.error);
+  tell(s, exposure);
   if (exposure.dynamicProbing) s.memory.dynamicProbing = *exposure.dynamicProbing;
   s.state.deepestExposureDepth = deepestSectionDepth(s.pages[page_no::Exposure]);
 
@@ -60,7 +66,7 @@ void openExposure(EntrySession& s) {
                                            s.pages, s.dialogs);
   s.status.layers = records.layerCheck.statusLine;
   s.layerDescription = records.layerDescription;
-  tell(s, readSecurityFile(s.pages[page_no::Security], projectFolder, name).error);
+  tell(s, readSecurityFile(s.pages[page_no::Security], projectFolder, name));
 }
 
 }  // namespace velda

@@ -1,7 +1,8 @@
 #pragma once
 // Opening a project or an exposure: their files are read into the pages and
-// record stores. Problems with a file are told to the user; what could be
-// read stays, nothing is written.
+// record stores. A file that could not be read completely is reported as
+// unread data; what could be read stays. Nothing is written but the short
+// sign of an intact project file forced to its folder's name.
 #include "entry/entry_session.h"
 
 namespace velda {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "store/field_file_read.h"
 #include "store/field_line.h"
 #include "store/project_folder.h"
 #include "store/single_record_io.h"
@@ -10,6 +11,7 @@
 namespace velda {
 namespace {
 const char* const kExposureExtension = ".auf";
+constexpr int kExposurePage = 3;
 constexpr std::array<std::string_view, 7> kProbingTypes{"51", "52", "53", "54", "55", "56", "57"};
 }  // namespace
 
@@ -29,12 +31,15 @@ ExposureReadResult readExposureFile(PageGrid& page3, const std::filesystem::path
   ExposureReadResult result;
   clearCodesAndTexts(page3, 1, kExposureFileLines);
   if (exposureName.empty()) return result;
-  auto file = readRecordLines(exposureFilePath(projectFolder, exposureName, kExposureExtension));
+  const auto path = exposureFilePath(projectFolder, exposureName, kExposureExtension);
+  auto file = readRecordLines(path);
   result.found = file.found;
   result.error = file.error;
   if (!file.found || !file.error.empty()) return result;
 
-  result.linesBeyondPage = readFieldLines(file.lines, page3);
+  auto read = readFieldFile(file.lines, page3, kExposurePage, quotedPath(path), kExposureFileLines);
+  result.linesBeyondPage = read.linesBeyondPage;
+  result.unread = std::move(read.unread);
   result.dynamicProbing = false;
   // Only the exposure-type rows (6k+3) name a probing: a core or hole
   // diameter of 51 to 57 mm in the same file must not make a drilling a probing.

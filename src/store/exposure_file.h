@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/page_grid.h"
 
@@ -22,7 +23,8 @@ struct ExposureReadResult {
   // missing, which leaves the marker as it was.
   std::optional<bool> dynamicProbing;
   int linesBeyondPage = 0;
-  std::string error;
+  std::string error;                // the file could not be read
+  std::vector<std::string> unread;  // what was read but not taken
 };
 
 std::string writeExposureFile(const PageGrid& page3, const std::filesystem::path& projectFolder,

@@ -5,11 +5,31 @@
 #include "store/pipe_store.h"
 #include "store/store_file.h"
 #include "store/store_file_io.h"
+#include "store/store_number_check.h"
 
 namespace velda {
 namespace {
 constexpr std::string_view kPipeMarker = "AUSBAU_";
+constexpr int kPipePage = 8;
+// Lines before the first marker belong to no installation.
+constexpr int kNoBlockYet = 0;
+
+bool isInstallation(int block) { return block >= 1 && block <= kMaxInstallations; }
+
+// The page 8 row a pipe store row shows; offsets past the file's 15 show none.
+int pageRowOfPipeStoreRow(int storeRow) {
+  const int offset = (storeRow - 1) % kPipeBlockRows + 1;
+  return offset <= kPipeFileOffsets ? pipePageRow(offset) : 0;
 }
+
+std::string badBlockMessage(const std::filesystem::path& file, std::string_view number,
+                            std::size_t lineNumber) {
+  return "'" + std::string(number) + "' ist keine gültige Ausbaunummer (Datei " +
+         file.filename().string() + ", Zeile " + std::to_string(lineNumber) +
+         "). Die Zeilen bis zur nächsten Ausbaunummer wurden nicht gelesen.";
+}
+
+}  // namespace
 
 std::vector<std::string> pipeFileLines(const RecordStore& pipes) {
   std::vector<std::string> lines;
@@ -26,7 +46,7 @@ std::vector<std::string> pipeFileLines(const RecordStore& pipes) {
 
 PipeLinesRead readPipeFileLines(const std::vector<std::string>& lines, RecordStore& pipes) {
   PipeLinesRead result;
-  int block = 0;  // lines before the first marker belong to no installation
+  int block = kNoBlockYet;
   int column = 0;
   int offset = 1;
   int columnsNeeded = 1;
@@ -43,22 +63,33 @@ PipeLinesRead readPipeFileLines(const std::vector<std::string>& lines, RecordSto
       block = *number;
       column = 0;
       offset = 1;
+      if (!isInstallation(block) && result.badBlockLine == 0) {
+        result.badBlock = std::string(rest);
+        result.badBlockLine = i + 1;
+      }
       continue;
     }
-    if (column >= kMaxStoreRecords) continue;
     // A block outside 1..5 has no rows in the store; its lines are passed over.
-    if (block >= 1 && block <= kMaxInstallations) {
-      if (column + 1 > pipes.columnCount()) pipes.setColumnCount(column + 1);
-      pipes.setCell(column, pipeStoreRow(block, offset), std::string(line));
-      columnsNeeded = std::max(columnsNeeded, column + 1);
+    if (!isInstallation(block)) {
+      if (block == kNoBlockYet) ++result.linesNotTaken;
+      continue;
     }
+    if (column >= kMaxStoreRecords) {
+      ++result.linesNotTaken;
+      continue;
+    }
+    if (column + 1 > pipes.columnCount()) pipes.setColumnCount(column + 1);
+    pipes.setCell(column, pipeStoreRow(block, offset), std::string(line));
+    columnsNeeded = std::max(columnsNeeded, column + 1);
     if (++offset > kPipeFileOffsets) {
       offset = 1;
       ++column;
-      if (block >= 1 && block <= kMaxInstallations) columnsNeeded = std::max(columnsNeeded, column + 1);
+      columnsNeeded = std::max(columnsNeeded, column + 1);
     }
   }
   pipes.setColumnCount(columnsNeeded);
+  refuseInsaneStoreNumbers(pipes, kPipePage, pipes.lastRow(), pageRowOfPipeStoreRow,
+                           result.refused);
   return result;
 }
 
@@ -75,9 +106,11 @@ bool readPipeFile(RecordStore& pipes, const std::filesystem::path& file, UserDia
   const auto lines = readStoreLines(file, dialogs);
   if (!lines) return false;
   const auto read = readPipeFileLines(*lines, pipes);
-  if (read.badLine == 0) return true;
-  dialogs.showMessage(MessageIcon::Error, badMarkerMessage(file, read.badMarker, read.badLine));
-  return false;
+  if (read.badBlockLine != 0)
+    dialogs.reportUnreadData(badBlockMessage(file, read.badBlock, read.badBlockLine));
+  return reportStoreLinesNotTaken(file, read.badMarker, read.badLine, read.refused,
+                                  read.linesNotTaken, dialogs) &&
+         read.badBlockLine == 0;
 }
 
 }  // namespace velda

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/user_dialogs.h"
+#include "store/number_field_check.h"
 #include "store/record_store_set.h"
 
 namespace velda {
@@ -16,17 +17,24 @@ std::vector<std::string> pipeFileLines(const RecordStore& pipes);
 struct PipeLinesRead {
   std::string badMarker;    // block number that stopped the reading
   std::size_t badLine = 0;  // its line number, counted from 1
+  std::string badBlock;          // first installation number outside 1 to 5
+  std::size_t badBlockLine = 0;  // its line number; its lines are passed over
+  RefusedNumbers refused;        // number fields left empty ("§")
+  std::size_t linesNotTaken = 0; // lines before the first marker or past the store
 };
 
 // Fills an emptied pipe store; it ends with one column more than the largest
-// number of pipes of any installation.
+// number of pipes of any installation. The lines of a block outside 1 to 5
+// are passed over; reading goes on with the next block. A number field whose
+// value is an insane number is stored empty.
 PipeLinesRead readPipeFileLines(const std::vector<std::string>& lines, RecordStore& pipes);
 
 bool writePipeFile(const RecordStore& pipes, const std::filesystem::path& file,
                    UserDialogs& dialogs);
 
-// An absent file leaves the store empty; false after a message when the file
-// was unreadable or damaged (the store keeps what was read).
+// An absent file leaves the store empty; false when the file was unreadable
+// or damaged: the user is told through reportUnreadData, and the store keeps
+// what could be read.
 bool readPipeFile(RecordStore& pipes, const std::filesystem::path& file, UserDialogs& dialogs);
 
 }  // namespace velda

@@ -1,11 +1,14 @@
 #include "store/probing_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/text_codec.h"
 #include "store/field_line.h"
+#include "store/number_field_check.h"
 #include "store/project_folder.h"
 #include "store/single_record_io.h"
+#include "store/unread_report.h"
 
 namespace velda {
 namespace {
@@ -25,6 +28,19 @@ constexpr std::array<TypeDefaults, 7> kTypeDefaults{{
     {"56", "15", "50", "200"},
     {"57", "20", "50", "200"},
 }};
+
+constexpr std::string_view kDepthLabel = "bis Tiefe [m]";
+constexpr std::string_view kBlowsLabel = "Schläge / 10cm";
+
+// Depths and blow counts go into the diagram's coordinates.
+void takeNumber(std::string& field, std::string value, std::string_view label,
+                RefusedNumbers& refused) {
+  if (isInsaneNumber(value)) {
+    refused.add(label, value);
+  } else {
+    field = std::move(value);
+  }
+}
 
 // The header split at every "§"; the free text keeps any "§" of its own.
 std::array<std::string, 4> headerFields(std::string_view line) {
@@ -104,12 +120,33 @@ ProbingReadResult readProbingFile(ProbingSheet& sheet, const std::filesystem::pa
     sheet.freeText = fields[3];
     result.headerTaken = true;
   }
-  if (sheet.rows.size() < file.lines.size()) sheet.rows.resize(file.lines.size());
-  for (std::size_t k = 1; k < file.lines.size(); ++k) {
+  // Line k holds grid row k; the grid never grows past its last row.
+  const std::size_t rows = std::min(file.lines.size(), kProbingGridRows);
+  if (sheet.rows.size() < rows) sheet.rows.resize(rows);
+  RefusedNumbers refused;
+  for (std::size_t k = 1; k < rows; ++k) {
     auto value = parseFieldLine(file.lines[k]);
-    sheet.rows[k].depth = std::move(value.code);
-    sheet.rows[k].blows = std::move(value.text);
+    takeNumber(sheet.rows[k].depth, std::move(value.code), kDepthLabel, refused);
+    takeNumber(sheet.rows[k].blows, std::move(value.text), kBlowsLabel, refused);
   }
+  const auto path = exposureFilePath(projectFolder, exposureName, kProbingExtension);
+  if (!refused.empty()) result.unread.push_back(refused.message(quotedPath(path)));
+  if (file.lines.size() > rows) {
+    const auto notRead = file.lines.size() - rows;
+    result.unread.push_back(
+        "Die Datei " + quotedPath(path) + " hat mehr Zeilen, als das Raster der Rammsondierung (" +
+        std::to_string(kProbingGridRows) + " Zeilen) aufnehmen kann; " +
+        std::to_string(notRead) +
+        (notRead == 1 ? " Zeile wurde" : " Zeilen wurden") + " nicht gelesen.");
+  }
+  return result;
+}
+
+ProbingReadResult readProbingFile(ProbingSheet& sheet, const std::filesystem::path& projectFolder,
+                                  std::string_view exposureName, const ProbingDefaults& defaults,
+                                  UserDialogs& dialogs) {
+  auto result = readProbingFile(sheet, projectFolder, exposureName, defaults);
+  reportUnread(dialogs, result.error, result.unread);
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include "dictionary/field_rows.h"
 #include "store/field_line.h"
 #include "store/folder_safe_name.h"
+#include "store/project_file_check.h"
 #include "store/project_folder.h"
 #include "store/single_record_io.h"
 
@@ -52,12 +53,17 @@ ProjectReadResult readProjectFile(PageGrid& page1, const fs::path& dataFolder,
     return result;
   }
   readFieldLines(file.lines, page1);
+  const std::string damage = projectFileDamage(file.lines);
+  if (!damage.empty())
+    result.unread.push_back("Die Projektdatei " + quotedPath(path) + " ist beschädigt (" + damage +
+                            ") und bleibt unverändert; gelesen wurde nur, was lesbar war.");
 
+  bool needsRepair = false;
   for (int row : {row::project::SelectProject, row::project::ShortName}) {
     if (page1.code(row) == result.folderName) continue;
     page1.setCode(row, result.folderName);
     page1.setText(row, result.folderName);
-    result.repaired = true;
+    needsRepair = true;
   }
   if (!page1.code(kProjectExposureCountRow).empty()) page1.setType(kProjectExposureCountRow, ".");
 
@@ -66,7 +72,12 @@ ProjectReadResult readProjectFile(PageGrid& page1, const fs::path& dataFolder,
   page1.setCode(kProjectExposureCountRow, count);
   page1.setText(kProjectExposureCountRow, count);
 
-  if (result.repaired) result.error = writeProjectFile(page1, dataFolder, result.folderName).error;
+  // Only an intact file is rewritten: 14 lines would replace whatever is
+  // left of a damaged one.
+  if (needsRepair && damage.empty()) {
+    result.repairError = writeProjectFile(page1, dataFolder, result.folderName).error;
+    result.repaired = result.repairError.empty();
+  }
   return result;
 }
 

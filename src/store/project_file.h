@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/page_grid.h"
 
@@ -35,12 +36,15 @@ struct ProjectReadResult {
   std::string folderName;     // the project name the file now carries
   bool repaired = false;      // lines 1/2 were forced to the folder name and rewritten
   int exposureCount = 0;
-  std::string error;          // German message; the page keeps what was read
+  std::string error;          // the file is missing or unreadable; nothing was opened
+  std::vector<std::string> unread;  // the file is damaged: read, but not repaired
+  std::string repairError;    // the repair could not be written; the old file stays
 };
 
 // Opens the project named by its folder. The short sign in lines 1 and 2 is
-// forced to the folder name and the file rewritten at once when it differs;
-// row 14 then gets the current number of exposures.
+// forced to the folder name; when it differed, an intact file is rewritten at
+// once, a damaged one is reported and left exactly as it is. Row 14 then gets
+// the current number of exposures.
 ProjectReadResult readProjectFile(PageGrid& page1, const std::filesystem::path& dataFolder,
                                   std::string_view projectName);
 

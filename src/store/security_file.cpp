@@ -1,5 +1,6 @@
 #include "store/security_file.h"
 
+#include "store/field_file_read.h"
 #include "store/field_line.h"
 #include "store/project_folder.h"
 #include "store/single_record_io.h"
@@ -7,6 +8,7 @@
 namespace velda {
 namespace {
 const char* const kSecurityExtension = ".abs";
+constexpr int kSecurityPage = 10;
 }
 
 std::string writeSecurityFile(const PageGrid& page10, const std::filesystem::path& projectFolder,
@@ -21,10 +23,15 @@ SecurityReadResult readSecurityFile(PageGrid& page10, const std::filesystem::pat
   SecurityReadResult result;
   clearCodesAndTexts(page10, 1, kSecurityFileLines);
   if (exposureName.empty()) return result;
-  auto file = readRecordLines(exposureFilePath(projectFolder, exposureName, kSecurityExtension));
+  const auto path = exposureFilePath(projectFolder, exposureName, kSecurityExtension);
+  auto file = readRecordLines(path);
   result.found = file.found;
   result.error = file.error;
-  if (file.found && file.error.empty()) result.linesBeyondPage = readFieldLines(file.lines, page10);
+  if (!file.found || !file.error.empty()) return result;
+  auto read =
+      readFieldFile(file.lines, page10, kSecurityPage, quotedPath(path), kSecurityFileLines);
+  result.linesBeyondPage = read.linesBeyondPage;
+  result.unread = std::move(read.unread);
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/page_grid.h"
 
@@ -14,7 +15,8 @@ inline constexpr int kSecurityFileLines = 11;
 struct SecurityReadResult {
   bool found = false;
   int linesBeyondPage = 0;
-  std::string error;
+  std::string error;                // the file could not be read
+  std::vector<std::string> unread;  // what was read but not taken
 };
 
 std::string writeSecurityFile(const PageGrid& page10, const std::filesystem::path& projectFolder,

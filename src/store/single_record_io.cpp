@@ -11,17 +11,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const fs::path& path) { return "\"" + utf8FromPath(path) + "\""; }
-
 std::string readError(const fs::path& path, const std::string& reason) {
-  return "Die Datei " + quoted(path) + " kann nicht gelesen werden: " + reason;
+  return "Die Datei " + quotedPath(path) + " kann nicht gelesen werden: " + reason;
 }
 
 // A value that would break the line structure or change on the way to disk.
 std::string refusal(const fs::path& path, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto& line = lines[i];
-    const auto where = " (Zeile " + std::to_string(i + 1) + " der Datei " + quoted(path) + ")";
+    const auto where = " (Zeile " + std::to_string(i + 1) + " der Datei " + quotedPath(path) + ")";
     if (line.find_first_of("\r\n") != std::string::npos) {
       return "Ein Zeilenumbruch in einem Feld kann nicht gespeichert werden" + where +
              ". Die Datei wurde nicht geschrieben.";
@@ -37,6 +35,8 @@ std::string refusal(const fs::path& path, const std::vector<std::string>& lines)
 }
 
 }  // namespace
+
+std::string quotedPath(const fs::path& path) { return "\"" + utf8FromPath(path) + "\""; }
 
 RecordLines readRecordLines(const fs::path& path) {
   RecordLines result;
@@ -66,7 +66,7 @@ std::string writeRecordLines(const fs::path& path, const std::vector<std::string
   if (auto refused = refusal(path, lines); !refused.empty()) return refused;
   const auto reason = writeTextLines(path, lines);
   if (reason.empty()) return {};
-  return "Die Datei " + quoted(path) + " kann nicht geschrieben werden: " + reason;
+  return "Die Datei " + quotedPath(path) + " kann nicht geschrieben werden: " + reason;
 }
 
 }  // namespace velda

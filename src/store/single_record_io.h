@@ -22,6 +22,9 @@ struct RecordLines {
 
 RecordLines readRecordLines(const std::filesystem::path& path);
 
+// The file as messages name it: its path in double quotes.
+std::string quotedPath(const std::filesystem::path& path);
+
 // Empty text when the file was written. A character outside Windows-1252 or a
 // line break inside a value is refused with a German message and nothing is
 // written; a failure of the file system leaves the old file as it was and

@@ -1,6 +1,9 @@
 #include "store/site_file.h"
 
+#include <algorithm>
+
 #include "dictionary/field_rows.h"
+#include "store/field_file_read.h"
 #include "store/field_line.h"
 #include "store/folder_safe_name.h"
 #include "store/project_folder.h"
@@ -13,8 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 const char* const kSiteExtension = ".bst";
 
-void takeNumber(const std::vector<std::string>& lines, int lineNumber, double& value) {
+void takeNumber(const std::vector<std::string>& lines, const FieldFileRead& read, int lineNumber,
+                double& value) {
   if (static_cast<int>(lines.size()) < lineNumber) return;
+  const auto& refused = read.refusedRows;
+  if (std::find(refused.begin(), refused.end(), lineNumber) != refused.end()) return;
   const auto& line = lines[lineNumber - 1];
   if (line.empty()) return;
   value = leadingNumber(parseFieldLine(line).code);
@@ -53,15 +59,18 @@ SiteFileResult readSiteFile(PageGrid& page2, const fs::path& projectFolder,
   derived.edvNumber.clear();
   if (exposureName.empty()) return result;
 
-  auto file = readRecordLines(exposureFilePath(projectFolder, exposureName, kSiteExtension));
+  const auto path = exposureFilePath(projectFolder, exposureName, kSiteExtension);
+  auto file = readRecordLines(path);
   result.found = file.found;
   result.error = file.error;
   if (!file.found || !file.error.empty()) return result;
 
-  result.linesBeyondPage = readFieldLines(file.lines, page2);
-  takeNumber(file.lines, row::site::GokMtn, derived.groundLevel);
-  takeNumber(file.lines, row::site::ExposureEndDepth, derived.exposureEndDepth);
-  takeNumber(file.lines, row::site::LayerEndDepth, derived.layerEndDepth);
+  auto read = readFieldFile(file.lines, page2, page_no::Site, quotedPath(path), kSiteEdvNumberLine);
+  result.linesBeyondPage = read.linesBeyondPage;
+  takeNumber(file.lines, read, row::site::GokMtn, derived.groundLevel);
+  takeNumber(file.lines, read, row::site::ExposureEndDepth, derived.exposureEndDepth);
+  takeNumber(file.lines, read, row::site::LayerEndDepth, derived.layerEndDepth);
+  result.unread = std::move(read.unread);
   if (static_cast<int>(file.lines.size()) >= kSiteEdvNumberLine) {
     derived.edvNumber = parseFieldLine(file.lines[kSiteEdvNumberLine - 1]).code;
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/page_grid.h"
 
@@ -28,6 +29,7 @@ struct SiteFileResult {
   bool written = false;          // writing: the file was replaced
   int linesBeyondPage = 0;       // reading: lines past the page's last row
   std::string error;             // German message; empty on success
+  std::vector<std::string> unread;  // reading: what was read but not taken
 };
 
 // Creates the exposure folder when missing (the project folder must exist).
@@ -37,8 +39,9 @@ SiteFileResult writeSiteFile(const PageGrid& page2, const std::filesystem::path&
                              std::string_view exposureName, bool batchMode);
 
 // Empties page 2, then reads the file when it exists. The three numbers of
-// derived change only where their line is not empty; the EDV number is
-// emptied when the file has fewer than 32 lines or is missing.
+// derived change only where their line is not empty and its number was
+// taken; the EDV number is emptied when the file has fewer than 32 lines or
+// is missing.
 SiteFileResult readSiteFile(PageGrid& page2, const std::filesystem::path& projectFolder,
                             std::string_view exposureName, SiteDerivedValues& derived);
 

@@ -3,6 +3,7 @@
 #include "store/layer_code_conversion.h"
 #include "store/sample_store.h"
 #include "store/store_file_io.h"
+#include "store/store_number_check.h"
 
 namespace velda {
 namespace {
@@ -78,13 +79,17 @@ StoreLinesRead readStoreFileLines(StoreKind kind, const std::vector<std::string>
       continue;
     }
     // Lines past a record's last row have no field to go to.
-    if (row <= layout.fileLinesPerRecord) {
+    if (row > layout.fileLinesPerRecord) {
+      ++result.linesPastRecords;
+    } else {
       store.setCell(column, row,
                     kind == StoreKind::Layer ? std::string(convertOldLayerCode(line))
                                              : std::string(line));
     }
     ++row;
   }
+  refuseInsaneStoreNumbers(store, layout.page, layout.fileLinesPerRecord,
+                           [](int storeRow) { return storeRow; }, result.refused);
   return result;
 }
 
@@ -122,11 +127,8 @@ bool readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
     stores.current.sample = 1;
     orderSamples(stores);
   }
-  if (!read.badMarker.empty() || read.badLine != 0) {
-    dialogs.showMessage(MessageIcon::Error, badMarkerMessage(file, read.badMarker, read.badLine));
-    return false;
-  }
-  return true;
+  return reportStoreLinesNotTaken(file, read.badMarker, read.badLine, read.refused,
+                                  read.linesPastRecords, dialogs);
 }
 
 }  // namespace velda

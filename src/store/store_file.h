@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/user_dialogs.h"
+#include "store/number_field_check.h"
 #include "store/pages.h"
 #include "store/record_store_set.h"
 
@@ -30,10 +31,13 @@ struct StoreLinesRead {
   int lastColumn = 0;        // column of the last marker line (0 without one)
   std::string badMarker;     // marker number that stopped the reading
   std::size_t badLine = 0;   // its line number, counted from 1
+  RefusedNumbers refused;    // number fields left empty ("§")
+  std::size_t linesPastRecords = 0;  // lines after a record's last row
 };
 
 // Fills an emptied store from the lines; page 2 count rows follow the marker
 // lines. Stops at a marker whose number is unusable, keeping what was read.
+// A number field whose value is an insane number is stored empty.
 StoreLinesRead readStoreFileLines(StoreKind kind, const std::vector<std::string>& lines,
                                   RecordStore& store, Pages& pages);
 
@@ -50,8 +54,8 @@ StoreWriteOutcome writeStoreFile(StoreKind kind, RecordStores& stores, Pages& pa
                                  const std::filesystem::path& file, UserDialogs& dialogs);
 
 // Reads the kind's file into its store (an absent file leaves it empty).
-// False after a message when the file was unreadable or damaged; the store
-// then keeps what was read.
+// False when the file was unreadable or damaged: the user is told through
+// reportUnreadData, and the store keeps what could be read.
 bool readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
                    const std::filesystem::path& file, UserDialogs& dialogs);
 

@@ -69,8 +69,8 @@ std::optional<std::vector<std::string>> readStoreLines(const std::filesystem::pa
     error = failure.what();
   }
   if (!lines)
-    dialogs.showMessage(MessageIcon::Error,
-                        "Die Datei " + fileName(file) + " konnte nicht gelesen werden: " + error);
+    dialogs.reportUnreadData("Die Datei " + fileName(file) + " konnte nicht gelesen werden: " +
+                             error);
   return lines;
 }
 
@@ -103,6 +103,20 @@ std::string badMarkerMessage(const std::filesystem::path& file, std::string_view
                              std::size_t lineNumber) {
   return "'" + std::string(number) + "' ist keine gültige Satznummer (Datei " + fileName(file) +
          ", Zeile " + std::to_string(lineNumber) + "). Die Datei wurde nur bis dorthin gelesen.";
+}
+
+bool reportStoreLinesNotTaken(const std::filesystem::path& file, std::string_view badMarker,
+                              std::size_t badLine, const RefusedNumbers& refused,
+                              std::size_t linesNotTaken, UserDialogs& dialogs) {
+  if (badLine != 0) dialogs.reportUnreadData(badMarkerMessage(file, badMarker, badLine));
+  if (!refused.empty()) dialogs.reportUnreadData(refused.message(fileName(file)));
+  if (linesNotTaken != 0)
+    dialogs.reportUnreadData(
+        "In der Datei " + fileName(file) +
+        (linesNotTaken == 1 ? " wurde 1 Zeile"
+                            : " wurden " + std::to_string(linesNotTaken) + " Zeilen") +
+        " nicht gelesen, weil kein Feld eines Datensatzes sie aufnehmen kann.");
+  return badLine == 0 && refused.empty() && linesNotTaken == 0;
 }
 
 }  // namespace velda

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/user_dialogs.h"
+#include "store/number_field_check.h"
 
 namespace velda {
 
@@ -53,5 +54,13 @@ std::optional<int> parseMarkerNumber(std::string_view rest);
 // The message for a marker line whose number cannot be used.
 std::string badMarkerMessage(const std::filesystem::path& file, std::string_view number,
                              std::size_t lineNumber);
+
+// Tells the user through reportUnreadData what of a multi-record file was not
+// taken: the marker that stopped the reading (badLine 0: none), number fields
+// left empty, lines no field could take (past a record's last row, before the
+// first marker). True when nothing was left out.
+bool reportStoreLinesNotTaken(const std::filesystem::path& file, std::string_view badMarker,
+                              std::size_t badLine, const RefusedNumbers& refused,
+                              std::size_t linesNotTaken, UserDialogs& dialogs);
 
 }  // namespace velda

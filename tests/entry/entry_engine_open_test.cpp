@@ -1,11 +1,19 @@
 // Opening an existing exposure of the example project: its files fill the
 // pages and stores, the tabs follow the data, and the record commands move
-// between its layers.
+// between its layers. Files that could not be read completely are reported
+// as unread data and left as they are.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "base/text_file.h"
 #include "dictionary/field_rows.h"
+#include "entry/open_data_reader.h"
+#include "shell/application.h"
 #include "store/store_cell.h"
+#include "store/unread_report_dialogs.h"
 #include "support/entry_fixture.h"
+#include "support/temp_folder.h"
 
 namespace velda {
 namespace {
@@ -116,6 +124,180 @@ TEST(EntryOpenTest, LayerBoxShowsTheChosenFormOfTheDescription) {
   EXPECT_NE(s.layerDescription, longText);
   ASSERT_TRUE(s.seams.composeLayerDescription);
   EXPECT_EQ(s.seams.composeLayerDescription(s), s.layerDescription);
+}
+
+}  // namespace
+}  // namespace velda
+
+// ---- files that could not be read completely ------------------------------------
+
+namespace velda {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Project "P" with exposure "E" in a fresh data folder, opened straight
+// through the readers, with dialogs that keep unread-data reports apart.
+class OpenReportFixture {
+ public:
+  OpenReportFixture() : app_(dialogs, temp_.path()) {
+    EXPECT_TRUE(app_.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
+    app_.formActivate();
+    session_.emplace(app_.state(), app_.window(), app_.pages(), app_.references(), app_.lists(),
+                     dialogs);
+    session_->open.dataFolder = data();
+    session_->open.projectName = "P";
+    session_->open.exposureName = "E";
+    fs::create_directories(exposureFolder());
+  }
+
+  EntrySession& session() { return *session_; }
+  PageGrid& page(int n) { return session_->pages[n]; }
+  fs::path data() const { return temp_.path() / "daten"; }
+  fs::path exposureFolder() const { return data() / "P" / "E"; }
+
+  testing::UnreadReportDialogs dialogs;
+
+ private:
+  testing::TempFolder temp_;
+  Application app_;
+  std::optional<EntrySession> session_;
+};
+
+std::string bytesOf(const fs::path& file) { return readFileBytes(file).value_or("(missing)"); }
+
+void put(const fs::path& file, const std::string& bytes) {
+  ASSERT_EQ(writeFileAtomic(file, bytes), "") << file;
+}
+
+// count field lines; line k (from 1) is set when listed.
+std::string fieldFile(int count, std::initializer_list<std::pair<int, std::string>> set) {
+  std::string bytes;
+  for (int k = 1; k <= count; ++k) {
+    std::string line = "\xA7";
+    for (const auto& [row, value] : set)
+      if (row == k) line = value;
+    bytes += line + "\r\n";
+  }
+  return bytes;
+}
+
+TEST(EntryOpenReportTest, InsaneNumbersAreLeftOutOfThePagesAndReported) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    std::string bytes;
+    int page, row;
+    std::vector<std::string> reportParts;
+  };
+  const std::vector<Case> cases = {
+      {"an exposure end depth of 1e308", ".auf",
+       fieldFile(120, {{1, "0.00\xA7" "0.00"}, {2, "1e308\xA7" "1e308"}, {8, "3.50\xA7" "3.50"}}),
+       page_no::Exposure, 2, {"E.auf", "\"1e308\"", "\"Tiefe bis[m]\""}},
+      {"inf as exposure end depth of the site", ".bst",
+       fieldFile(30, {{2, "E\xA7" "E"}, {24, "inf\xA7inf"}}), page_no::Site, 24,
+       {"E.bst", "\"inf\"", "\"ENDTIEFE AUFSCHL.\""}},
+      {"a ground level of 1e20", ".bst", fieldFile(30, {{2, "E\xA7" "E"}, {12, "1e20\xA7" "1e20"}}),
+       page_no::Site, 12, {"E.bst", "\"1e20\"", "\"GOK [mTN]\""}},
+      {"nan as shaft diameter", ".abs", fieldFile(11, {{2, "nan\xA7nan"}}), page_no::Security, 2,
+       {"E.abs", "\"nan\"", "\"Durchm.[m]\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenReportFixture f;
+    const fs::path file = f.exposureFolder() / (std::string("E") + c.extension);
+    put(file, c.bytes);
+
+    openExposure(f.session());
+
+    EXPECT_TRUE(f.dialogs.reported(c.reportParts));
+    EXPECT_EQ(f.dialogs.unread.size(), 1u);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.page(c.page).code(c.row), "");
+    EXPECT_EQ(f.page(c.page).text(c.row), "");
+    EXPECT_EQ(bytesOf(file), c.bytes);
+  }
+}
+
+TEST(EntryOpenReportTest, TheSaneRestOfAFileWithABadNumberIsTaken) {
+  OpenReportFixture f;
+  put(f.exposureFolder() / "E.auf",
+      fieldFile(120, {{1, "0.00\xA7" "0.00"}, {2, "1e308\xA7" "1e308"}, {8, "3.50\xA7" "3.50"}}));
+  put(f.exposureFolder() / "E.bst",
+      fieldFile(30, {{2, "E\xA7" "E"}, {7, "341287.90\xA7" "341287.90"}, {12, "1e20\xA7" "1e20"}}));
+  f.session().memory.groundLevelTn = 0.0;
+
+  openExposure(f.session());
+
+  EXPECT_EQ(f.page(page_no::Exposure).code(1), "0.00");
+  EXPECT_EQ(f.page(page_no::Exposure).code(8), "3.50");
+  // The end depth comes from the sane section only.
+  EXPECT_DOUBLE_EQ(f.session().state.deepestExposureDepth, 3.5);
+  EXPECT_EQ(f.page(page_no::Site).code(7), "341287.90");
+  EXPECT_DOUBLE_EQ(f.session().memory.groundLevelTn, 0.0);
+}
+
+TEST(EntryOpenReportTest, AFileThatCannotBeReadIsReportedAsUnreadData) {
+  for (const char* extension : {".bst", ".auf", ".abs"}) {
+    SCOPED_TRACE(extension);
+    OpenReportFixture f;
+    fs::create_directory(f.exposureFolder() / (std::string("E") + extension));
+
+    openExposure(f.session());
+
+    EXPECT_TRUE(f.dialogs.reported({std::string("E") + extension, "kann nicht gelesen werden"}));
+    EXPECT_TRUE(f.dialogs.messages.empty());
+  }
+}
+
+TEST(EntryOpenReportTest, LinesPastWhatTheFileFormatKnowsAreReported) {
+  OpenReportFixture f;
+  const std::string bytes = fieldFile(125, {{1, "0.00\xA7" "0.00"}});
+  put(f.exposureFolder() / "E.auf", bytes);
+
+  openExposure(f.session());
+
+  EXPECT_TRUE(f.dialogs.reported({"E.auf", "bis Zeile 120", "5 weitere Zeilen"}));
+  EXPECT_EQ(f.page(page_no::Exposure).code(1), "0.00");
+  EXPECT_EQ(bytesOf(f.exposureFolder() / "E.auf"), bytes);
+}
+
+TEST(EntryOpenReportTest, TheEdvNumberLineOfASiteFileIsNoDamage) {
+  OpenReportFixture f;
+  put(f.exposureFolder() / "E.bst", fieldFile(32, {{2, "E\xA7" "E"}, {32, "4711\xA7"}}));
+
+  openExposure(f.session());
+
+  EXPECT_TRUE(f.dialogs.unread.empty()) << f.dialogs.unread.front();
+  EXPECT_EQ(f.session().open.edvNumber, "4711");
+}
+
+TEST(EntryOpenReportTest, ADamagedProjectFileIsReportedAndNotRepaired) {
+  OpenReportFixture f;
+  // The project file of another short sign, saved as UTF-16: a repair would
+  // put 14 lines in its place.
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : fieldFile(14, {{1, "X\xA7X"}, {2, "X\xA7X"}})) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  const fs::path file = f.data() / "P" / "P.prj";
+  put(file, utf16);
+
+  openProject(f.session());
+
+  EXPECT_TRUE(f.dialogs.reported({"P.prj", "beschädigt", "bleibt unverändert"}));
+  EXPECT_TRUE(f.dialogs.messages.empty());
+  EXPECT_EQ(bytesOf(file), utf16);
+  EXPECT_EQ(f.session().open.projectName, "P");
+  EXPECT_EQ(f.page(page_no::Project).code(row::project::ShortName), "P");
+}
+
+TEST(EntryOpenReportTest, AMissingProjectFileIsReportedAsUnreadData) {
+  OpenReportFixture f;
+  openProject(f.session());
+  EXPECT_TRUE(f.dialogs.reported({"P.prj", "fehlt"}));
+  EXPECT_FALSE(fs::exists(f.data() / "P" / "P.prj"));
 }
 
 }  // namespace

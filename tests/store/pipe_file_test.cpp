@@ -69,8 +69,9 @@ TEST_F(PipeFile, ToleratesDamagedFiles) {
     bool message;
   } cases[] = {
       {"empty file", "", 1, false},
-      {"lines before the first marker", "x\r\ny\r\nAUSBAU_1\r\n", 1, false},
-      {"block outside 1 to 5", "AUSBAU_9\r\na\xA7\r\n0.00\xA7\r\n", 1, false},
+      // Lines that belong to no installation are passed over and reported.
+      {"lines before the first marker", "x\r\ny\r\nAUSBAU_1\r\n", 1, true},
+      {"block outside 1 to 5", "AUSBAU_9\r\na\xA7\r\n0.00\xA7\r\n", 1, true},
       {"truncated pipe", "AUSBAU_1\r\nGWM 1\xA7\r\n0.00\xA7\r\n", 1, false},
       {"block without number", "AUSBAU_1\r\nGWM 1\xA7\r\nAUSBAU_zwei\r\n", 1, true},
   };

@@ -176,10 +176,11 @@ TEST_F(StoreFile, ToleratesDamagedFilesAndKeepsWhatWasRead) {
   } cases[] = {
       {"empty file", "", 0, false},
       {"truncated record", "VERFUELLUNG_0\r\n0.00\xA7\r\n1.0", 1, false},
+      // The two lines past the record's last row cannot be taken: reported.
       {"lines beyond the page",
        "VERFUELLUNG_0\r\n0.00\xA7\r\n1.00\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\nzu viel\r\n"
        "zu viel\r\nVERFUELLUNG_1\r\n1.00\xA7\r\n",
-       2, false},
+       2, true},
       {"marker without number", "VERFUELLUNG_0\r\n0.00\xA7\r\nVERFUELLUNG_x\r\n5.00\xA7\r\n", 1, true},
       {"negative marker", "VERFUELLUNG_0\r\n0.00\xA7\r\nVERFUELLUNG_-1\r\n5.00\xA7\r\n", 1, true},
       {"huge marker", "VERFUELLUNG_0\r\n0.00\xA7\r\nVERFUELLUNG_99999999999\r\n", 1, true},

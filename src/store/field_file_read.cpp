@@ -1,0 +1,43 @@
+#include "store/field_file_read.h"
+
+#include <algorithm>
+
+#include "store/field_line.h"
+#include "store/number_field_check.h"
+
+namespace velda {
+
+FieldFileRead readFieldFile(const std::vector<std::string>& lines, PageGrid& grid, int pageNumber,
+                            std::string_view fileShown, int knownLines) {
+  FieldFileRead read;
+  read.linesBeyondPage = readFieldLines(lines, grid);
+
+  RefusedNumbers refused;
+  const int lastRow = std::min(grid.rowCount() - 1, static_cast<int>(lines.size()));
+  for (int row = 1; row <= lastRow; ++row) {
+    if (!isNumberField(pageNumber, row)) continue;
+    const std::string& code = grid.code(row);
+    const std::string& text = grid.text(row);
+    const bool codeInsane = isInsaneNumber(code);
+    if (!codeInsane && !isInsaneNumber(text)) continue;
+    refused.add(numberFieldLabel(pageNumber, row), codeInsane ? code : text);
+    grid.setCode(row, {});
+    grid.setText(row, {});
+    read.refusedRows.push_back(row);
+  }
+  if (!refused.empty()) read.unread.push_back(refused.message(fileShown));
+
+  const auto known = static_cast<std::size_t>(std::max(knownLines, grid.rowCount() - 1));
+  if (lines.size() > known)
+    read.unread.push_back(linesNotReadMessage(fileShown, lines.size() - known, known));
+  return read;
+}
+
+std::string linesNotReadMessage(std::string_view fileShown, std::size_t count,
+                                std::size_t lastLineRead) {
+  return "Die Datei " + std::string(fileShown) + " wurde nur bis Zeile " +
+         std::to_string(lastLineRead) + " gelesen; " + std::to_string(count) +
+         (count == 1 ? " weitere Zeile wurde" : " weitere Zeilen wurden") + " nicht gelesen.";
+}
+
+}  // namespace velda

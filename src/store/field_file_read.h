@@ -1,0 +1,31 @@
+#pragma once
+// A single-record file read into its page the way the program can trust it:
+// every line into its row, insane numbers ("1e308", "inf") left out, and
+// lines past what the file format knows counted. What was not taken is
+// worded for the user; the file itself is never touched.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/page_grid.h"
+
+namespace velda {
+
+struct FieldFileRead {
+  int linesBeyondPage = 0;             // lines past the page's last row
+  std::vector<int> refusedRows;        // number fields left empty
+  std::vector<std::string> unread;     // German messages for the user
+};
+
+// Reads lines into rows 1.. of grid (page number pageNumber). fileShown names
+// the file in messages; lines up to knownLines belong to the format even
+// where the page has no row for them (the EDV number in line 32 of the site
+// file), the rest are reported as not read.
+FieldFileRead readFieldFile(const std::vector<std::string>& lines, PageGrid& grid, int pageNumber,
+                            std::string_view fileShown, int knownLines);
+
+// The message for lines of a file that no row could take.
+std::string linesNotReadMessage(std::string_view fileShown, std::size_t count,
+                                std::size_t lastLineRead);
+
+}  // namespace velda

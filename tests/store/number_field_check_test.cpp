@@ -1,0 +1,90 @@
+// Which values a number field refuses when read from a file, and which rows
+// are number fields: every value the program can store passes, nothing that
+// would make an endless or absurd coordinate does.
+#include "store/number_field_check.h"
+
+#include <gtest/gtest.h>
+
+namespace velda {
+namespace {
+
+TEST(NumberFieldCheckTest, RefusesWhatReadsAsAnEndlessOrAbsurdNumber) {
+  struct Case {
+    const char* value;
+    bool insane;
+  } cases[] = {
+      // Every value the program stores, and text that reads as 0 anyway.
+      {"3.50", false},     {"-1234.50", false},  {"999999.99", false}, {"0", false},
+      {" 12 ", false},     {"+5", false},        {".5", false},        {"7.", false},
+      {"341287.90", false}, {"-0.00", false},    {"1.5e3", false},     {"", false},
+      {" ", false},        {"abc", false},       {"3.50 m", false},    {"2,50", false},
+      {"\x81\x8D", false}, {"1e", false},        {"e308", false},      {"-", false},
+      // Infinite, not a number, a million or more.
+      {"1000000", true},   {"-1000000.00", true}, {"1e308", true},     {"1e20", true},
+      {"1E6", true},       {"2.5e+400", true},   {"inf", true},        {"-inf", true},
+      {"INF", true},       {"nan", true},        {"NaN", true},        {"infinity", true},
+      {" +inf", true},     {"1234567890123456789012", true},           {"1e20 m", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isInsaneNumber(c.value), c.insane) << '"' << c.value << '"';
+}
+
+TEST(NumberFieldCheckTest, ACellIsInsaneWhenItsCodeOrTextIs) {
+  EXPECT_FALSE(isInsaneNumberCell("3.50\xC2\xA7"));
+  EXPECT_FALSE(isInsaneNumberCell("\xC2\xA7"));
+  EXPECT_FALSE(isInsaneNumberCell(""));
+  EXPECT_FALSE(isInsaneNumberCell("S\xC2\xA7Sand"));
+  EXPECT_TRUE(isInsaneNumberCell("1e308\xC2\xA7"));
+  EXPECT_TRUE(isInsaneNumberCell("3.50\xC2\xA7nan"));
+  EXPECT_TRUE(isInsaneNumberCell("inf"));  // no "§": all text
+  EXPECT_EQ(insanePartOfCell("3.50\xC2\xA7nan"), "nan");
+  EXPECT_EQ(insanePartOfCell("1e20\xC2\xA7"), "1e20");
+}
+
+TEST(NumberFieldCheckTest, NumberFieldsFollowTheFieldDictionary) {
+  struct Case {
+    int page, row;
+    bool number;
+    const char* label;
+  } cases[] = {
+      {3, 2, true, "Tiefe bis[m]"},          // type "N"
+      {3, 4, true, "Kerndurchm. [mm]"},      // hidden at first, a number width
+      {3, 3, false, "Aufschlussart"},        // list
+      {3, 6, false, ""},                     // blank row of a section
+      {2, 3, true, "PLZ"},                   // "N" with a width of digits only
+      {2, 24, true, "ENDTIEFE AUFSCHL."},    // computed by the program
+      {2, 29, true, "ANZAHL WP (Ausbau)"},
+      {2, 30, false, "Anmerkung"},
+      {4, 6, true, "Größe 1.HA.[mm]"},       // label without its leading blanks
+      {4, 4, false, "1.Hauptanteil"},
+      {5, 4, true, "Auf-Abstieg auf [m]"},
+      {8, 3, true, "Teilrohrlänge[m]"},
+      {1, 2, false, "Projekt-Kurzzeichen"},
+      {0, 1, false, ""},
+      {12, 1, false, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isNumberField(c.page, c.row), c.number) << c.page << "/" << c.row;
+    EXPECT_EQ(numberFieldLabel(c.page, c.row), c.label) << c.page << "/" << c.row;
+  }
+}
+
+TEST(NumberFieldCheckTest, TheMessageNamesFileFieldAndValueAndCountsTheRest) {
+  RefusedNumbers refused;
+  EXPECT_EQ(refused.message("KB_3.sht"), "");
+  refused.add("Teufe_bis", "1e308");
+  EXPECT_EQ(refused.message("KB_3.sht"),
+            "In der Datei KB_3.sht ist \"1e308\" im Feld \"Teufe_bis\" keine brauchbare Zahl "
+            "(unendlich, keine Zahl oder zu groß); das Feld bleibt leer.");
+  refused.add("Teufe_von", "inf");
+  refused.add("Teufe_von", std::string(5000, '9'));
+  const auto text = refused.message("KB_3.sht");
+  EXPECT_NE(text.find("\"Teufe_bis\""), std::string::npos);
+  EXPECT_NE(text.find("2 weitere Zahlenwerte"), std::string::npos) << text;
+
+  RefusedNumbers huge;
+  huge.add("Teufe_bis", std::string(5000, '9'));
+  EXPECT_LT(huge.message("E.auf").size(), 200u) << "a value of megabytes is cut short";
+}
+
+}  // namespace
+}  // namespace velda
