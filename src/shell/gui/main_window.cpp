@@ -87,7 +87,9 @@ MainWindow::MainWindow(Application& core, Options options, QWidget* parent)
   refreshFromCore();
 }
 
-MainWindow::~MainWindow() = default;
+// The focus moves while the children are destroyed; by then the window is
+// no longer a MainWindow that could look at them.
+MainWindow::~MainWindow() { disconnect(focusChangedConnection_); }
 
 // ---- building -------------------------------------------------------------
 
@@ -300,7 +302,8 @@ void MainWindow::connectEvents() {
       [this] { forward([](EntryEngine& e) { e.pickerClear(); }); },
   });
   // The panel closes without a commit when the focus goes elsewhere.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+  focusChangedConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                                    [this](QWidget* old, QWidget* now) {
     if (forwarding() || !picker_->isVisible() || !old || !now) return;
     if (picker_->isAncestorOf(old) && now != picker_ && !picker_->isAncestorOf(now))
       forward([](EntryEngine& e) { e.pickerLeave(); });

@@ -145,6 +145,9 @@ class MainWindow : public QMainWindow {
   QAction* codeColumnAction_ = nullptr;
   TitleOverlay* title_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
+  // The application-wide focus signal; cut in the destructor, before the
+  // children it looks at are gone.
+  QMetaObject::Connection focusChangedConnection_;
 };
 
 }  // namespace velda::gui
