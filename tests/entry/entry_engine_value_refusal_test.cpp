@@ -119,6 +119,8 @@ const WayIn kWaysIn[] = {
      }},
 };
 
+void PrintTo(const WayIn& way, std::ostream* out) { *out << way.name; }
+
 class ValueRefusalTest : public ::testing::TestWithParam<WayIn> {};
 
 TEST_P(ValueRefusalTest, SectionSignIsRefusedAndNothingChanges) {
