@@ -15,7 +15,6 @@ void forgetOpenExposure(EntrySession& session) {
   session.stores.holeDepth.clear();
   session.open.exposureName.clear();
   session.open.edvNumber.clear();
-  session.open.exposureChanged = false;
   session.memory = CommitMemory{};
   session.effects.previousExposureName.clear();
   session.state.deepestExposureDepth = 0.0;
