@@ -5,10 +5,10 @@
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_pages.h"
 #include "entry/commit_effects_rows.h"
+#include "entry/project_switch.h"
 #include "store/layer_check.h"
 #include "store/page_reset.h"
 #include "store/project_folder_lists.h"
-#include "store/record_store_clear.h"
 #include "store/record_store_transfer.h"
 
 namespace velda::commit_effects {
@@ -92,7 +92,7 @@ void startNewExposure(EntrySession& session) {
 
 void chooseExposure(EntrySession& session) {
   hideTab(session, page_no::Drawing);
-  clearExposure(session.pages, session.stores);
+  forgetOpenExposure(session);
   const auto& chosen = session.pages[page_no::Project].code(project::SelectExposure);
   if (chosen == kNewExposureEntry)
     startNewExposure(session);
@@ -110,6 +110,8 @@ void projectBeforeWrite(EntrySession& session, int row, const std::string& code)
   const auto& old = page1.code(row);
   if (old.empty() || old == code) return;
   if (row == project::SelectProject) {
+    // Written and forgotten before the next project's name is in the row.
+    leaveOpenProject(session);
     session.open.projectChanged = true;
     resetOpenPages(session);
     hideTabs(session, page_no::Site, page_no::ExternalBackup);
@@ -117,6 +119,7 @@ void projectBeforeWrite(EntrySession& session, int row, const std::string& code)
     hideTab(session, page_no::Drawing);
     hideTab(session, page_no::Probing);
   } else {
+    leaveOpenExposure(session);
     session.open.exposureChanged = true;
     resetOpenPages(session);
   }

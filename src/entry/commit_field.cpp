@@ -6,6 +6,7 @@
 #include "entry/commit_effects.h"
 #include "entry/field_states.h"
 #include "entry/row_selection.h"
+#include "entry/value_refusal.h"
 
 namespace velda {
 namespace {
@@ -52,6 +53,9 @@ std::string_view saveIndicatorCodeOf(int page) {
 bool commitField(EntrySession& session, const std::string& code, const std::string& text) {
   const int page = session.state.editingPage;
   if (page < kFirstDataPage || page > kLastDataPage) return false;
+  // Whatever brings the value (edit field, list, picker, building block),
+  // one that cannot be stored intact never reaches the row or a file.
+  if (refuseUnstorableValue(session, code, text)) return false;
   const int row = selectedRowOf(session, page);
   if (marksPending(page, row)) session.state.pendingSave = static_cast<PendingSave>(page);
 

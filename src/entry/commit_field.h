@@ -18,8 +18,8 @@ inline bool saveIndicatorRed(const EntrySession& session) {
   return session.state.pendingSave != PendingSave::None;
 }
 
-// Returns false when a commit effect refused the value (nothing written, no
-// field states).
+// Returns false when the value was refused, because it cannot be stored
+// intact or a commit effect refused it (nothing written, no field states).
 bool commitField(EntrySession& session, const std::string& code, const std::string& text);
 
 }  // namespace velda

@@ -6,6 +6,7 @@
 #include "entry/open_data_writer.h"
 #include "entry/commit_effects_pipe_top.h"
 #include "entry/row_selection.h"
+#include "entry/value_refusal.h"
 #include "store/folder_safe_name.h"
 #include "store/project_folder.h"
 #include "store/site_file.h"
@@ -164,6 +165,12 @@ bool leaveEditField(EntrySession& session) {
     return true;
   }
   const std::string typed = session.editor.editText;
+  // Refused before any check or rename can write something of it.
+  const std::string unstorable = unstorableValueMessage(typed, typed);
+  if (!unstorable.empty()) {
+    refuse(session, unstorable, typed);
+    return false;
+  }
   if (session.editor.field.type == "N" && !typed.empty())
     return leaveNumberField(session, page, row, typed);
   return leaveTextField(session, page, row, typed);

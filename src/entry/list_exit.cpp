@@ -7,6 +7,7 @@
 #include "dictionary/list_preparation.h"
 #include "entry/commit_field.h"
 #include "entry/row_selection.h"
+#include "entry/value_refusal.h"
 
 namespace velda {
 namespace {
@@ -115,6 +116,9 @@ bool leaveList(EntrySession& session) {
   const std::string code = lists.codes[static_cast<std::size_t>(index)];
   const std::string text = lists.texts[static_cast<std::size_t>(index)];
   if (text.rfind("_", 0) == 0) return true;
+  // An entry of a list file or a folder name that cannot be stored: the
+  // layer page would otherwise empty the row before the commit refuses it.
+  if (refuseUnstorableValue(session, code, text)) return false;
 
   const int page = session.state.editingPage;
   const int row = selectedRowOf(session, page);

@@ -6,6 +6,7 @@
 #include "dictionary/field_rows.h"
 #include "entry/field_states.h"
 #include "entry/open_data_writer.h"
+#include "entry/project_switch.h"
 #include "entry/row_selection.h"
 #include "entry/window_captions.h"
 #include "store/groundwater_store.h"
@@ -326,6 +327,10 @@ void toggleCodeColumn(EntrySession& s) {
 DataFolderChoice takeDataFolder(EntrySession& s, const std::filesystem::path& directory) {
   DataFolderChoice choice = testDataFolder(directory);
   if (!choice.accepted) return choice;
+  // The project of the previous folder is written and forgotten first.
+  const bool projectOpen = !s.open.projectName.empty() ||
+                           !s.pages[page_no::Project].code(row::project::SelectProject).empty();
+  if (projectOpen) leaveOpenProject(s);
   s.open.dataFolder = directory;
   showTab(s, page_no::Project);
   clearProjectPage(s.pages[page_no::Project]);

@@ -75,7 +75,7 @@ TEST_F(ChooseOnProjectPage, AnotherProjectResetsThePagesAndHidesTheTabs) {
   page(3).setCode(30, "alt");
   commit(1, 1, "neues Projekt");
   EXPECT_TRUE(session->open.projectChanged);
-  EXPECT_EQ(session->open.projectName, "OU_Wendlach");  // a new project has no name yet
+  EXPECT_EQ(session->open.projectName, "");  // a new project has no name yet
   EXPECT_EQ(page(3).code(30), "");
   EXPECT_EQ(laidOut, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
   for (int tab : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16})

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <utility>
+
 #include "dictionary/page_captions.h"
 #include "shell/gui/data_page_widget.h"
 #include "shell/gui/drawing_page_widget.h"
@@ -87,7 +89,9 @@ MainWindow::MainWindow(Application& core, Options options, QWidget* parent)
   refreshFromCore();
 }
 
-MainWindow::~MainWindow() = default;
+// The focus moves while the children are destroyed; by then the window is
+// no longer a MainWindow that could look at them.
+MainWindow::~MainWindow() { disconnect(focusChangedConnection_); }
 
 // ---- building -------------------------------------------------------------
 
@@ -202,11 +206,11 @@ void MainWindow::connectEvents() {
     if (!page) continue;
     PageGridView::Handlers grid;
     grid.press = [this](int row) {
-      forward([row](EntryEngine& e) {
+      forward([this, row](EntryEngine& e) {
         // The click leaves the open editor first (which commits); a refused
         // value keeps the user there.
         const OpenEditor open = e.session().editor.open;
-        if (open == OpenEditor::EditField && !e.leaveEditField()) return;
+        if (open == OpenEditor::EditField && !leaveEditFieldOnce(e)) return;
         if (open == OpenEditor::List && !e.leaveList()) return;
         if (open == OpenEditor::DatePicker) e.pickerLeave();
         e.selectRow(row);
@@ -222,9 +226,9 @@ void MainWindow::connectEvents() {
     grid.release = [startEditing] { startEditing(&EntryEngine::mouseReleaseOnGrid); };
     grid.doubleClick = [startEditing] { startEditing(&EntryEngine::doubleClickGrid); };
     grid.key = [this](GridKey key) {
-      forward([key](EntryEngine& e) {
+      forward([this, key](EntryEngine& e) {
         const OpenEditor open = e.session().editor.open;
-        if (open == OpenEditor::EditField && !e.leaveEditField()) return;
+        if (open == OpenEditor::EditField && !leaveEditFieldOnce(e)) return;
         if (open == OpenEditor::List && !e.leaveList()) return;
         e.pressGridKey(key);
       });
@@ -248,11 +252,21 @@ void MainWindow::connectEvents() {
   }
 
   editField_->setHandlers({
-      [this](const std::string& keys) { forward([&keys](EntryEngine& e) { e.typeKeys(keys); }); },
-      [this](EditKey key) { forward([key](EntryEngine& e) { e.pressEditKey(key); }); },
+      [this](const std::string& keys) {
+        editFieldRefused_ = false;
+        forward([&keys](EntryEngine& e) { e.typeKeys(keys); });
+      },
+      [this](EditKey key) {
+        editFieldRefused_ = false;
+        forward([key](EntryEngine& e) { e.pressEditKey(key); });
+      },
       [this] {
-        forward([](EntryEngine& e) {
-          if (e.session().editor.open == OpenEditor::EditField) e.leaveEditField();
+        // Giving the focus back after a refusal can make the field lose it
+        // once more within the same click.
+        if (editFieldRefused_) return;
+        forward([this](EntryEngine& e) {
+          if (e.session().editor.open == OpenEditor::EditField && !e.leaveEditField())
+            editFieldRefused_ = true;
         });
       },
       // Clicking into the enabled field edits the selected row, as Enter in
@@ -300,7 +314,8 @@ void MainWindow::connectEvents() {
       [this] { forward([](EntryEngine& e) { e.pickerClear(); }); },
   });
   // The panel closes without a commit when the focus goes elsewhere.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+  focusChangedConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                                    [this](QWidget* old, QWidget* now) {
     if (forwarding() || !picker_->isVisible() || !old || !now) return;
     if (picker_->isAncestorOf(old) && now != picker_ && !picker_->isAncestorOf(now))
       forward([](EntryEngine& e) { e.pickerLeave(); });
@@ -322,10 +337,10 @@ void MainWindow::connectEvents() {
 
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (forwarding() || !engineReady()) return;
-    forward([index](EntryEngine& e) {
+    forward([this, index](EntryEngine& e) {
       // Clicking a tab leaves the open editor first, as any click elsewhere.
       const OpenEditor open = e.session().editor.open;
-      if (open == OpenEditor::EditField && !e.leaveEditField()) return;
+      if (open == OpenEditor::EditField && !leaveEditFieldOnce(e)) return;
       if (open == OpenEditor::List && !e.leaveList()) return;
       if (open == OpenEditor::DatePicker) e.pickerLeave();
       e.changePage(index);
@@ -344,12 +359,20 @@ void MainWindow::forward(const std::function<void(EntryEngine&)>& event) {
   --guard_;
 }
 
+// A click elsewhere takes the focus from the edit field before the click
+// itself arrives; a value refused on the focus change is not checked (and
+// refused with the same message) a second time by the click.
+bool MainWindow::leaveEditFieldOnce(EntryEngine& engine) {
+  if (std::exchange(editFieldRefused_, false)) return false;
+  return engine.leaveEditField();
+}
+
 bool MainWindow::leaveOpenEditor() {
   if (!engineReady()) return true;
   bool left = true;
-  forward([&left](EntryEngine& e) {
+  forward([this, &left](EntryEngine& e) {
     switch (e.session().editor.open) {
-      case OpenEditor::EditField: left = e.leaveEditField(); break;
+      case OpenEditor::EditField: left = leaveEditFieldOnce(e); break;
       case OpenEditor::List: left = e.leaveList(); break;
       case OpenEditor::DatePicker: e.pickerLeave(); break;
       default: break;

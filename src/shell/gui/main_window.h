@@ -101,6 +101,7 @@ class MainWindow : public QMainWindow {
   // Commits the open edit field or list before something else takes over;
   // false when the value was refused and the user stays in the editor.
   bool leaveOpenEditor();
+  bool leaveEditFieldOnce(EntryEngine& engine);
   void syncGrid(int page);
   void syncEditors();
   void syncMenus();
@@ -112,6 +113,9 @@ class MainWindow : public QMainWindow {
   bool firstShowDone_ = false;
   bool closing_ = false;
   int guard_ = 0;
+  // The edit field refused its value when it lost the focus; the click that
+  // took the focus does not leave it again.
+  bool editFieldRefused_ = false;
   int lastOpenEditor_ = 0;
   int lastFocusPage_ = -1;
   QWidget* client_ = nullptr;
@@ -145,6 +149,9 @@ class MainWindow : public QMainWindow {
   QAction* codeColumnAction_ = nullptr;
   TitleOverlay* title_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
+  // The application-wide focus signal; cut in the destructor, before the
+  // children it looks at are gone.
+  QMetaObject::Connection focusChangedConnection_;
 };
 
 }  // namespace velda::gui
