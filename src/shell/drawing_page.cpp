@@ -27,9 +27,12 @@ void DrawingPage::enterPlanSubPage() {
   description_.clear();
   descriptionEnabled_ = false;
   if (context_.session.open.exposureName.empty()) return;
+  const auto path = planPath();
+  if (path != planReadFrom_) plan_ = PlanData{};
+  planReadFrom_ = path;
   const std::string& drawnAndChecked = context_.pages[page_no::Project].text(13);
-  const std::string error = readPlanFile(planPath(), drawnAndChecked, plan_);
-  if (!error.empty()) context_.dialogs.showMessage(MessageIcon::Error, error);
+  const std::string error = readPlanFile(path, drawnAndChecked, plan_);
+  if (!error.empty()) context_.dialogs.reportUnreadData(error);
 }
 
 void DrawingPage::writePlan() {

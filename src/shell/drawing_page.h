@@ -99,6 +99,9 @@ class DrawingPage {
   DrawingState state_;
   DrawingSettingsPage settings_{state_};
   PlanData plan_;
+  // The plan file plan_ was read from: the fields of one exposure's drawing
+  // must never reach the plan file of another.
+  std::filesystem::path planReadFrom_;
   std::size_t edited_ = kNoRevision;
   std::string description_;
   bool descriptionEnabled_ = false;

@@ -57,13 +57,13 @@ TEST(VeldaProcess, BatchModeStartsWithoutAnyDisplay) {
   const std::string command = "cd '" + work.path.string() + "' && env -u DISPLAY -u QT_QPA_PLATFORM '" +
                               (fs::path(VELDA_PROGRAM_DIR) / "velda").string() +
                               "' XX Projekt B1 '" + work.path.string() + "' >/dev/null 2>&1";
-  // No drawing is asked for: the run ends normally. What would have been
-  // message boxes (the project that does not exist, the missing PDF depth)
-  // are lines of the log, so nothing waits for an answer.
+  // No drawing is asked for: the run ends normally. What would have been a
+  // message box (the project that does not exist) is a line of the log, so
+  // nothing waits for an answer; a PDF depth that is simply absent is no error.
   EXPECT_EQ(run(command), 0);
   const std::string log = readAll(work.path / "velda_error.log");
   EXPECT_NE(log.find("Projekt.prj\" fehlt.\r\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("Tiefenangabe ist keine Zahl\r\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Tiefenangabe ist keine Zahl"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -200,6 +200,34 @@ TEST_F(BatchProcess, AbsurdEndDepthWritesNoDrawing) {
   }
 }
 
+// ---- data read only in part (exit status 3) ---------------------------------
+
+// A bad marker line in the layer file: the layers before it are read and
+// drawn, the log names the file, and the status tells the calling system
+// that the drawing is not the whole data.
+TEST_F(BatchProcess, DrawingOfDataReadInPartGivesThree) {
+  const fs::path layerFile = project() / "KB_3" / "KB_3.sht";
+  std::string bytes = *readFileBytes(layerFile);
+  const auto at = bytes.find("SCHICHT2\r\n");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 8, "SCHICHTx");
+  ASSERT_EQ(writeFileAtomic(layerFile, bytes), "");
+  const auto result = run({"PW1O2FIxD", "OU_Wendlach", "KB 3", data().string()});
+  EXPECT_EQ(result.status, 3) << result.log;
+  EXPECT_NE(result.log.find("KB_3.sht"), std::string::npos) << result.log;
+  EXPECT_TRUE(fs::exists(project() / "KB_3" / "KB_3_schicht.dxf"));
+  EXPECT_EQ(*readFileBytes(layerFile), bytes) << "the damaged file is left as it is";
+
+  // The same data whole again: a complete drawing says so with 0.
+  ASSERT_EQ(fs::copy_file(fs::path(VELDA_SOURCE_DIR) / "examples" / "daten" / "OU_Wendlach" /
+                              "KB_3" / "KB_3.sht",
+                          layerFile, fs::copy_options::overwrite_existing),
+            true);
+  fs::remove(work_.path() / "velda_error.log");
+  const auto whole = run({"PW1O2FIxD", "OU_Wendlach", "KB 3", data().string()});
+  EXPECT_EQ(whole.status, 0) << whole.log;
+}
+
 // ---- no working folder -----------------------------------------------------
 
 TEST_F(BatchProcess, DeletedWorkingFolderIsReportedOnStandardErrorAndGivesTwo) {

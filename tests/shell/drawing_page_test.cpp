@@ -195,6 +195,30 @@ TEST_F(DrawingPageFixture, PdfModeSaysThePdfIsNotWritten) {
   EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.dxf"));
 }
 
+// The plan of one exposure stays with it: opening another exposure that has
+// no plan file yet shows empty fields, and its plan file never receives the
+// plan number or the change index of the exposure drawn before.
+TEST_F(DrawingPageFixture, PlanFieldsOfOneExposureNeverReachAnothersPlanFile) {
+  page().enterPlanSubPage();
+  page().setPlanNumber("P-Süd 17");
+  page().focusRevisionTable();
+  page().newIndex();
+  page().writePlan();
+  ASSERT_TRUE(fs::exists(exposureFolder() / "KB_3.ipm"));
+
+  app.engine().changePage(kPageProject);
+  choose(row::project::SelectExposure, "DPH_3");
+  ASSERT_EQ(app.session().open.exposureName, "DPH_3");
+  page().enterPlanSubPage();
+  EXPECT_EQ(page().plan().planNumber, "");
+  EXPECT_TRUE(page().plan().revisions.empty());
+  page().writePlan();
+  const auto bytes = readFileBytes(data() / "OU_Wendlach" / "DPH_3" / "DPH_3.ipm");
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(cp1252ToUtf8(*bytes).find("P-Süd 17"), std::string::npos) << *bytes;
+  EXPECT_EQ(splitLines(*bytes).size(), 3u) << "no revision of KB 3";
+}
+
 // Without an open exposure the drawing would have no folder and no name:
 // nothing is drawn, neither "_schicht.dxf" beside the project nor anywhere.
 TEST(DrawingPageWithoutExposure, DrawsNothingAndSaysWhy) {

@@ -3,11 +3,13 @@
 // dynamic-probing marker and the reactions to bad input and failing writes.
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "base/file_faults.h"
 #include "base/text_file.h"
 #include "store/exposure_file.h"
 #include "store/probing_file.h"
@@ -501,18 +503,22 @@ TEST(SingleRecordFailedWriteTest, AWriteCutOffInTheMiddleKeepsTheOldFile) {
 
 TEST(SingleRecordFailedWriteTest, AReadOnlyFolderKeepsTheOldFile) {
   ScratchFolder scratch;
-  if (!testing::permissionsAreEnforced(scratch.path())) {
-    GTEST_SKIP() << "file permissions are not enforced for this user";
-  }
   PageGrid page(kExposureRows);
   page.setCode(1, "0.00");
   fs::create_directory(scratch.path() / "E");
   ASSERT_EQ(writeExposureFile(page, scratch.path(), "E"), "");
   const auto before = fileBytes(scratch.path() / "E" / "E.auf");
-  fs::permissions(scratch.path() / "E", fs::perms::owner_read | fs::perms::owner_exec);
   page.setCode(1, "1.00");
-  EXPECT_NE(writeExposureFile(page, scratch.path(), "E"), "");
-  fs::permissions(scratch.path() / "E", fs::perms::owner_all);
+  // Where permissions hold, a folder without write access refuses the new
+  // file; for root, which they do not stop, the file system refuses instead.
+  if (testing::permissionsAreEnforced(scratch.path())) {
+    fs::permissions(scratch.path() / "E", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_NE(writeExposureFile(page, scratch.path(), "E"), "");
+    fs::permissions(scratch.path() / "E", fs::perms::owner_all);
+  } else {
+    const InjectedFileFault readOnly(FileStep::Rename, EROFS);
+    EXPECT_NE(writeExposureFile(page, scratch.path(), "E"), "");
+  }
   EXPECT_EQ(fileBytes(scratch.path() / "E" / "E.auf"), before);
 }
 
