@@ -104,6 +104,14 @@ bool leaveExposureName(EntrySession& session, const std::string& typed) {
   return commitTyped(session, typed);
 }
 
+// A new project may not take the name of a project the data folder holds:
+// the new project's empty file would replace the other project's file.
+bool projectNameTaken(const EntrySession& session, const std::string& typed) {
+  if (typed.empty() || folderSafeName(typed) == folderSafeName(session.open.projectName))
+    return false;
+  return folderExists(projectFolderPath(session.open.dataFolder, typed));
+}
+
 bool leaveTextField(EntrySession& session, int page, int row, const std::string& typed) {
   if (typed.empty() && isProtectedDepthField(session.pages[page], page, row)) {
     refuse(session, kProtectedDepthMessage, typed);
@@ -111,6 +119,11 @@ bool leaveTextField(EntrySession& session, int page, int row, const std::string&
   }
   if (page == page_no::Site && row == row::site::ExposureName)
     return leaveExposureName(session, typed);
+  if (page == page_no::Project && row == row::project::ShortName &&
+      projectNameTaken(session, typed)) {
+    refuse(session, kProjectNameTakenMessage, typed);
+    return false;
+  }
   return commitTyped(session, typed);
 }
 

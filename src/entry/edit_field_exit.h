@@ -12,6 +12,8 @@ inline constexpr const char* kProtectedDepthMessage =
     "\"Teufefelder\" dürfen nicht gelöscht werden!";
 inline constexpr const char* kExposureNameTakenMessage =
     "Name von \"Aufschlussbezeichnung\" ist schon vorhanden";
+inline constexpr const char* kProjectNameTakenMessage =
+    "Name von \"Projekt-Kurzzeichen\" ist schon vorhanden";
 inline constexpr const char* kExposureNameWildcardMessage =
     "Name von \"Aufschlussbezeichnung\" darf keine \" * ? \" ";
 inline constexpr const char* kExposureRenameQuestion =

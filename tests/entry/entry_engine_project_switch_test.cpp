@@ -206,6 +206,26 @@ namespace {
 
 // Taking a data folder again starts without the project and exposure that
 // were open in the folder before.
+// A new project may not take the short name of a project the folder holds
+// already: its file would be written over with the empty new project.
+TEST_F(ProjectSwitchTest, NewProjectWithTheNameOfAnExistingOneIsRefused) {
+  const auto before = folderBytes(oldProjectFolder());
+  for (const std::string taken : {std::string(kOldProject), std::string("OU Wendlach")}) {
+    SCOPED_TRACE(taken);
+    f.dialogs.messages.clear();
+    f.engine().changePage(page_no::Project);
+    ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "neues Projekt"));
+    EXPECT_FALSE(f.typeInto(row::project::ShortName, taken));
+    EXPECT_EQ(f.dialogs.messageTexts(),
+              std::vector<std::string>{"Name von \"Projekt-Kurzzeichen\" ist schon vorhanden"});
+    EXPECT_EQ(f.session().editor.open, OpenEditor::EditField) << "the user stays in the field";
+    EXPECT_EQ(f.page(page_no::Project).code(row::project::ShortName), "");
+    EXPECT_EQ(f.session().open.projectName, "");
+    f.engine().quit();
+    EXPECT_EQ(folderBytes(oldProjectFolder()), before);
+  }
+}
+
 TEST_F(ProjectSwitchTest, TakingADataFolderAgainForgetsTheOpenExposure) {
   openKb3();
   const auto before = folderBytes(oldProjectFolder());
