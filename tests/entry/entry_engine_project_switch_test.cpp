@@ -9,24 +9,16 @@
 #include "base/text_file.h"
 #include "dictionary/field_rows.h"
 #include "support/entry_fixture.h"
+#include "support/folder_bytes.h"
 
 namespace velda {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::filesBelow;
 using testing::EntryFixture;
 
 constexpr const char* kOldProject = "OU_Wendlach";
-
-// Every file below a folder with its bytes, by its path inside the folder.
-std::map<std::string, std::string> folderBytes(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file())
-      files[fs::relative(entry.path(), folder).generic_string()] =
-          readFileBytes(entry.path()).value_or("<unreadable>");
-  return files;
-}
 
 class ProjectSwitchTest : public ::testing::Test {
  protected:
@@ -86,21 +78,21 @@ std::vector<std::string> newProjectLines() {
 
 TEST_F(ProjectSwitchTest, NewProjectAfterAnOpenedExposureLeavesTheOldProjectUntouched) {
   openKb3();
-  const auto before = folderBytes(oldProjectFolder());
+  const auto before = filesBelow(oldProjectFolder());
   startNewProject("NEU");
   expectNoExposureLeft();
   EXPECT_EQ(f.page(page_no::Project).code(13), "") << "gezeichnet / geprüft of the old project";
   EXPECT_EQ(f.session().open.projectName, "NEU");
   EXPECT_EQ(f.engine().quit(), "");
 
-  EXPECT_EQ(folderBytes(oldProjectFolder()), before);
+  EXPECT_EQ(filesBelow(oldProjectFolder()), before);
   EXPECT_EQ(EntryFixture::fileLines(f.dataFolder() / "NEU" / "NEU.prj"), newProjectLines());
   EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messageTexts().front();
 }
 
 TEST_F(ProjectSwitchTest, NewExposureOfTheNewProjectGoesIntoTheNewProjectOnly) {
   openKb3();
-  const auto before = folderBytes(oldProjectFolder());
+  const auto before = filesBelow(oldProjectFolder());
   startNewProject("NEU");
   ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "neuer Aufschluss"));
   ASSERT_EQ(f.session().state.activePage, page_no::Site);
@@ -109,7 +101,7 @@ TEST_F(ProjectSwitchTest, NewExposureOfTheNewProjectGoesIntoTheNewProjectOnly) {
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
   f.engine().changePage(page_no::Project);
 
-  EXPECT_EQ(folderBytes(oldProjectFolder()), before);
+  EXPECT_EQ(filesBelow(oldProjectFolder()), before);
   const auto site = EntryFixture::fileLines(f.dataFolder() / "NEU" / "B_1" / "B_1.bst");
   ASSERT_EQ(site.size(), 30u);
   EXPECT_EQ(site[0], "NEU\xC2\xA7NEU");
@@ -125,11 +117,11 @@ TEST_F(ProjectSwitchTest, NewExposureOfTheNewProjectGoesIntoTheNewProjectOnly) {
 }
 
 TEST_F(ProjectSwitchTest, NewProjectWithoutAnOpenedExposureKeepsTheOldFileToo) {
-  const auto before = folderBytes(oldProjectFolder());
+  const auto before = filesBelow(oldProjectFolder());
   startNewProject("NEU");
   EXPECT_EQ(f.page(page_no::Project).code(13), "");
   EXPECT_EQ(f.engine().quit(), "");
-  EXPECT_EQ(folderBytes(oldProjectFolder()), before);
+  EXPECT_EQ(filesBelow(oldProjectFolder()), before);
   EXPECT_EQ(EntryFixture::fileLines(f.dataFolder() / "NEU" / "NEU.prj"), newProjectLines());
 }
 
@@ -156,14 +148,14 @@ TEST_F(ProjectSwitchTest, OtherProjectAfterAnOpenedExposureStartsWithoutIt) {
   fs::copy_file(oldProjectFolder() / "OU_Wendlach.prj", second / "Zweit.prj");
   openKb3();
   f.engine().changePage(page_no::Project);
-  const auto before = folderBytes(oldProjectFolder());
+  const auto before = filesBelow(oldProjectFolder());
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "Zweit"));
   expectNoExposureLeft();
   EXPECT_EQ(f.session().open.projectName, "Zweit");
   ASSERT_TRUE(f.typeInto(3, "Zweiter Titel"));
   f.engine().changePage(page_no::Folder);
 
-  EXPECT_EQ(folderBytes(oldProjectFolder()), before);
+  EXPECT_EQ(filesBelow(oldProjectFolder()), before);
   const auto lines = EntryFixture::fileLines(second / "Zweit.prj");
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines[0], "Zweit\xC2\xA7Zweit");
@@ -209,8 +201,8 @@ namespace {
 // A new project may not take the short name of a project the folder holds
 // already: its file would be written over with the empty new project.
 TEST_F(ProjectSwitchTest, NewProjectWithTheNameOfAnExistingOneIsRefused) {
-  const auto before = folderBytes(oldProjectFolder());
-  for (const std::string taken : {std::string(kOldProject), std::string("OU Wendlach")}) {
+  const auto before = filesBelow(oldProjectFolder());
+  for (const char* taken : {kOldProject, "OU Wendlach"}) {
     SCOPED_TRACE(taken);
     f.dialogs.messages.clear();
     f.engine().changePage(page_no::Project);
@@ -222,13 +214,13 @@ TEST_F(ProjectSwitchTest, NewProjectWithTheNameOfAnExistingOneIsRefused) {
     EXPECT_EQ(f.page(page_no::Project).code(row::project::ShortName), "");
     EXPECT_EQ(f.session().open.projectName, "");
     f.engine().quit();
-    EXPECT_EQ(folderBytes(oldProjectFolder()), before);
+    EXPECT_EQ(filesBelow(oldProjectFolder()), before);
   }
 }
 
 TEST_F(ProjectSwitchTest, TakingADataFolderAgainForgetsTheOpenExposure) {
   openKb3();
-  const auto before = folderBytes(oldProjectFolder());
+  const auto before = filesBelow(oldProjectFolder());
   f.engine().changePage(page_no::Folder);
   ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
   expectNoExposureLeft();
@@ -236,7 +228,7 @@ TEST_F(ProjectSwitchTest, TakingADataFolderAgainForgetsTheOpenExposure) {
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "neues Projekt"));
   ASSERT_TRUE(f.typeInto(row::project::ShortName, "NEU"));
   EXPECT_EQ(f.engine().quit(), "");
-  EXPECT_EQ(folderBytes(oldProjectFolder()), before);
+  EXPECT_EQ(filesBelow(oldProjectFolder()), before);
   EXPECT_EQ(EntryFixture::fileLines(f.dataFolder() / "NEU" / "NEU.prj"), newProjectLines());
 }
 

@@ -12,25 +12,18 @@
 #include "dictionary/field_rows.h"
 #include "entry/commit_field.h"
 #include "support/entry_fixture.h"
+#include "support/folder_bytes.h"
 
 namespace velda {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::filesBelow;
 using testing::EntryFixture;
 
 const std::string kSectionSignMessage =
     "Das Zeichen \"§\" kann nicht gespeichert werden, weil es in den Projektdateien Code und "
     "Text trennt. Der bisherige Wert bleibt erhalten.";
-
-std::map<std::string, std::string> folderBytes(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file())
-      files[fs::relative(entry.path(), folder).generic_string()] =
-          readFileBytes(entry.path()).value_or("<unreadable>");
-  return files;
-}
 
 void openKb3(EntryFixture& f) {
   f.copyIntoDataFolder(fs::path(VELDA_SOURCE_DIR) / "examples" / "daten");
@@ -128,7 +121,7 @@ TEST_P(ValueRefusalTest, SectionSignIsRefusedAndNothingChanges) {
   EntryFixture f;
   openKb3(f);
   const auto project = f.dataFolder() / "OU_Wendlach";
-  const auto filesBefore = folderBytes(project);
+  const auto filesBefore = filesBelow(project);
   const std::string codeBefore = f.page(way.page).code(way.row);
   const std::string textBefore = f.page(way.page).text(way.row);
   ASSERT_FALSE(codeBefore.empty()) << "the example has a value to keep";
@@ -149,7 +142,7 @@ TEST_P(ValueRefusalTest, SectionSignIsRefusedAndNothingChanges) {
   }
   EXPECT_EQ(f.session().open.exposureName, "KB_3");
   EXPECT_EQ(f.engine().quit(), "");
-  EXPECT_EQ(folderBytes(project), filesBefore);
+  EXPECT_EQ(filesBelow(project), filesBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysIn, ValueRefusalTest, ::testing::ValuesIn(kWaysIn),
@@ -181,7 +174,7 @@ TEST(ValueRefusalCommitTest, CommonCommitRefusesAValueItCannotStore) {
     EntryFixture f;
     openKb3(f);
     const auto project = f.dataFolder() / "OU_Wendlach";
-    const auto filesBefore = folderBytes(project);
+    const auto filesBefore = filesBelow(project);
     f.engine().selectRow(row::site::Remark);
     f.session().state.editingPage = page_no::Site;
     const std::string before = f.page(page_no::Site).code(row::site::Remark);
@@ -190,7 +183,7 @@ TEST(ValueRefusalCommitTest, CommonCommitRefusesAValueItCannotStore) {
     EXPECT_EQ(f.dialogs.messageTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(f.page(page_no::Site).code(row::site::Remark), before);
     EXPECT_EQ(f.session().state.pendingSave, PendingSave::None);
-    EXPECT_EQ(folderBytes(project), filesBefore);
+    EXPECT_EQ(filesBelow(project), filesBefore);
   }
 }
 
@@ -201,7 +194,7 @@ TEST(ValueRefusalCommitTest, ProjectFolderWithSectionSignCannotBeChosen) {
   const fs::path odd = f.dataFolder() / "A\xC2\xA7" "B";
   fs::create_directories(odd);
   ASSERT_EQ(writeFileAtomic(odd / "A\xC2\xA7" "B.prj", "A\xA7" "B\xA7" "A\xA7" "B\r\n"), "");
-  const auto filesBefore = folderBytes(f.dataFolder());
+  const auto filesBefore = filesBelow(f.dataFolder());
   f.engine().changePage(page_no::Project);
   f.engine().selectRow(row::project::SelectProject);
   f.engine().mouseReleaseOnGrid();
@@ -214,7 +207,7 @@ TEST(ValueRefusalCommitTest, ProjectFolderWithSectionSignCannotBeChosen) {
   EXPECT_EQ(f.session().open.projectName, "OU_Wendlach");
   EXPECT_EQ(f.session().open.exposureName, "KB_3");
   EXPECT_EQ(f.session().editor.open, OpenEditor::List);
-  EXPECT_EQ(folderBytes(f.dataFolder()), filesBefore);
+  EXPECT_EQ(filesBelow(f.dataFolder()), filesBefore);
 }
 
 }  // namespace

@@ -13,12 +13,14 @@
 
 #include "base/text_codec.h"
 #include "base/text_file.h"
+#include "support/folder_bytes.h"
 #include "support/temp_folder.h"
 
 namespace velda {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::filesBelow;
 using testing::TempFolder;
 
 const fs::path kProgram = fs::path(VELDA_PROGRAM_DIR) / "velda";
@@ -27,17 +29,6 @@ std::string shellQuoted(const std::string& text) {
   std::string quoted = "'";
   for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
-}
-
-// Every file below `folder` with its bytes; links are listed, not followed.
-std::map<std::string, std::string> filesBelow(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    std::error_code error;
-    if (entry.is_symlink(error) || !entry.is_regular_file(error)) continue;
-    files[fs::relative(entry.path(), folder).string()] = readFileBytes(entry.path()).value_or("?");
-  }
-  return files;
 }
 
 struct ProcessRun {
