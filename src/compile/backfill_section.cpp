@@ -10,11 +10,13 @@ void backfill(CompilationContext& c) {
   c.level1("V E R F Ü L L U N G:");
   c.blankLines(1);
   for (int column = 0; column < store.columnCount(); ++column) {
-    if (!holdsValue(store.cell(column, 1))) continue;
+    // Every stored section is listed, also one whose upper depth is still empty.
+    if (!store.filled(column, 1)) continue;
     const auto value = [&](int row) {
       return cellValue(store.cell(column, row)).in(c.settings.codeForm);
     };
-    std::string line = value(1) + "-" + value(2) + "/ " + value(3);
+    std::string line = c.keyValue(store.cell(column, 1)).in(c.settings.codeForm) + "-" +
+                       value(2) + "/ " + value(3);
     for (int row = 4; row <= kLastRow; ++row)
       if (!value(row).empty()) line += ", " + value(row);
     c.level2(line);

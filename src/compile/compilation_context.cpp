@@ -10,6 +10,12 @@ std::string CompilationContext::pageValue(int page, int row) const {
   return grid.text(row);
 }
 
+CellValue CompilationContext::keyValue(std::string_view cell) {
+  if (holdsValue(cell)) return cellValue(cell);
+  missingInput();
+  return {std::string(kMissingInput), std::string(kMissingInput)};
+}
+
 CellValue cellValue(std::string_view cell) {
   const auto at = cell.find(kCellSeparator);
   if (at == std::string_view::npos) return {std::string(cell), std::string(cell)};

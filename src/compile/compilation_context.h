@@ -13,6 +13,15 @@ namespace velda {
 
 inline constexpr std::string_view kMissingInput = "E I N G A B E   F E H L T ! ! ! !";
 
+// A record store cell as the compilation reads it: the code before "§",
+// the text after it, the code again when the text is empty.
+struct CellValue {
+  std::string code;
+  std::string text;
+  const std::string& in(bool codeForm) const { return codeForm ? code : text; }
+};
+CellValue cellValue(std::string_view cell);
+
 struct CompilationSettings {
   bool bgkMode = false;
   bool batchMode = false;
@@ -48,19 +57,14 @@ struct CompilationContext {
     for (int i = 0; i < count; ++i) line(std::string(text));
   }
   void missingInput() { result.dataComplete = false; }
+  // The key field of a record (its depth, its installation) as listed: a
+  // record whose key is empty stays in its store and file and is counted on
+  // the site page, so it is listed too, with the general marker as its key.
+  CellValue keyValue(std::string_view cell);
 
   // A row of a page in the form of the compilation: the text, or the code
   // when the text is empty; in code form the code.
   std::string pageValue(int page, int row) const;
 };
-
-// A record store cell as the compilation reads it: the code before "§",
-// the text after it, the code again when the text is empty.
-struct CellValue {
-  std::string code;
-  std::string text;
-  const std::string& in(bool codeForm) const { return codeForm ? code : text; }
-};
-CellValue cellValue(std::string_view cell);
 
 }  // namespace velda

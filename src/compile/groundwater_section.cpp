@@ -43,6 +43,9 @@ std::string observationLine(CompilationContext& c, int column) {
   const bool codeForm = c.settings.codeForm;
   std::vector<CellValue> cells(kLastRow + 1);
   for (int row = 1; row <= kLastRow; ++row) cells[row] = cellValue(store.cell(column, row));
+  // Without its depth the observation still needs its date: the marker
+  // stands in the code too.
+  cells[1] = c.keyValue(store.cell(column, 1));
   std::string line;
   for (int row = 1; row <= kLastRow; ++row) {
     CellValue value = cells[row];
@@ -68,9 +71,10 @@ std::string observationLine(CompilationContext& c, int column) {
 }
 
 // Date and time are kept as "dd.mm.yyyy hh:mm:ss"; the drawing shows the
-// time of day without seconds.
+// time of day without seconds. Without a time the cell is "h" alone, which
+// the drawing takes for "no time".
 std::string timeOfDay(const std::string& dateTime) {
-  if (dateTime.size() <= 11) return {};
+  if (dateTime.size() <= 11) return "h";
   std::string time = dateTime.substr(11);
   if (std::count(time.begin(), time.end(), ':') == 2) time.resize(time.size() - 3);
   return time + "h";
@@ -109,7 +113,8 @@ void groundwater(CompilationContext& c) {
   c.result.view.setIndent(kGroundwaterIndent);
   c.blankLines(1);
   for (int column = 0; column < store.columnCount(); ++column) {
-    if (!holdsValue(store.cell(column, 1))) continue;
+    // Every stored record is listed, also one whose depth is still empty.
+    if (!store.filled(column, 1)) continue;
     c.level2(observationLine(c, column));
     fillTable(c, column);
   }

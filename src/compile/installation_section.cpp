@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kLastInstallationRow = 29;
 constexpr int kLastListedPipeOffset = 10;
-// Installation rows that must be filled (measuring point, pipe data).
-constexpr std::array<int, 5> kRequiredRows = {6, 7, 10, 11, 12};
+// Installation rows that must be filled (designation, measuring point, pipe data).
+constexpr std::array<int, 6> kRequiredRows = {2, 6, 7, 10, 11, 12};
 
 std::string storeValue(const CompilationContext& c, std::string_view cell) {
   return cellValue(cell).in(c.settings.codeForm);
@@ -26,12 +26,19 @@ void pipeString(CompilationContext& c, int installation, const std::string& desi
   c.blankLines(1);
   c.level2("ROHRKOLONNE: " + designation);
   c.blankLines(1);
+  const auto listed = [&](int column, int offset) {
+    return pipes.filled(column, pipeStoreRow(installation, offset));
+  };
   for (int column = 0; column < pipes.columnCount(); ++column) {
-    if (holdsValue(pipes.cell(column, pipeStoreRow(installation, kPipeDesignationOffset)))) {
+    // The pipe file keeps every pipe with an upper depth cell, also an empty one.
+    if (listed(column, kPipeDesignationOffset) || listed(column, kPipeUpperDepthOffset)) {
       for (int offset = kPipeUpperDepthOffset; offset <= kLastListedPipeOffset; ++offset) {
         const auto& cell = pipes.cell(column, pipeStoreRow(installation, offset));
-        if (cellValue(cell).code.empty()) continue;
-        c.level2(pipePage.label(pipePageRow(offset)) + ":" + storeValue(c, cell));
+        const std::string& label = pipePage.label(pipePageRow(offset));
+        if (offset == kPipeUpperDepthOffset)
+          c.level2(label + ":" + c.keyValue(cell).in(c.settings.codeForm));
+        else if (!cellValue(cell).code.empty())
+          c.level2(label + ":" + storeValue(c, cell));
       }
     }
     c.blankLines(1, " ");
@@ -42,12 +49,14 @@ void installation(CompilationContext& c, int column) {
   const auto& store = c.stores.ausbau_detail_stringgrid;
   const auto& page = c.pages[page_no::Installation];
   c.blankLines(1);
+  std::string designation;
   for (int row = 1; row <= kLastInstallationRow; ++row) {
     std::string value = storeValue(c, store.cell(column, row));
     if (value.empty() && std::ranges::find(kRequiredRows, row) != kRequiredRows.end()) {
       value = kMissingInput;
       c.missingInput();
     }
+    if (row == row::installation::Bezeichnung) designation = value;
     const std::string& label = page.label(row);
     if (row == 1) {
       c.level2(label + ":" + value);
@@ -55,7 +64,7 @@ void installation(CompilationContext& c, int column) {
       c.level3(label.ends_with(":") ? label + value : label + ":" + value);
     }
   }
-  pipeString(c, column + 1, storeValue(c, store.cell(column, row::installation::Bezeichnung)));
+  pipeString(c, column + 1, designation);
 }
 
 }  // namespace
@@ -64,8 +73,9 @@ void installations(CompilationContext& c) {
   const auto& store = c.stores.ausbau_detail_stringgrid;
   c.level1("A U S B A U T E N:");
   const int count = std::min(store.columnCount(), kMaxInstallations);
+  // Every stored installation is listed, also one whose designation is still empty.
   for (int column = 0; column < count; ++column)
-    if (holdsValue(store.cell(column, row::installation::Bezeichnung))) installation(c, column);
+    if (store.filled(column, row::installation::Bezeichnung)) installation(c, column);
 }
 
 void installationSecurity(CompilationContext& c) {

@@ -48,6 +48,9 @@ void sampleLine(CompilationContext& c, int column) {
   const bool codeForm = c.settings.codeForm;
   std::vector<CellValue> cells(kLastSampleRow + 1);
   for (int row = 1; row <= kLastSampleRow; ++row) cells[row] = cellValue(store.cell(column, row));
+  // The drawing gets the depth as stored, never the marker.
+  const std::string depthFrom = cells[1].text;
+  cells[1] = c.keyValue(store.cell(column, 1));
   const std::string kind = cells[kKindRow].code;
   bool targetMissing = false;
   for (int row = 1; row <= kLastSampleRow; ++row) {
@@ -77,7 +80,7 @@ void sampleLine(CompilationContext& c, int column) {
   auto& table = c.result.tables.samples;
   const int n = column + 1;
   table.setCell(sample_col::Number, n, std::to_string(n));
-  table.setCell(sample_col::DepthFrom, n, cells[1].text);
+  table.setCell(sample_col::DepthFrom, n, depthFrom);
   table.setCell(sample_col::DepthTo, n, cells[kDepthToRow].text);
   table.setCell(sample_col::Kind, n, cells[kKindRow].code);
   table.setCell(sample_col::InvestigationMark, n,
@@ -103,6 +106,10 @@ void waterSampleLine(CompilationContext& c, int column) {
   const bool codeForm = c.settings.codeForm;
   std::vector<CellValue> cells(kLastWaterSampleRow + 1);
   for (int row = 1; row <= kLastWaterSampleRow; ++row) cells[row] = cellValue(store.cell(column, row));
+  // A sample without installation must not take the point of an installation without name.
+  const std::string point =
+      holdsValue(store.cell(column, 1)) ? measuringPoint(c, store.cell(column, 1)) : std::string();
+  cells[1] = c.keyValue(store.cell(column, 1));
   for (int row = 3; row <= 5; ++row) {
     if (!cells[row].code.empty() || c.settings.bgkMode) continue;
     const auto& missing = kMissing[static_cast<std::size_t>(row - 3)];
@@ -113,7 +120,7 @@ void waterSampleLine(CompilationContext& c, int column) {
   if (codeForm)
     line = cells[2].code + line;
   else
-    line = cells[2].text + "m ab " + measuringPoint(c, store.cell(column, 1)) + line;
+    line = cells[2].text + "m ab " + point + line;
   for (int row = 3; row <= kLastWaterSampleRow; ++row)
     if (!cells[row].code.empty()) line += ", " + cells[row].in(codeForm);
   c.level2(line);
@@ -125,18 +132,19 @@ void samples(CompilationContext& c) {
   const auto& store = c.stores.probe_auf_StringGrid;
   c.level1("B O D E N -u. W A S S E R P R O B E N (Aufschluss):");
   c.blankLines(1, " ");
+  // Every stored sample is listed, also one whose depth is still empty.
   for (int column = 0; column < store.columnCount(); ++column)
-    if (holdsValue(store.cell(column, 1))) sampleLine(c, column);
+    if (store.filled(column, 1)) sampleLine(c, column);
 }
 
 void waterSamples(CompilationContext& c) {
   const auto& store = c.stores.Probe_aus_StringGrid;
-  if (!holdsValue(store.cell(0, 1))) return;
+  if (!store.filled(0, 1)) return;
   c.blankLines(2, " ");
   c.level1("W A S S E R P R O B E N (Ausbau):");
   c.blankLines(1, " ");
   for (int column = 0; column < store.columnCount(); ++column)
-    if (holdsValue(store.cell(column, 1))) waterSampleLine(c, column);
+    if (store.filled(column, 1)) waterSampleLine(c, column);
 }
 
 }  // namespace velda::sections

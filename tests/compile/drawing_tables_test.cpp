@@ -157,5 +157,38 @@ TEST(GroundwaterTableTest, KindForSymbolAndTimeWithSeconds) {
   EXPECT_EQ(result.tables.groundwater1.cell(4, 1), "216");
 }
 
+// The time column of every event is the time of day and "h"; without a time
+// it is "h" alone, which tells the drawing to leave the time out.
+TEST(GroundwaterTableTest, TimeColumnOfEveryEvent) {
+  struct Case {
+    std::string dateCell;
+    std::string date;
+    std::string time;
+  };
+  const std::vector<Case> cases = {
+      {"§", "", "h"},
+      {"", "", "h"},
+      {"01.04.2026§", "01.04.2026", "h"},
+      {"01.04.2026 14:05:09§", "01.04.2026", "14:05h"},
+  };
+  for (const auto& c : cases) {
+    Pages pages;
+    RecordStores stores;
+    auto& gw = stores.gw_StringGrid;
+    gw.setCell(0, 1, "2.40§");
+    gw.setCell(0, 2, "1§Grundwasser angetroffen");
+    for (int row : {3, 5, 7}) gw.setCell(0, row, c.dateCell);
+    for (int row = 8; row <= 13; ++row) gw.setCell(0, row, "§");
+    CompilationResult result;
+    showCompilation(CompilationKind::LayersAndGroundwater, pages, stores, {}, result);
+    const auto& table = result.tables.groundwater1;
+    for (int event = 1; event <= 3; ++event) {
+      const int row = groundwater_table::eventRow(event);
+      EXPECT_EQ(table.cell(1, row + groundwater_table::DateOffset), c.date) << c.dateCell << " event " << event;
+      EXPECT_EQ(table.cell(1, row + groundwater_table::TimeOffset), c.time) << c.dateCell << " event " << event;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velda
