@@ -1,7 +1,11 @@
 #pragma once
 // Runs the drawing-check tools (dxf_lint.py, audit_dxf.py, render_dxf.py)
-// on a file with Debian's python. The tools live outside the repository;
-// VELDA_DXF_TOOLS names their folder when it is not /work/shared/tools.
+// on a file with Debian's python. The tools live beside the repository in
+// ../shared/tools; VELDA_DXF_TOOLS names another folder. Under CI (the
+// variable CI set) missing tools fail the test; a developer's machine
+// without them skips it.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,14 +20,32 @@ namespace velda::testing {
 
 inline std::filesystem::path dxfToolsFolder() {
   const char* configured = std::getenv("VELDA_DXF_TOOLS");
-  return configured ? std::filesystem::path(configured)
-                    : std::filesystem::path("/work/shared/tools");
+  if (configured) return configured;
+  return std::filesystem::path(VELDA_SOURCE_DIR).parent_path() / "shared" / "tools";
 }
 
 inline bool dxfToolsAvailable() {
   return std::filesystem::exists("/usr/bin/python3") &&
          std::filesystem::exists(dxfToolsFolder() / "dxf_lint.py");
 }
+
+inline bool dxfToolsRequired() { return std::getenv("CI") != nullptr; }
+
+}  // namespace velda::testing
+
+// Ends the test when the drawing-check tools are missing: a failure under CI,
+// a skip elsewhere.
+#define VELDA_REQUIRE_DXF_TOOLS()                                                        \
+  do {                                                                                   \
+    if (!::velda::testing::dxfToolsAvailable()) {                                        \
+      if (::velda::testing::dxfToolsRequired())                                          \
+        FAIL() << "drawing-check tools not found in " << ::velda::testing::dxfToolsFolder(); \
+      GTEST_SKIP() << "drawing-check tools not found in "                                \
+                   << ::velda::testing::dxfToolsFolder();                                \
+    }                                                                                    \
+  } while (false)
+
+namespace velda::testing {
 
 struct ToolRun {
   int exitCode = -1;

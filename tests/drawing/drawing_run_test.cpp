@@ -137,7 +137,7 @@ TEST_F(DrawingRun, WritesTheAssembledDrawingWithTheNextFreeHandle) {
   EXPECT_EQ(std::distance(fs::directory_iterator(site()), fs::directory_iterator()), 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(program()), fs::directory_iterator()), 10);
 
-  if (!testing::dxfToolsAvailable()) GTEST_SKIP() << "drawing-check tools not found";
+  VELDA_REQUIRE_DXF_TOOLS();
   const auto lint = testing::runDxfTool("dxf_lint.py", result.output);
   EXPECT_EQ(lint.exitCode, 0) << lint.report;
   EXPECT_EQ(lint.report.find("WARN"), std::string::npos) << lint.report;
@@ -363,7 +363,10 @@ TEST_F(DrawingRun, NumbersNoSheetCanHoldStopTheRunAndKeepTheOldDrawing) {
     EXPECT_EQ(result.written, c.shown.empty());
     if (c.shown.empty()) {
       EXPECT_TRUE(dialogs.messages.empty());
-      if (!testing::dxfToolsAvailable()) continue;
+      if (!testing::dxfToolsAvailable()) {
+        EXPECT_FALSE(testing::dxfToolsRequired()) << "drawing-check tools not found";
+        continue;
+      }
       EXPECT_EQ(testing::runDxfTool("dxf_lint.py", result.output).exitCode, 0);
       EXPECT_EQ(testing::runDxfTool("audit_dxf.py", result.output).exitCode, 0);
       continue;

@@ -1,7 +1,6 @@
 // The entities wrapped in a minimal AutoCAD R2000 file (head and end in
 // tests/drawing/data) must give a drawing that DXF readers open without
-// repairs. The drawing-check tools are outside the repository; the test is
-// skipped where they are not installed (VELDA_DXF_TOOLS names their folder).
+// repairs, checked by the drawing-check tools beside the repository.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,12 +10,9 @@
 
 #include "base/text_file.h"
 #include "drawing/dxf_number_format.h"
+#include "drawing/drawing_run_dxf_tools.h"
 #include "drawing/dxf_writer.h"
 #include "support/temp_folder.h"
-
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 namespace velda {
 namespace {
@@ -24,12 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(VELDA_SOURCE_DIR) / "tests" / "drawing" / "data";
-const fs::path kPython = "/usr/bin/python3";
-
-fs::path toolsFolder() {
-  const char* configured = std::getenv("VELDA_DXF_TOOLS");
-  return configured ? fs::path(configured) : fs::path("/work/shared/tools");
-}
 
 // The position of the handle seed value: two lines after "$HANDSEED".
 std::size_t handleSeedLine(const std::vector<std::string>& head) {
@@ -60,22 +50,6 @@ void drawEveryKind(DrawingCanvas& canvas) {
   canvas.dxf_bogen("PROBEN", 70, -50, 2, 0, 180);
 }
 
-int runTool(const std::string& tool, const fs::path& file, const fs::path& report) {
-  const std::string command = kPython.string() + " \"" + (toolsFolder() / tool).string() +
-                              "\" \"" + file.string() + "\" > \"" + report.string() +
-                              "\" 2>&1";
-  const int status = std::system(command.c_str());
-#ifdef _WIN32
-  return status;
-#else
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-}
-
-std::string reportText(const fs::path& report) {
-  return readFileBytes(report).value_or("(no report)");
-}
-
 TEST(DxfSkeletonFile, EntitiesInAMinimalR2000FilePassLintAndAudit) {
   auto head = readTextLines(kData / "minimal_head.dxf");
   auto end = readTextLines(kData / "minimal_end.dxf");
@@ -102,14 +76,12 @@ TEST(DxfSkeletonFile, EntitiesInAMinimalR2000FilePassLintAndAudit) {
   EXPECT_NE(bytes.find("\xFC" "ber Gel\xE4nde\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("$HANDSEED\r\n  5\r\n2AD\r\n"), std::string::npos);
 
-  if (!fs::exists(kPython) || !fs::exists(toolsFolder() / "dxf_lint.py")) {
-    GTEST_SKIP() << "drawing-check tools not found in " << toolsFolder();
-  }
-  const fs::path lint = folder / "lint.txt";
-  EXPECT_EQ(runTool("dxf_lint.py", drawing, lint), 0) << reportText(lint);
-  EXPECT_EQ(reportText(lint).find("WARN"), std::string::npos) << reportText(lint);
-  const fs::path audit = folder / "audit.txt";
-  EXPECT_EQ(runTool("audit_dxf.py", drawing, audit), 0) << reportText(audit);
+  VELDA_REQUIRE_DXF_TOOLS();
+  const auto lint = testing::runDxfTool("dxf_lint.py", drawing);
+  EXPECT_EQ(lint.exitCode, 0) << lint.report;
+  EXPECT_EQ(lint.report.find("WARN"), std::string::npos) << lint.report;
+  const auto audit = testing::runDxfTool("audit_dxf.py", drawing);
+  EXPECT_EQ(audit.exitCode, 0) << audit.report;
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(DrawingTemplates, CommittedFilesAreWhatTheToolMakesNow) {
 }
 
 TEST(DrawingTemplates, EveryHeadClosedByTheEndPassesLintAndAudit) {
-  if (!testing::dxfToolsAvailable()) GTEST_SKIP() << "drawing-check tools not found";
+  VELDA_REQUIRE_DXF_TOOLS();
   testing::TempFolder folder;
   const std::string end = templateBytes("es.dxf");
   ASSERT_FALSE(end.empty());

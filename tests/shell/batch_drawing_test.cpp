@@ -332,7 +332,7 @@ TEST(BatchDrawingRun, DamagedTemplateWritesNoDrawingAndFails) {
 // Every format of the example exposure is read by third-party DXF readers
 // without complaint and renders.
 TEST(BatchDrawingRun, DrawnExampleFilesPassTheDxfReaders) {
-  if (!testing::dxfToolsAvailable()) GTEST_SKIP() << "the DXF check tools are not installed";
+  VELDA_REQUIRE_DXF_TOOLS();
   for (const auto& [options, file] :
        {std::pair{"PW1O2FIxD", "KB_3_schicht.dxf"}, std::pair{"PA5O4SIxD", "KB_3_schicht.dxf"},
         std::pair{"PW2O1FIxD", "KB_3_schicht.dxf"}, std::pair{"PW1O3FIxD", "KB_3_schicht.dxf"},
