@@ -53,17 +53,17 @@ class ExposureFolder : public benchmark::Fixture {
     std::filesystem::create_directories(folder);
     RecordStores stores;
     Pages pages = benchPages();
-    fillLayers(stores.Schichten_StringGrid);
-    fillSimple(stores.probe_auf_StringGrid, kSamples, 13);
-    fillSimple(stores.gw_StringGrid, 2, 13);
-    fillSimple(stores.ausbau_detail_stringgrid, kInstallations, 33);
-    fillSimple(stores.verf_StringGrid, 6, 7);
-    fillSimple(stores.Probe_aus_StringGrid, 4, 10);
-    fillPipes(stores.Pegel_StringGrid);
+    fillLayers(stores.layers);
+    fillSimple(stores.samples, kSamples, 13);
+    fillSimple(stores.groundwater, 2, 13);
+    fillSimple(stores.installations, kInstallations, 33);
+    fillSimple(stores.backfill, 6, 7);
+    fillSimple(stores.waterSamples, 4, 10);
+    fillPipes(stores.pipes);
     for (const auto& layout : kStoreLayouts)
       if (layout.kind != StoreKind::Pipe)
         writeStoreFile(layout.kind, stores, pages, path(layout.kind), dialogs);
-    writePipeFile(stores.Pegel_StringGrid, path(StoreKind::Pipe), dialogs);
+    writePipeFile(stores.pipes, path(StoreKind::Pipe), dialogs);
   }
   void TearDown(const benchmark::State&) override {
     std::error_code ignored;

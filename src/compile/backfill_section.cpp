@@ -6,7 +6,7 @@ namespace velda::sections {
 
 void backfill(CompilationContext& c) {
   constexpr int kLastRow = 7;
-  const auto& store = c.stores.verf_StringGrid;
+  const auto& store = c.stores.backfill;
   c.level1("V E R F Ü L L U N G:");
   c.blankLines(1);
   for (int column = 0; column < store.columnCount(); ++column) {

@@ -39,7 +39,7 @@ const GroundwaterEvent* eventWithDateRow(int row) {
 }
 
 std::string observationLine(CompilationContext& c, int column) {
-  const auto& store = c.stores.gw_StringGrid;
+  const auto& store = c.stores.groundwater;
   const bool codeForm = c.settings.codeForm;
   std::vector<CellValue> cells(kLastRow + 1);
   for (int row = 1; row <= kLastRow; ++row) cells[row] = cellValue(store.cell(column, row));
@@ -87,7 +87,7 @@ std::string kindForSymbol(const std::string& kind) {
 void fillTable(CompilationContext& c, int record) {
   using namespace groundwater_table;
   if (record >= MaxRecords) return;
-  const auto& store = c.stores.gw_StringGrid;
+  const auto& store = c.stores.groundwater;
   auto& table = c.result.tables.groundwater1;
   const auto code = [&](int row) { return cellValue(store.cell(record, row)).code; };
   const int valueCol = valueColumn(record);
@@ -108,7 +108,7 @@ void fillTable(CompilationContext& c, int record) {
 }  // namespace
 
 void groundwater(CompilationContext& c) {
-  const auto& store = c.stores.gw_StringGrid;
+  const auto& store = c.stores.groundwater;
   c.level1("G R U N D W A S S E R:");
   c.result.view.setIndent(kGroundwaterIndent);
   c.blankLines(1);

@@ -21,7 +21,7 @@ std::string storeValue(const CompilationContext& c, std::string_view cell) {
 }
 
 void pipeString(CompilationContext& c, int installation, const std::string& designation) {
-  const auto& pipes = c.stores.Pegel_StringGrid;
+  const auto& pipes = c.stores.pipes;
   const auto& pipePage = c.pages[page_no::Pipe];
   c.blankLines(1);
   c.level2("ROHRKOLONNE: " + designation);
@@ -46,7 +46,7 @@ void pipeString(CompilationContext& c, int installation, const std::string& desi
 }
 
 void installation(CompilationContext& c, int column) {
-  const auto& store = c.stores.ausbau_detail_stringgrid;
+  const auto& store = c.stores.installations;
   const auto& page = c.pages[page_no::Installation];
   c.blankLines(1);
   std::string designation;
@@ -70,7 +70,7 @@ void installation(CompilationContext& c, int column) {
 }  // namespace
 
 void installations(CompilationContext& c) {
-  const auto& store = c.stores.ausbau_detail_stringgrid;
+  const auto& store = c.stores.installations;
   c.level1("A U S B A U T E N:");
   const int count = std::min(store.columnCount(), kMaxInstallations);
   // Every stored installation is listed, also one whose designation is still empty.

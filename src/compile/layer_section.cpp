@@ -83,13 +83,13 @@ void fillLayerRow(CompilationContext& c, int n, const std::string& source, int c
   for (int col : {ShiftAtBottom, ShiftCopy, LineCount}) table.setCell(col, n, {});
   std::string text = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
   table.setCell(Text, n, c.settings.withStratigraphy ? text : withoutStratigraphy(text));
-  fillComponents(table, n, c.stores.Schichten_StringGrid, column);
+  fillComponents(table, n, c.stores.layers, column);
 }
 
 }  // namespace
 
 void layers(CompilationContext& c) {
-  const auto& store = c.stores.Schichten_StringGrid;
+  const auto& store = c.stores.layers;
   c.level1("S C H I C H T B E S C H R E I B U N G:");
   c.result.view.setIndent(kLayerIndent);
   c.blankLines(1, " ");

@@ -44,7 +44,7 @@ const Missing* missingIn(int row, const std::string& kind, bool bgkMode) {
 }
 
 void sampleLine(CompilationContext& c, int column) {
-  const auto& store = c.stores.probe_auf_StringGrid;
+  const auto& store = c.stores.samples;
   const bool codeForm = c.settings.codeForm;
   std::vector<CellValue> cells(kLastSampleRow + 1);
   for (int row = 1; row <= kLastSampleRow; ++row) cells[row] = cellValue(store.cell(column, row));
@@ -89,7 +89,7 @@ void sampleLine(CompilationContext& c, int column) {
 
 // The measuring point of the installation a water sample was taken from.
 std::string measuringPoint(const CompilationContext& c, const std::string& installationCell) {
-  const auto& installations = c.stores.ausbau_detail_stringgrid;
+  const auto& installations = c.stores.installations;
   for (int column = 0; column < installations.columnCount(); ++column)
     if (installations.cell(column, kInstallationDesignationRow) == installationCell)
       return cellValue(installations.cell(column, kMeasuringPointRow)).text;
@@ -102,7 +102,7 @@ void waterSampleLine(CompilationContext& c, int column) {
       {"ENTNAHMEDATUM   F E H L T ! ! ! !", true},      // row 4
       {"UNTERSUCHUNGSZIEL   F E H L T ! ! ! !", false},  // row 5
   }};
-  const auto& store = c.stores.Probe_aus_StringGrid;
+  const auto& store = c.stores.waterSamples;
   const bool codeForm = c.settings.codeForm;
   std::vector<CellValue> cells(kLastWaterSampleRow + 1);
   for (int row = 1; row <= kLastWaterSampleRow; ++row) cells[row] = cellValue(store.cell(column, row));
@@ -129,7 +129,7 @@ void waterSampleLine(CompilationContext& c, int column) {
 }  // namespace
 
 void samples(CompilationContext& c) {
-  const auto& store = c.stores.probe_auf_StringGrid;
+  const auto& store = c.stores.samples;
   c.level1("B O D E N -u. W A S S E R P R O B E N (Aufschluss):");
   c.blankLines(1, " ");
   // Every stored sample is listed, also one whose depth is still empty.
@@ -138,7 +138,7 @@ void samples(CompilationContext& c) {
 }
 
 void waterSamples(CompilationContext& c) {
-  const auto& store = c.stores.Probe_aus_StringGrid;
+  const auto& store = c.stores.waterSamples;
   if (!store.filled(0, 1)) return;
   c.blankLines(2, " ");
   c.level1("W A S S E R P R O B E N (Ausbau):");

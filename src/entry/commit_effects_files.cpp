@@ -84,7 +84,7 @@ bool writePipes(EntrySession& session) {
   if (!exposureNamed(session)) return false;
   const auto file = storeFilePath(openExposureFolder(session),
                                   folderSafeName(session.open.exposureName), StoreKind::Pipe);
-  if (!writePipeFile(session.stores.Pegel_StringGrid, file, session.dialogs)) return false;
+  if (!writePipeFile(session.stores.pipes, file, session.dialogs)) return false;
   session.state.pendingSave = PendingSave::None;
   return true;
 }

@@ -35,7 +35,7 @@ inline constexpr std::array<MeasuringPoint, 2> kMeasuringPoints{{
 inline constexpr const char* kPipeTopKind = "1";
 
 bool nameTakenByAnother(const EntrySession& session, const std::string& name) {
-  const auto& installations = session.stores.ausbau_detail_stringgrid;
+  const auto& installations = session.stores.installations;
   const int current = session.stores.current.installation - 1;
   for (int column = 0; column < installations.columnCount() && column < kMaxInstallations;
        ++column) {
@@ -48,7 +48,7 @@ bool nameTakenByAnother(const EntrySession& session, const std::string& name) {
 // The pipes and water samples carry the name of their installation.
 void renameInRecords(EntrySession& session, const std::string& oldName,
                      const std::string& newName) {
-  renameInstallation(session.stores.Pegel_StringGrid, session.stores.Probe_aus_StringGrid,
+  renameInstallation(session.stores.pipes, session.stores.waterSamples,
                      session.stores.current.installation, oldName, newName);
   // The pages show a pipe and a water sample; left with the old name, their
   // next storing would bring it back.

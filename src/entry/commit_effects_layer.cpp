@@ -58,7 +58,7 @@ int lastRow(const PageGrid& page) { return page.rowCount() - 1; }
 // Some other layer already has exactly this pair of depths.
 bool depthPairTaken(const EntrySession& session, const std::string& upper,
                     const std::string& lower) {
-  return findLayer(session.stores.Schichten_StringGrid, makeStoreCell(upper, upper),
+  return findLayer(session.stores.layers, makeStoreCell(upper, upper),
                    makeStoreCell(lower, lower));
 }
 
@@ -72,7 +72,7 @@ void inheritStratigraphy(EntrySession& session) {
   auto& page4 = session.pages[page_no::Layer];
   const int previous = session.stores.current.layer - 2;
   if (!session.state.bgkMode || hasCode(page4, layer::Stratigraphie) || previous < 0) return;
-  auto parts = splitStoreCell(session.stores.Schichten_StringGrid.cell(previous, layer::Stratigraphie));
+  auto parts = splitStoreCell(session.stores.layers.cell(previous, layer::Stratigraphie));
   setValue(page4, layer::Stratigraphie, parts.code, parts.text);
 }
 
@@ -138,7 +138,7 @@ void enterComponent(EntrySession& session, int row) {
 
 void goToLayer(EntrySession& session) {
   auto& page4 = session.pages[page_no::Layer];
-  const auto& layers = session.stores.Schichten_StringGrid;
+  const auto& layers = session.stores.layers;
   const double target = numberIn(page4, layer::GeheZuSchicht);
   int found = 1;
   for (int column = 0; column < layers.recordCount(); ++column)

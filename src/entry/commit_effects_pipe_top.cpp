@@ -28,7 +28,7 @@ void moveCell(RecordStore& pipes, int column, int row, double shift) {
 // upper depth only, or every depth and filter of the string.
 void shiftPipes(EntrySession& session, double newTop, bool onlyFirst) {
   auto& stores = session.stores;
-  auto& pipes = stores.Pegel_StringGrid;
+  auto& pipes = stores.pipes;
   const int installation = stores.current.installation;
   const int upper = pipeStoreRow(installation, kPipeUpperDepthOffset);
   if (!holdsValue(pipes.cell(0, upper))) return;  // no partial pipes yet

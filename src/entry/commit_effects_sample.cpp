@@ -89,7 +89,7 @@ void sampleAfterWrite(EntrySession& session, int row) {
   if (row == kResultsRow) collectResult(session);
   storeRecord(StoreKind::Sample, session.stores, session.pages);
   if (writeStore(session, StoreKind::Sample)) writeSite(session);
-  const auto& samples = session.stores.probe_auf_StringGrid;
+  const auto& samples = session.stores.samples;
   session.window.caption = sampleWindowCaption(session.pages[page_no::Site], samples.columnCount(),
                                                static_cast<int>(session.state.pendingSave));
 }

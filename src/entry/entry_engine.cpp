@@ -162,7 +162,7 @@ void EntryEngine::openList(int page, int row) {
   s.editor.editEnabled = false;
   const std::string& width = s.pages[page].width(row);
   if (width == "997") {
-    fillInstallationList(s.stores.ausbau_detail_stringgrid, s.lists);
+    fillInstallationList(s.stores.installations, s.lists);
   } else if (width == "998" || width == "999") {
     const SelectionLists filled =
         width == "998" ? fillProjectList(s.open.dataFolder, s.state.bgkMode)

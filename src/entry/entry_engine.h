@@ -24,12 +24,12 @@ class EntryEngine {
   EntrySession& session() { return session_; }
 
   // ---- the page grid ----
-  // `StringGridSelectCell`: a row of the active page becomes the current row.
+  // A row of the active page becomes the current row.
   void selectRow(int row);
-  // `StringGridMouseUp`, `StringGridDblClick`: start editing the selected row.
+  // A click or double click on the grid starts editing the selected row.
   void mouseReleaseOnGrid() { startEditing(); }
   void doubleClickGrid() { startEditing(); }
-  // `aktives_StringGridKeyDown`.
+  // A key pressed on the grid of the active page.
   void pressGridKey(GridKey key);
 
   // ---- the edit field ----

@@ -73,7 +73,7 @@ void applyTypeRules(EntrySession& session, PageGrid& page) {
 
   page.setType(kDateRow, "T");
   if (!hasValue(page, kDateRow)) {
-    const std::string date = defaultSamplingDate(session.stores.probe_auf_StringGrid);
+    const std::string date = defaultSamplingDate(session.stores.samples);
     setValue(page, kDateRow, date, date);
   }
   setTypes(page, ".", {12, 13});

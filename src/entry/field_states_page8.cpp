@@ -25,7 +25,7 @@ bool isFilterPipe(std::string_view kind) { return kind == "fs" || kind == "fu"; 
 // the installation's bottom at the latest, and is of the same make.
 void continuePreviousPipe(EntrySession& session, PageGrid& page) {
   const RecordStores& stores = session.stores;
-  const RecordStore& pipes = stores.Pegel_StringGrid;
+  const RecordStore& pipes = stores.pipes;
   const int installation = stores.current.installation;
   const int previous = stores.current.pipe - 2;  // column of the pipe above
   const std::string& top = pipes.cell(previous, pipeStoreRow(installation, kPipeUpperDepthOffset));

@@ -19,7 +19,7 @@ constexpr std::string_view kRestWaterPrefix = "RWSP ab ";
 // The ground level minus the shaft cover's height of the first installation
 // measured at a shaft cover: the shaft's height above ground.
 std::string shaftHeight(const EntrySession& session) {
-  const RecordStore& installations = session.stores.ausbau_detail_stringgrid;
+  const RecordStore& installations = session.stores.installations;
   for (int column = 0; column < installations.columnCount(); ++column) {
     if (splitStoreCell(installations.cell(column, kSecondPointKindRow)).code != kShaftCover)
       continue;
@@ -33,7 +33,7 @@ std::string shaftHeight(const EntrySession& session) {
 // The name of the first measuring point of the named installation ("ROK",
 // "GOK", ...); empty when the installation or its point is unknown.
 std::string firstMeasuringPoint(const EntrySession& session, const std::string& installation) {
-  const RecordStore& installations = session.stores.ausbau_detail_stringgrid;
+  const RecordStore& installations = session.stores.installations;
   for (int column = 0; column < installations.columnCount(); ++column) {
     if (splitStoreCell(installations.cell(column, kInstallationNameRow)).code != installation)
       continue;

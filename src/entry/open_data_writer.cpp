@@ -55,7 +55,7 @@ std::string OpenDataWriter::writeFile(FileKind kind) {
       return writeSecurityFile(s.pages[10], projectFolder, exposure);
     case FileKind::Pipes: {
       const auto file = exposureFilePath(projectFolder, exposure, ".peg");
-      return writePipeFile(s.stores.Pegel_StringGrid, file, s.dialogs) ? std::string()
+      return writePipeFile(s.stores.pipes, file, s.dialogs) ? std::string()
                                                                        : notWritten(file);
     }
     case FileKind::Probing:

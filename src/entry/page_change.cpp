@@ -85,21 +85,21 @@ void prepareSite(EntrySession& s) {
   for (int page : {page_no::Exposure, page_no::ExternalBackup, page_no::Compilations})
     showTab(s, page);
   if (hasCode(s, page_no::Layer, row::layer::TeufeBis)) showTab(s, page_no::Layer);
-  if (st.gw_StringGrid.recordCount() > 0) {
+  if (st.groundwater.recordCount() > 0) {
     showTab(s, page_no::Groundwater);
     showTab(s, page_no::Installation);
   } else {
     hideTab(s, page_no::Installation);
   }
-  if (anyColumnHolds(st.probe_auf_StringGrid, row::sample::Probenart)) showTab(s, page_no::Sample);
-  if (anyColumnHolds(st.ausbau_detail_stringgrid, row::installation::Bezeichnung)) {
+  if (anyColumnHolds(st.samples, row::sample::Probenart)) showTab(s, page_no::Sample);
+  if (anyColumnHolds(st.installations, row::installation::Bezeichnung)) {
     for (int page : {page_no::Installation, page_no::Security, page_no::WaterSample})
       showTab(s, page);
   }
-  if (anyPipeHasBottom(st.Pegel_StringGrid)) showTab(s, page_no::Pipe);
+  if (anyPipeHasBottom(st.pipes)) showTab(s, page_no::Pipe);
   showTab(s, page_no::Backfill);
   if (hasCode(s, page_no::Security, row::security::SchachtDurchmesser)) showTab(s, page_no::Security);
-  if (anyColumnHolds(st.Probe_aus_StringGrid, row::water_sample::TeufeVon))
+  if (anyColumnHolds(st.waterSamples, row::water_sample::TeufeVon))
     showTab(s, page_no::WaterSample);
 }
 
@@ -121,7 +121,7 @@ void prepareLayers(EntrySession& s) {
   s.window.caption = layerCaption(s);
   s.menu.layerBlocksEnabled = true;
   if (!hasCode(s, page_no::Layer, row::layer::TeufeVon) &&
-      s.stores.Schichten_StringGrid.recordCount() == 0) {
+      s.stores.layers.recordCount() == 0) {
     load(s, StoreKind::Layer, 1);
     setCodeAndText(s.pages[page_no::Layer], row::layer::TeufeVon, "0.00");
     s.stores.current.groundwater = 1;
@@ -136,7 +136,7 @@ void prepareGroundwater(EntrySession& s) {
 
 void prepareSamples(EntrySession& s) {
   s.window.caption =
-      sampleWindowCaption(s.pages[page_no::Site], s.stores.probe_auf_StringGrid.recordCount(),
+      sampleWindowCaption(s.pages[page_no::Site], s.stores.samples.recordCount(),
                           static_cast<int>(s.state.pendingSave));
   commonPreparation(s);
   setDeleteMenu(s, "akt. Probe löschen", "akt. Probe wirklich löschen");
@@ -163,7 +163,7 @@ std::string defaultFirstPipeBottom(double top, double bottom) {
 
 void preparePipes(EntrySession& s) {
   const std::string count =
-      std::to_string(s.stores.ausbau_detail_stringgrid.recordCount());
+      std::to_string(s.stores.installations.recordCount());
   setCodeAndText(s.pages[page_no::Site], row::site::InstallationCount, count);
   commonPreparation(s);
   setDeleteMenu(s, "akt. Teilrohr löschen", "akt. Teilrohr wirklich löschen");

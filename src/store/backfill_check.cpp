@@ -9,7 +9,7 @@ constexpr int kColumnsToCheck = 3;
 }
 
 SequenceCheckResult checkBackfillSequence(RecordStores& stores) {
-  auto& backfill = stores.verf_StringGrid;
+  auto& backfill = stores.backfill;
   SequenceCheckResult result;
   const auto remembered = rememberRows12(backfill, stores.current.backfill);
   if (backfill.columnCount() < kColumnsToCheck) return result;

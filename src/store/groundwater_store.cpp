@@ -6,7 +6,7 @@
 namespace velda {
 
 void orderGroundwater(RecordStores& stores) {
-  auto& store = stores.gw_StringGrid;
+  auto& store = stores.groundwater;
   const auto remembered = rememberRows12(store, stores.current.groundwater);
   removeColumnsWithoutRow1(store);
   bubbleSortColumns(store, kGroundwaterDepthRow, [&](int left, int right) {

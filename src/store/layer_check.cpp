@@ -8,7 +8,7 @@ namespace velda {
 namespace {
 
 void scanForGap(RecordStores& stores, LayerCheckResult& result) {
-  const auto& layers = stores.Schichten_StringGrid;
+  const auto& layers = stores.layers;
   for (int k = 0; k + 1 < layers.columnCount(); ++k) {
     if (!layers.filled(k + 1, kLayerLowerDepthRow)) continue;
     const auto upperBelow = withoutLastCharacter(layers.cell(k + 1, kLayerUpperDepthRow));
@@ -50,7 +50,7 @@ bool anyMainComponentMissing(const RecordStore& layers) {
 }  // namespace
 
 LayerCheckResult checkLayerTable(RecordStores& stores, Pages& pages) {
-  auto& layers = stores.Schichten_StringGrid;
+  auto& layers = stores.layers;
   const auto& page = pages[4];
   const RowPair shown{page.code(kLayerUpperDepthRow) + std::string(kCellSeparator),
                       page.code(kLayerLowerDepthRow) + std::string(kCellSeparator)};

@@ -15,7 +15,7 @@ bool sameDepth(double a, double b) { return std::llround(a * 100.0) == std::llro
 }  // namespace
 
 void storeLayer(RecordStores& stores, Pages& pages, const std::string& description) {
-  auto& layers = stores.Schichten_StringGrid;
+  auto& layers = stores.layers;
   const int column = stores.current.layer - 1;
   copyPageToColumn(pages[4], storeLayout(StoreKind::Layer).pageLastRow, layers, column);
   layers.setCell(column, kLayerDescriptionRow, description);
@@ -46,7 +46,7 @@ bool findLayer(const RecordStore& layers, const std::string& upperCell,
 }
 
 bool orderLayers(RecordStores& stores) {
-  auto& layers = stores.Schichten_StringGrid;
+  auto& layers = stores.layers;
   bool swappedAny = false;
   for (bool swapped = true; swapped;) {
     swapped = false;
@@ -74,7 +74,7 @@ bool orderLayers(RecordStores& stores) {
 NextLayerResult nextLayer(RecordStores& stores, Pages& pages, const std::string& description,
                           double exposureEndDepth) {
   storeLayer(stores, pages, description);
-  auto& layers = stores.Schichten_StringGrid;
+  auto& layers = stores.layers;
   auto& page = pages[4];
   if (stores.holeFilling) {
     const int newLayer = layers.recordCount() + 1;

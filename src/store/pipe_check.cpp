@@ -11,7 +11,7 @@ constexpr int kColumnsToCheck = 3;
 }
 
 SequenceCheckResult checkPipeString(RecordStores& stores) {
-  auto& pipes = stores.Pegel_StringGrid;
+  auto& pipes = stores.pipes;
   const int installation = stores.current.installation;
   SequenceCheckResult result;
   if (installation < 1 || installation > kMaxInstallations) return result;

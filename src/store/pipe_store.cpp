@@ -9,7 +9,7 @@ constexpr int kStoredPipeOffsets = 14;
 }
 
 void storePipe(RecordStores& stores, const PageGrid& page) {
-  auto& store = stores.Pegel_StringGrid;
+  auto& store = stores.pipes;
   const int installation = stores.current.installation;
   if (installation < 1 || installation > kMaxInstallations) return;
   const int column = stores.current.pipe - 1;
@@ -23,7 +23,7 @@ void storePipe(RecordStores& stores, const PageGrid& page) {
 }
 
 void showPipe(const RecordStores& stores, int n, PageGrid& page) {
-  const auto& store = stores.Pegel_StringGrid;
+  const auto& store = stores.pipes;
   const int installation = stores.current.installation;
   if (installation < 1 || installation > kMaxInstallations) return;
   const int column = n - 1;

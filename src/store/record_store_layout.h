@@ -11,7 +11,7 @@ enum class StoreKind { Layer, Groundwater, Sample, Installation, Pipe, Backfill,
 
 struct StoreLayout {
   StoreKind kind;
-  std::string_view gridName;     // the store's name in the program
+  std::string_view name;         // what the store holds, as the code names it
   int page;                      // data page that shows one record
   int pageLastRow;               // last field row of that page
   int storeLastRow;              // last row of the store
@@ -23,14 +23,14 @@ struct StoreLayout {
 
 // clang-format off
 inline constexpr std::array<StoreLayout, 7> kStoreLayouts = {{
-  // kind                     grid name                   page last store lines ext     marker           count
-  {StoreKind::Layer,        "Schichten_StringGrid",        4, 121, 122, 121, ".sht", "SCHICHT",       25},
-  {StoreKind::Groundwater,  "gw_StringGrid",               5,  13,  13,  13, ".gwf", "GW_AUF",        26},
-  {StoreKind::Sample,       "probe_auf_StringGrid",        6,  13,  13,  13, ".paf", "PROBE_AUF",     27},
-  {StoreKind::Installation, "ausbau_detail_stringgrid",    7,  33,  33,  33, ".abd", "AUSBAU_DETAIL", 28},
-  {StoreKind::Pipe,         "Pegel_StringGrid",            8,  15,  80,  15, ".peg", "AUSBAU_",        0},
-  {StoreKind::Backfill,     "verf_StringGrid",             9,   7,   7,   7, ".vef", "VERFUELLUNG_",   0},
-  {StoreKind::WaterSample,  "Probe_aus_StringGrid",       11,  10,  10,  10, ".pab", "PROBE_AUS",     29},
+  // kind                   name             page last store lines ext     marker           count
+  {StoreKind::Layer,        "layers",        4, 121, 122, 121, ".sht", "SCHICHT",       25},
+  {StoreKind::Groundwater,  "groundwater",   5,  13,  13,  13, ".gwf", "GW_AUF",        26},
+  {StoreKind::Sample,       "samples",       6,  13,  13,  13, ".paf", "PROBE_AUF",     27},
+  {StoreKind::Installation, "installations", 7,  33,  33,  33, ".abd", "AUSBAU_DETAIL", 28},
+  {StoreKind::Pipe,         "pipes",         8,  15,  80,  15, ".peg", "AUSBAU_",        0},
+  {StoreKind::Backfill,     "backfill",      9,   7,   7,   7, ".vef", "VERFUELLUNG_",   0},
+  {StoreKind::WaterSample,  "waterSamples",  11,  10,  10,  10, ".pab", "PROBE_AUS",     29},
 }};
 // clang-format on
 

@@ -13,7 +13,7 @@ ExposureRecordsOpened openExposureRecords(const std::filesystem::path& exposureF
   const auto read = [&](StoreKind kind) {
     const auto file = storeFilePath(exposureFolder, baseName, kind);
     const bool ok = kind == StoreKind::Pipe
-                        ? readPipeFile(stores.Pegel_StringGrid, file, dialogs)
+                        ? readPipeFile(stores.pipes, file, dialogs)
                         : readStoreFile(kind, stores, pages, file, dialogs);
     opened.allRead = opened.allRead && ok;
   };

@@ -8,15 +8,15 @@ RecordStore& RecordStores::store(StoreKind kind) {
 
 const RecordStore& RecordStores::store(StoreKind kind) const {
   switch (kind) {
-    case StoreKind::Layer: return Schichten_StringGrid;
-    case StoreKind::Groundwater: return gw_StringGrid;
-    case StoreKind::Sample: return probe_auf_StringGrid;
-    case StoreKind::Installation: return ausbau_detail_stringgrid;
-    case StoreKind::Pipe: return Pegel_StringGrid;
-    case StoreKind::Backfill: return verf_StringGrid;
-    case StoreKind::WaterSample: return Probe_aus_StringGrid;
+    case StoreKind::Layer: return layers;
+    case StoreKind::Groundwater: return groundwater;
+    case StoreKind::Sample: return samples;
+    case StoreKind::Installation: return installations;
+    case StoreKind::Pipe: return pipes;
+    case StoreKind::Backfill: return backfill;
+    case StoreKind::WaterSample: return waterSamples;
   }
-  return Schichten_StringGrid;
+  return layers;
 }
 
 int& RecordStores::currentRecord(StoreKind kind) {

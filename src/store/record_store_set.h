@@ -26,13 +26,13 @@ struct CurrentRecords {
 };
 
 struct RecordStores {
-  RecordStore Schichten_StringGrid{storeLayout(StoreKind::Layer).storeLastRow};
-  RecordStore gw_StringGrid{storeLayout(StoreKind::Groundwater).storeLastRow};
-  RecordStore probe_auf_StringGrid{storeLayout(StoreKind::Sample).storeLastRow};
-  RecordStore ausbau_detail_stringgrid{storeLayout(StoreKind::Installation).storeLastRow};
-  RecordStore Pegel_StringGrid{storeLayout(StoreKind::Pipe).storeLastRow};
-  RecordStore verf_StringGrid{storeLayout(StoreKind::Backfill).storeLastRow};
-  RecordStore Probe_aus_StringGrid{storeLayout(StoreKind::WaterSample).storeLastRow};
+  RecordStore layers{storeLayout(StoreKind::Layer).storeLastRow};
+  RecordStore groundwater{storeLayout(StoreKind::Groundwater).storeLastRow};
+  RecordStore samples{storeLayout(StoreKind::Sample).storeLastRow};
+  RecordStore installations{storeLayout(StoreKind::Installation).storeLastRow};
+  RecordStore pipes{storeLayout(StoreKind::Pipe).storeLastRow};
+  RecordStore backfill{storeLayout(StoreKind::Backfill).storeLastRow};
+  RecordStore waterSamples{storeLayout(StoreKind::WaterSample).storeLastRow};
 
   CurrentRecords current;
   // Set by the command "LOCH FÜLLEN": the next layer closes the gap.

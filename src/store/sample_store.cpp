@@ -23,7 +23,7 @@ std::string defaultSamplingDate(const RecordStore& samples) {
 }
 
 void orderSamples(RecordStores& stores) {
-  auto& samples = stores.probe_auf_StringGrid;
+  auto& samples = stores.samples;
   if (samples.columnCount() <= 1) return;
   const auto remembered = rememberRows12(samples, stores.current.sample);
   removeColumnsWithoutRow1(samples);

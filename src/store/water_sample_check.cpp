@@ -9,7 +9,7 @@ constexpr int kColumnsToOrder = 3;
 }
 
 void orderWaterSamples(RecordStores& stores) {
-  auto& samples = stores.Probe_aus_StringGrid;
+  auto& samples = stores.waterSamples;
   const auto remembered = rememberRows12(samples, stores.current.waterSample);
   if (samples.columnCount() < kColumnsToOrder) return;
   bubbleSortColumns(samples, kWaterSampleInstallationRow, [&](int left, int right) {

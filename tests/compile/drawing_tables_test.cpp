@@ -32,7 +32,7 @@ struct LayerRowExpectation {
 class LayerTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& layers = stores.Schichten_StringGrid;
+    auto& layers = stores.layers;
     // Organic first secondary component gives way to the second.
     putLayer(layers, 0, {{1, "0.00", "0.00"}, {2, "1.20", "1.20"}, {3, "qh", "Holozän"},
                          {4, "FGr", "Feinkies"}, {7, "Sa", "Sand"}, {11, "mu", "mit Mutterboden"},
@@ -143,7 +143,7 @@ TEST(ExampleTablesTest, GroundwaterTableOneAndSampleTable) {
 TEST(GroundwaterTableTest, KindForSymbolAndTimeWithSeconds) {
   Pages pages;
   RecordStores stores;
-  auto& gw = stores.gw_StringGrid;
+  auto& gw = stores.groundwater;
   gw.setColumnCount(2);
   gw.setCell(0, 1, "2.40§");
   gw.setCell(0, 2, "4§Schichtwasser");
@@ -174,7 +174,7 @@ TEST(GroundwaterTableTest, TimeColumnOfEveryEvent) {
   for (const auto& c : cases) {
     Pages pages;
     RecordStores stores;
-    auto& gw = stores.gw_StringGrid;
+    auto& gw = stores.groundwater;
     gw.setCell(0, 1, "2.40§");
     gw.setCell(0, 2, "1§Grundwasser angetroffen");
     for (int row : {3, 5, 7}) gw.setCell(0, row, c.dateCell);

@@ -55,7 +55,7 @@ int countRow(const KeylessExposure& e, int row) {
 }
 
 int pipesOfInstallation1(const KeylessExposure& e) {
-  const auto& pipes = e.stores.Pegel_StringGrid;
+  const auto& pipes = e.stores.pipes;
   int count = 0;
   for (int column = 0; column < pipes.columnCount(); ++column)
     if (pipes.filled(column, pipeStoreRow(1, kPipeUpperDepthOffset))) ++count;
@@ -92,7 +92,7 @@ std::vector<KeylessCase> cases() {
        // Depth and date of encounter belong together.
        [](KeylessExposure& e) {
          setKey(S::Groundwater, 1, "4.10§")(e);
-         e.stores.gw_StringGrid.setCell(1, 3, "06.05.2026 09:00§");
+         e.stores.groundwater.setCell(1, 3, "06.05.2026 09:00§");
        }},
       {"samples", K::Samples, [](const auto& e) { return countRow(e, 27); },
        {L1 + "1.00-1.50/Gestörte Probe, 06.05.2026, Chemische Analyse",
@@ -108,9 +108,9 @@ std::vector<KeylessCase> cases() {
       {"pipes", K::Installations, pipesOfInstallation1,
        {L2 + "Teufe von [m]:0.20", L2 + "Teufe von [m]:" + kMarker},
        [](KeylessExposure& e) {
-         e.stores.Pegel_StringGrid.setCell(1, pipeStoreRow(1, kPipeUpperDepthOffset), "3.00§");
+         e.stores.pipes.setCell(1, pipeStoreRow(1, kPipeUpperDepthOffset), "3.00§");
        }},
-      {"backfill", K::Backfill, [](const auto& e) { return e.stores.verf_StringGrid.recordCount(); },
+      {"backfill", K::Backfill, [](const auto& e) { return e.stores.backfill.recordCount(); },
        {L2 + "0.00-1.00/ Beton", L2 + kMarker + "-2.00/ Tonkugeln"}, setKey(S::Backfill, 1, "1.00§")},
   };
 }
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KeylessRecordsTest, ::testing::ValuesIn(cases())
 TEST(KeylessLayerTest, LayerWithoutMainComponentKeepsItsMarker) {
   KeylessExposure exposure;
   openKeyless(exposure, true);
-  exposure.stores.gw_StringGrid.setCell(1, 1, "4.10§");  // only the layer is left incomplete
+  exposure.stores.groundwater.setCell(1, 1, "4.10§");  // only the layer is left incomplete
   bool complete = false;
   const auto lines = compile(exposure, CompilationKind::LayersAndGroundwater, true, complete);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "HAUPTANTEIL   F E H L T !!!"), 1);

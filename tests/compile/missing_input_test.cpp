@@ -145,7 +145,7 @@ TEST_P(MissingInputTest, MarkerLineAndFlag) {
   testing::openExample(exposure, c.bgkMode);
   // The example's water samples lack their sampling method; complete them first.
   for (int column = 0; column < 2; ++column)
-    exposure.stores.Probe_aus_StringGrid.setCell(column, 3, "3§Schöpfrohr (Bailer)");
+    exposure.stores.waterSamples.setCell(column, 3, "3§Schöpfrohr (Bailer)");
   c.mutate(exposure);
   CompilationSettings settings;
   settings.bgkMode = c.bgkMode;

@@ -65,7 +65,7 @@ class CommitEffectsTest : public ::testing::Test {
     for (const auto& layout : kStoreLayouts) {
       const auto file = storeFilePath(site.exposureFolder, site.safeExposureName, layout.kind);
       if (layout.kind == StoreKind::Pipe)
-        readPipeFile(s.stores.Pegel_StringGrid, file, s.dialogs);
+        readPipeFile(s.stores.pipes, file, s.dialogs);
       else
         readStoreFile(layout.kind, s.stores, s.pages, file, s.dialogs);
     }

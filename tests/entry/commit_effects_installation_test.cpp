@@ -21,7 +21,7 @@ class InstallationEffects : public CommitEffectsTest {
     ASSERT_EQ(page(7).code(2), "Pegel 3 oben");
   }
   std::string pipeCell(int pipe, int offset) {
-    return session->stores.Pegel_StringGrid.cell(pipe - 1, pipeStoreRow(1, offset));
+    return session->stores.pipes.cell(pipe - 1, pipeStoreRow(1, offset));
   }
 };
 

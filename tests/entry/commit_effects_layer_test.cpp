@@ -13,7 +13,7 @@ class LayerEffects : public CommitEffectsTest {
     openFixtureExposure();
     page(1).setCode(15, "KB 3");
   }
-  const RecordStore& layers() { return session->stores.Schichten_StringGrid; }
+  const RecordStore& layers() { return session->stores.layers; }
   // Shows a fresh layer after the fixture's eight.
   void newLayer() { showRecord(StoreKind::Layer, 9, session->stores, session->pages); }
 };
@@ -67,7 +67,7 @@ TEST_F(LayerEffects, CheckReportsAHoleInTheStatusLine) {
 
 TEST_F(LayerEffects, BgkModeCarriesTheStratigraphyOfTheLayerAbove) {
   session->state.bgkMode = true;
-  session->stores.Schichten_StringGrid.setCell(7, 3, "q\xC2\xA7Quartär");
+  session->stores.layers.setCell(7, 3, "q\xC2\xA7Quartär");
   newLayer();
   page(4).setCode(1, "15.00");
   commit(4, 2, "16.00");
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, GoToLayer,
                                            GoToCase{"12.50", 8}, GoToCase{"99.00", 8}));
 
 TEST_F(LayerEffects, GoToWithoutLayersShowsLayerOne) {
-  session->stores.Schichten_StringGrid.clearCells();
+  session->stores.layers.clearCells();
   commit(4, 120, "3.00");
   EXPECT_EQ(session->stores.current.layer, 1);
 }

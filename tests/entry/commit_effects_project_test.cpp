@@ -125,7 +125,7 @@ TEST_F(ChooseOnProjectPage, NewExposureStartsFromAnEmptySite) {
     EXPECT_EQ(page(2).type(row), "") << row;
     EXPECT_EQ(page(2).code(row), "") << row;
   }
-  EXPECT_EQ(session->stores.Schichten_StringGrid.recordCount(), 0);
+  EXPECT_EQ(session->stores.layers.recordCount(), 0);
   EXPECT_EQ(page(4).code(1), "");
   EXPECT_EQ(session->state.pendingSave, PendingSave::None);
   EXPECT_TRUE(session->window.tabVisible[2]);

@@ -16,7 +16,7 @@ class SampleEffects : public CommitEffectsTest {
 };
 
 TEST_F(SampleEffects, NewSampleClearsEveryRowAndMakesTheDepthANumber) {
-  showRecord(StoreKind::Sample, session->stores.probe_auf_StringGrid.recordCount() + 1,
+  showRecord(StoreKind::Sample, session->stores.samples.recordCount() + 1,
              session->stores, session->pages);
   for (int row = 2; row <= 13; ++row) {
     page(6).setType(row, "L");
@@ -67,7 +67,7 @@ TEST_P(ResultList, RowNineCollectsResults) {
   EXPECT_EQ(page(6).width(9), c.widthAfter);
   // The sample store and file hold what the page shows.
   const int column = session->stores.current.sample - 1;
-  EXPECT_EQ(session->stores.probe_auf_StringGrid.cell(column, 9),
+  EXPECT_EQ(session->stores.samples.cell(column, 9),
             makeStoreCell(c.code, c.text));
 }
 

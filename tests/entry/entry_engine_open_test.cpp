@@ -37,7 +37,7 @@ TEST(EntryOpenTest, ChoosingAnExposureReadsItsFilesAndShowsItsTabs) {
   EXPECT_EQ(f.page(3).code(2), "3.00");
   EXPECT_DOUBLE_EQ(s.state.deepestExposureDepth,
                    leadingNumber(f.page(2).code(row::site::ExposureEndDepth)));
-  EXPECT_GT(s.stores.Schichten_StringGrid.recordCount(), 1);
+  EXPECT_GT(s.stores.layers.recordCount(), 1);
   for (int page : {page_no::Exposure, page_no::Layer, page_no::Groundwater, page_no::Sample,
                    page_no::Installation, page_no::Backfill, page_no::ExternalBackup,
                    page_no::Compilations})
@@ -85,7 +85,7 @@ TEST(EntryOpenTest, GoToLayerNeitherMarksNorWrites) {
   s.editor.fixedRows[4] = 3;
   ASSERT_TRUE(f.typeInto(row::layer::GeheZuSchicht, "99"));
   EXPECT_EQ(s.state.pendingSave, PendingSave::None);
-  EXPECT_EQ(s.stores.current.layer, s.stores.Schichten_StringGrid.recordCount());
+  EXPECT_EQ(s.stores.current.layer, s.stores.layers.recordCount());
   EXPECT_EQ(f.page(4).code(row::layer::GeheZuSchicht), "");
 }
 

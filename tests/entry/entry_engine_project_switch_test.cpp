@@ -31,7 +31,7 @@ class ProjectSwitchTest : public ::testing::Test {
   void openKb3() {
     ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "KB_3"));
     ASSERT_EQ(f.session().open.exposureName, "KB_3");
-    ASSERT_GT(f.session().stores.Schichten_StringGrid.recordCount(), 1);
+    ASSERT_GT(f.session().stores.layers.recordCount(), 1);
   }
 
   fs::path oldProjectFolder() const { return f.dataFolder() / kOldProject; }
@@ -57,7 +57,7 @@ class ProjectSwitchTest : public ::testing::Test {
     EXPECT_EQ(f.page(page_no::Project).code(row::project::SelectExposure), "");
     EXPECT_EQ(f.page(page_no::Site).code(row::site::ExposureName), "");
     EXPECT_EQ(f.page(page_no::Site).code(row::site::ExposureEndDepth), "");
-    EXPECT_EQ(s.stores.Schichten_StringGrid.recordCount(), 0);
+    EXPECT_EQ(s.stores.layers.recordCount(), 0);
     EXPECT_DOUBLE_EQ(s.state.deepestExposureDepth, 0.0);
     EXPECT_DOUBLE_EQ(s.memory.groundLevelTn, 0.0);
     for (int page = page_no::Site; page <= page_no::ExternalBackup; ++page)

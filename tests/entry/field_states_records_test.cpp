@@ -46,7 +46,7 @@ TEST_F(GroundwaterStates, ObservationsOpenOneAfterTheOther) {
 
 TEST_F(GroundwaterStates, SurfaceWaterBelowGroundIsRefused) {
   enter(kGroundwater, {{1, "1.50"}, {2, "10", "Oberflächenwasser"}});
-  session->stores.gw_StringGrid.setCell(0, 2, makeStoreCell("10", "Oberflächenwasser"));
+  session->stores.groundwater.setCell(0, 2, makeStoreCell("10", "Oberflächenwasser"));
   apply(kGroundwater);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text,
@@ -55,8 +55,8 @@ TEST_F(GroundwaterStates, SurfaceWaterBelowGroundIsRefused) {
   expectValue(kGroundwater, 2, "", "");
   expectHidden(kGroundwater, 3, 8);
   // The store must not keep what was refused.
-  EXPECT_FALSE(holdsValue(session->stores.gw_StringGrid.cell(0, 2)));
-  EXPECT_EQ(session->stores.gw_StringGrid.cell(0, 1), makeStoreCell("1.50", "1.50"));
+  EXPECT_FALSE(holdsValue(session->stores.groundwater.cell(0, 2)));
+  EXPECT_EQ(session->stores.groundwater.cell(0, 1), makeStoreCell("1.50", "1.50"));
 }
 
 TEST_F(GroundwaterStates, SurfaceWaterAboveGroundIsTaken) {
@@ -110,7 +110,7 @@ TEST_F(SampleStates, SampleTypeChoosesRowsListsAndLaboratory) {
 }
 
 TEST_F(SampleStates, NewSampleGetsTheDateOfTheLastSample) {
-  RecordStore& samples = session->stores.probe_auf_StringGrid;
+  RecordStore& samples = session->stores.samples;
   samples.setColumnCount(2);
   samples.setCell(0, 1, makeStoreCell("0.50", "0.50"));
   samples.setCell(0, 5, makeStoreCell("03.04.2024", "03.04.2024"));
@@ -245,7 +245,7 @@ TEST_F(PipeStates, NewPipeContinuesThePipeAbove) {
   stores.current.installation = 2;
   stores.current.pipe = 2;
   // Pipe 1 of installation 2: 0.00 to 2.00, 50 mm PVC full pipe.
-  putPipe(stores.Pegel_StringGrid, 2, 0,
+  putPipe(stores.pipes, 2, 0,
           {{2, "0.00"}, {3, "2.00"}, {4, "50"}, {5, "1", "PVC"}, {6, "vo", "Vollrohr"}});
   enter(kInstallation, {{22, "12.30"}});
   enter(kPipe, {{2, "2.00"}});
@@ -256,13 +256,13 @@ TEST_F(PipeStates, NewPipeContinuesThePipeAbove) {
   expectValue(kPipe, 7, "vo", "Vollrohr");
   expectTypes(kPipe, {{3, "N"}, {4, "N"}, {5, "N"}, {6, "L"}, {7, "L"}, {8, "C"}, {9, ""}});
   // The pipe is kept in its store column.
-  EXPECT_EQ(splitStoreCell(stores.Pegel_StringGrid.cell(1, pipeStoreRow(2, 3))).code, "4.00");
+  EXPECT_EQ(splitStoreCell(stores.pipes.cell(1, pipeStoreRow(2, 3))).code, "4.00");
 }
 
 TEST_F(PipeStates, NewPipeEndsAtTheInstallationsBottomAtTheLatest) {
   RecordStores& stores = session->stores;
   stores.current.pipe = 2;
-  putPipe(stores.Pegel_StringGrid, 1, 0, {{2, "0.00"}, {3, "3.00"}});
+  putPipe(stores.pipes, 1, 0, {{2, "0.00"}, {3, "3.00"}});
   enter(kInstallation, {{22, "4.50"}});
   enter(kPipe, {{2, "3.00"}});
   apply(kPipe);
@@ -277,7 +277,7 @@ TEST_F(PipeStates, FirstPipeAndPipeWithBottomAreNotFilled) {
 
   RecordStores& stores = session->stores;
   stores.current.pipe = 2;
-  putPipe(stores.Pegel_StringGrid, 1, 0, {{2, "0.00"}, {3, "3.00"}, {4, "50"}});
+  putPipe(stores.pipes, 1, 0, {{2, "0.00"}, {3, "3.00"}, {4, "50"}});
   enter(kPipe, {{2, "3.00"}, {4, "3.50"}, {5, "40"}});
   apply(kPipe);
   expectValue(kPipe, 4, "3.50", "3.50");
@@ -314,7 +314,7 @@ TEST_F(BackfillSecurityStates, BackfillMaterialNeedsBothDepths) {
 }
 
 TEST_F(BackfillSecurityStates, ShaftHeightComesFromTheInstallationAtTheShaftCover) {
-  RecordStore& installations = session->stores.ausbau_detail_stringgrid;
+  RecordStore& installations = session->stores.installations;
   installations.setColumnCount(2);
   installations.setCell(0, 17, makeStoreCell("1", "ROK"));
   installations.setCell(0, 18, makeStoreCell("171.00", "171.00"));
@@ -353,7 +353,7 @@ TEST_F(BackfillSecurityStates, CoverRowsFollowTheCoverSize) {
 using WaterSampleStates = FieldStatesTest;
 
 TEST_F(WaterSampleStates, DepthLabelNamesTheInstallationsFirstMeasuringPoint) {
-  RecordStore& installations = session->stores.ausbau_detail_stringgrid;
+  RecordStore& installations = session->stores.installations;
   installations.setColumnCount(2);
   installations.setCell(0, 2, makeStoreCell("P1", "P1"));
   installations.setCell(0, 6, makeStoreCell("1", "ROK"));

@@ -347,7 +347,7 @@ TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
             composeLayerText(page(kPageLayers), LayerTextForm::Short));
   EXPECT_EQ(layers->layerTextBox()->text().toStdString(), session().layerDescription);
   // What the layer store keeps stays the long text.
-  EXPECT_EQ(session().stores.Schichten_StringGrid.cell(0, kLayerDescriptionRow), longText.toStdString());
+  EXPECT_EQ(session().stores.layers.cell(0, kLayerDescriptionRow), longText.toStdString());
   QTest::mouseClick(layers->layerTextBox(), Qt::LeftButton);
   EXPECT_EQ(layers->layerTextBox()->text(), longText);
 

@@ -55,7 +55,7 @@ TEST(ConversionTable, ReadingAnOldLayerFileConvertsOnlyWholeLines) {
   testing::ScriptedDialogs dialogs;
   ASSERT_TRUE(readStoreFile(StoreKind::Layer, stores, pages, testing::storeFixture("old_codes.sht"),
                             dialogs));
-  const auto& layers = stores.Schichten_StringGrid;
+  const auto& layers = stores.layers;
   EXPECT_EQ(layers.cell(0, 4), "Sa" + kSep + "Sand");
   EXPECT_EQ(layers.cell(0, 7), "Gr" + kSep + "Kies");
   EXPECT_EQ(layers.cell(0, 11), "si" + kSep + "schluffig");

@@ -148,9 +148,9 @@ TEST(ExampleDataTest, MultiRecordFilesRoundTripByteForByte) {
   const auto pipePath = folder / "KB_3.peg";
   const auto pipeLines = readTextLines(pipePath);
   ASSERT_TRUE(pipeLines.has_value());
-  stores.Pegel_StringGrid.clearCells();
-  ASSERT_EQ(readPipeFileLines(*pipeLines, stores.Pegel_StringGrid).badLine, 0u);
-  EXPECT_EQ(encodeTextLines(pipeFileLines(stores.Pegel_StringGrid)).value_or(""),
+  stores.pipes.clearCells();
+  ASSERT_EQ(readPipeFileLines(*pipeLines, stores.pipes).badLine, 0u);
+  EXPECT_EQ(encodeTextLines(pipeFileLines(stores.pipes)).value_or(""),
             fileBytes(pipePath));
 }
 
@@ -270,7 +270,7 @@ TEST(ExampleDataTest, ListFieldsHoldEntriesOfTheReferenceLists) {
     readStoreFileLines(kind, *readTextLines(folder / (std::string("KB_3") + extension)),
                        stores.store(kind), pages);
   }
-  readPipeFileLines(*readTextLines(folder / "KB_3.peg"), stores.Pegel_StringGrid);
+  readPipeFileLines(*readTextLines(folder / "KB_3.peg"), stores.pipes);
 
   int checked = 0;
   for (const char* exposure : {"KB 3", "DPH 3"}) {

@@ -29,7 +29,7 @@ class LayerCheck : public ::testing::Test {
   RecordStores stores;
 
   void put(const std::vector<Layer>& layers) {
-    auto& store = stores.Schichten_StringGrid;
+    auto& store = stores.layers;
     store.setColumnCount(static_cast<int>(layers.size()));
     for (int k = 0; k < static_cast<int>(layers.size()); ++k) {
       store.setCell(k, 1, layers[k].upper);
@@ -73,7 +73,7 @@ TEST_F(LayerCheck, ReportsTheFirstGapOrOverlapAndAMissingMainComponent) {
 TEST_F(LayerCheck, AnOpenLowerDepthFollowsTheLayerAbove) {
   put({{cell("0.00"), cell("2.00")}, {cell("1.00"), kSep}});
   checkLayerTable(stores, pages);
-  EXPECT_EQ(stores.Schichten_StringGrid.cell(1, 1), cell("2.00"));
+  EXPECT_EQ(stores.layers.cell(1, 1), cell("2.00"));
 }
 
 TEST_F(LayerCheck, OrdersTheLayersAndKeepsTheShownLayerCurrent) {
@@ -83,7 +83,7 @@ TEST_F(LayerCheck, OrdersTheLayersAndKeepsTheShownLayerCurrent) {
   pages[4].setCode(2, "4.00");
   const auto result = checkLayerTable(stores, pages);
   EXPECT_EQ(result.statusLine, "");
-  EXPECT_EQ(stores.Schichten_StringGrid.cell(0, 1), cell("0.00"));
+  EXPECT_EQ(stores.layers.cell(0, 1), cell("0.00"));
   EXPECT_EQ(stores.current.layer, 2);
 }
 

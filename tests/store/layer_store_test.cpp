@@ -79,9 +79,9 @@ TEST(LayerStore, OrderingMovesLayersWithALowerDepthToTheirUpperDepth) {
   };
   for (const auto& c : cases) {
     RecordStores stores;
-    putLayers(stores.Schichten_StringGrid, c.layers);
+    putLayers(stores.layers, c.layers);
     EXPECT_EQ(orderLayers(stores), c.moved);
-    EXPECT_EQ(uppers(stores.Schichten_StringGrid), c.ordered);
+    EXPECT_EQ(uppers(stores.layers), c.ordered);
   }
 }
 
@@ -105,7 +105,7 @@ TEST_F(NextLayer, MovesOnAndStartsTheNewLayerWhereTheLastOneEnds) {
   const auto result = nextLayer(stores, pages, "Sand", 10.0);
   EXPECT_EQ(result.step, NextLayerStep::Advanced);
   EXPECT_EQ(stores.current.layer, 2);
-  EXPECT_EQ(stores.Schichten_StringGrid.cell(0, 2), cell("1.50"));
+  EXPECT_EQ(stores.layers.cell(0, 2), cell("1.50"));
   EXPECT_EQ(pages[4].code(1), "1.50");
   EXPECT_EQ(pages[4].text(1), "1.50");
   EXPECT_EQ(pages[4].code(2), "");
@@ -113,7 +113,7 @@ TEST_F(NextLayer, MovesOnAndStartsTheNewLayerWhereTheLastOneEnds) {
 }
 
 TEST_F(NextLayer, AnExistingLayerKeepsItsOwnUpperDepth) {
-  auto& layers = stores.Schichten_StringGrid;
+  auto& layers = stores.layers;
   putLayers(layers, {{cell("0.00"), cell("1.50")}, {cell("1.80"), cell("3.00")}});
   layers.setCell(1, kLayerDescriptionRow, "Kies");
   showLayer("0.00", "1.50");
@@ -127,11 +127,11 @@ TEST_F(NextLayer, StopsAtTheExposureEndDepth) {
   const auto result = nextLayer(stores, pages, "Sand", 10.0);
   EXPECT_EQ(result.step, NextLayerStep::AtEnd);
   EXPECT_EQ(stores.current.layer, 1);
-  EXPECT_EQ(stores.Schichten_StringGrid.cell(0, 2), cell("10.00"));  // stored all the same
+  EXPECT_EQ(stores.layers.cell(0, 2), cell("10.00"));  // stored all the same
 }
 
 TEST_F(NextLayer, HoleFillingAddsALayerAtTheHoleDepthAndOrderingPutsItInPlace) {
-  auto& layers = stores.Schichten_StringGrid;
+  auto& layers = stores.layers;
   putLayers(layers, {{cell("0.00"), cell("2.00")}, {cell("2.50"), cell("4.00")}});
   stores.current.layer = 2;
   showLayer("2.50", "4.00");

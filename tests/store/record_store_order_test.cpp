@@ -57,10 +57,10 @@ TEST(RecordStoreOrder, GroundwaterDropsRecordsWithoutDepthAndSortsByDepth) {
   };
   for (const auto& c : cases) {
     RecordStores stores;
-    put(stores.gw_StringGrid, c.records);
+    put(stores.groundwater, c.records);
     stores.current.groundwater = c.current;
     orderGroundwater(stores);
-    EXPECT_EQ(rows(stores.gw_StringGrid, 1), c.orderedRow1) << c.name;
+    EXPECT_EQ(rows(stores.groundwater, 1), c.orderedRow1) << c.name;
     EXPECT_EQ(stores.current.groundwater, c.currentAfter) << c.name;
   }
 }
@@ -84,10 +84,10 @@ TEST(RecordStoreOrder, SamplesSortByLowerDepthOrByUpperDepthForKind15) {
   };
   for (const auto& c : cases) {
     RecordStores stores;
-    put(stores.probe_auf_StringGrid, c.records);
+    put(stores.samples, c.records);
     stores.current.sample = c.current;
     orderSamples(stores);
-    EXPECT_EQ(rows(stores.probe_auf_StringGrid, 1), c.orderedRow1) << c.name;
+    EXPECT_EQ(rows(stores.samples, 1), c.orderedRow1) << c.name;
     EXPECT_EQ(stores.current.sample, c.currentAfter) << c.name;
   }
 }
@@ -125,10 +125,10 @@ TEST(RecordStoreOrder, WaterSamplesSortByDepthOnlyFromThreeColumnsOn) {
   };
   for (const auto& c : cases) {
     RecordStores stores;
-    put(stores.Probe_aus_StringGrid, c.records);
+    put(stores.waterSamples, c.records);
     stores.current.waterSample = c.current;
     orderWaterSamples(stores);
-    EXPECT_EQ(rows(stores.Probe_aus_StringGrid, 1), c.orderedRow1) << c.name;
+    EXPECT_EQ(rows(stores.waterSamples, 1), c.orderedRow1) << c.name;
     EXPECT_EQ(stores.current.waterSample, c.currentAfter) << c.name;
   }
 }

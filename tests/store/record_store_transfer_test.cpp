@@ -30,7 +30,7 @@ TEST_F(RecordStoreTransfer, StoresOneCellPerPageRowAndShowsItBack) {
   enter(5, 3, "12.05.2024 10:30", "12.05.2024 10:30");
   storeRecord(StoreKind::Groundwater, stores, pages);
 
-  const auto& gw = stores.gw_StringGrid;
+  const auto& gw = stores.groundwater;
   EXPECT_EQ(gw.cell(0, 1), cell("1.80"));
   EXPECT_EQ(gw.cell(0, 2), "1" + kSep + "angetroffen");
   EXPECT_EQ(gw.cell(0, 3), cell("12.05.2024 10:30"));
@@ -48,9 +48,9 @@ TEST_F(RecordStoreTransfer, ANewRecordExtendsTheStoreAndRecordsBeyondItShowEmpty
   stores.current.backfill = 3;
   enter(9, 1, "1.00", "1.00");
   storeRecord(StoreKind::Backfill, stores, pages);
-  EXPECT_EQ(stores.verf_StringGrid.columnCount(), 3);
-  EXPECT_EQ(stores.verf_StringGrid.cell(2, 1), cell("1.00"));
-  EXPECT_EQ(stores.verf_StringGrid.recordCount(), 0);  // records 1 and 2 are missing
+  EXPECT_EQ(stores.backfill.columnCount(), 3);
+  EXPECT_EQ(stores.backfill.cell(2, 1), cell("1.00"));
+  EXPECT_EQ(stores.backfill.recordCount(), 0);  // records 1 and 2 are missing
 
   showRecord(StoreKind::Backfill, 7, stores, pages);
   EXPECT_EQ(stores.current.backfill, 7);
@@ -64,7 +64,7 @@ TEST_F(RecordStoreTransfer, InstallationNumberIsStoredAsCodeTwiceAndShownAsTheRe
   enter(7, 2, "GWM 2", "GWM 2");
   enter(7, 6, "5", "Schachtdeckel");
   storeRecord(StoreKind::Installation, stores, pages);
-  EXPECT_EQ(stores.ausbau_detail_stringgrid.cell(1, 1), "2" + kSep + "2");
+  EXPECT_EQ(stores.installations.cell(1, 1), "2" + kSep + "2");
 
   pages[7].setCell(26, Col::Label, "Ruhespiegel ab 1.MP");
   showRecord(StoreKind::Installation, 2, stores, pages);
@@ -81,7 +81,7 @@ TEST_F(RecordStoreTransfer, MeasuringPointCodesOutsideTheTableKeepTheLabel) {
                {"13", "alt"},         {"", "alt"},
                {"99", "alt"}};
   for (const auto& c : cases) {
-    stores.ausbau_detail_stringgrid.setCell(0, 6, cell(c.code));
+    stores.installations.setCell(0, 6, cell(c.code));
     pages[7].setCell(26, Col::Label, "alt");
     showRecord(StoreKind::Installation, 1, stores, pages);
     EXPECT_EQ(pages[7].label(26), c.label) << c.code;
@@ -99,7 +99,7 @@ TEST_F(RecordStoreTransfer, PipesGoToTheBlockOfTheCurrentInstallationWithoutTheL
   enter(8, 15, "", "");
   storeRecord(StoreKind::Pipe, stores, pages);
 
-  const auto& pipes = stores.Pegel_StringGrid;
+  const auto& pipes = stores.pipes;
   EXPECT_EQ(pipes.cell(0, 17), cell("GWM 2"));
   EXPECT_EQ(pipes.cell(0, 18), cell("0.00"));
   EXPECT_EQ(pipes.cell(0, 19), cell("3.00"));  // offset 3 = page row 4
@@ -111,7 +111,7 @@ TEST_F(RecordStoreTransfer, PipesGoToTheBlockOfTheCurrentInstallationWithoutTheL
 }
 
 TEST_F(RecordStoreTransfer, ShowingAPipeWithoutUpperDepthStartsItAtTheEndOfThePipeAbove) {
-  auto& pipes = stores.Pegel_StringGrid;
+  auto& pipes = stores.pipes;
   pipes.setColumnCount(2);
   pipes.setCell(0, pipeStoreRow(1, 1), cell("GWM 1"));
   pipes.setCell(0, pipeStoreRow(1, 2), cell("0.00"));
@@ -134,8 +134,8 @@ TEST_F(RecordStoreTransfer, StoringALayerKeepsItsDescriptionAndTheLayerEndDepth)
   enter(4, 2, "2.50", "2.50");
   enter(4, 4, "Sa", "Sand");
   storeRecord(StoreKind::Layer, stores, pages, "Sand, schwach kiesig");
-  EXPECT_EQ(stores.Schichten_StringGrid.cell(0, kLayerDescriptionRow), "Sand, schwach kiesig");
-  EXPECT_EQ(stores.Schichten_StringGrid.cell(0, 121), kSep);
+  EXPECT_EQ(stores.layers.cell(0, kLayerDescriptionRow), "Sand, schwach kiesig");
+  EXPECT_EQ(stores.layers.cell(0, 121), kSep);
   EXPECT_EQ(pages[2].code(25), "2.50");
   EXPECT_EQ(pages[2].text(25), "2.50");
 

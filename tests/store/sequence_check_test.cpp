@@ -52,7 +52,7 @@ TEST(SequenceCheck, PipeStringOfTheCurrentInstallation) {
   for (const auto& c : kPipeCases) {
     RecordStores stores;
     stores.current.installation = 2;
-    auto& pipes = stores.Pegel_StringGrid;
+    auto& pipes = stores.pipes;
     pipes.setColumnCount(static_cast<int>(c.sections.size()) + c.extraColumns);
     for (int k = 0; k < static_cast<int>(c.sections.size()); ++k) {
       pipes.setCell(k, pipeStoreRow(2, 1), cell("GWM 2"));
@@ -78,7 +78,7 @@ TEST(SequenceCheck, PipeStringOfTheCurrentInstallation) {
 
 TEST(SequenceCheck, OtherInstallationsPipesAreNotTouched) {
   RecordStores stores;
-  auto& pipes = stores.Pegel_StringGrid;
+  auto& pipes = stores.pipes;
   pipes.setColumnCount(3);
   pipes.setCell(0, pipeStoreRow(1, 1), cell("GWM 1"));
   pipes.setCell(0, pipeStoreRow(1, 2), cell("5.00"));
@@ -104,7 +104,7 @@ const SequenceCase kBackfillCases[] = {
 TEST(SequenceCheck, BackfillSequence) {
   for (const auto& c : kBackfillCases) {
     RecordStores stores;
-    auto& backfill = stores.verf_StringGrid;
+    auto& backfill = stores.backfill;
     backfill.setColumnCount(static_cast<int>(c.sections.size()) + c.extraColumns);
     for (int k = 0; k < static_cast<int>(c.sections.size()); ++k) {
       backfill.setCell(k, 1, c.sections[k].upper);

@@ -68,7 +68,7 @@ TEST_F(StoreFile, EveryFormatIsWrittenBackByteForByte) {
 
 TEST_F(StoreFile, ReadsCellsInTheirRowsWithUmlautsAndSeparatorOnlyLines) {
   ASSERT_TRUE(read(StoreKind::Layer, storeFixture("B1.sht")));
-  const auto& layers = stores.Schichten_StringGrid;
+  const auto& layers = stores.layers;
   EXPECT_EQ(layers.cell(1, 1), cell("0.30"));
   EXPECT_EQ(layers.cell(1, 4), "Sa" + kSep + "Sand");
   EXPECT_EQ(layers.cell(1, 22), cell("mit Gerölllagen, Größtkorn 60 mm"));
@@ -95,7 +95,7 @@ TEST_F(StoreFile, MarkerNumbersPlaceRecordsInTheirColumns) {
   std::string bytes = "vorher\r\nGW_AUF0\r\n1.00\xA7\r\nGW_AUF2\r\n3.00\xA7\r\n";
   writeBytes(file, bytes);
   ASSERT_TRUE(read(StoreKind::Groundwater, file));
-  const auto& gw = stores.gw_StringGrid;
+  const auto& gw = stores.groundwater;
   EXPECT_EQ(gw.columnCount(), 3);
   EXPECT_EQ(gw.cell(0, 1), cell("1.00"));  // the line before any marker was overwritten
   EXPECT_EQ(gw.cell(1, 1), "");
@@ -114,12 +114,12 @@ TEST_F(StoreFile, LinesBeforeTheFirstMarkerGoToTheFirstRecord) {
   const auto file = folder / "B1.vef";
   writeBytes(file, "0.00\xA7\r\n1.00\xA7\r\n");
   ASSERT_TRUE(read(StoreKind::Backfill, file));
-  EXPECT_EQ(stores.verf_StringGrid.cell(0, 1), cell("0.00"));
-  EXPECT_EQ(stores.verf_StringGrid.cell(0, 2), cell("1.00"));
+  EXPECT_EQ(stores.backfill.cell(0, 1), cell("0.00"));
+  EXPECT_EQ(stores.backfill.cell(0, 2), cell("1.00"));
 }
 
 TEST_F(StoreFile, InstallationCountOnlyCountsNamedInstallations) {
-  auto& inst = stores.ausbau_detail_stringgrid;
+  auto& inst = stores.installations;
   inst.setColumnCount(3);
   inst.setCell(0, 1, "1" + kSep + "1");
   inst.setCell(0, 2, cell("GWM 1"));
@@ -162,8 +162,8 @@ TEST_F(StoreFile, AnEmptyFirstRecordAwayFromRecord1LeavesTheFileAlone) {
 TEST_F(StoreFile, AMissingFileLeavesAnEmptyStoreAfterAFullerExposure) {
   ASSERT_TRUE(read(StoreKind::Sample, storeFixture("B1.paf")));
   ASSERT_TRUE(read(StoreKind::Sample, folder / "B2.paf"));
-  EXPECT_EQ(stores.probe_auf_StringGrid.recordCount(), 0);
-  EXPECT_EQ(stores.probe_auf_StringGrid.cell(2, 1), "");
+  EXPECT_EQ(stores.samples.recordCount(), 0);
+  EXPECT_EQ(stores.samples.cell(2, 1), "");
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -191,14 +191,14 @@ TEST_F(StoreFile, ToleratesDamagedFilesAndKeepsWhatWasRead) {
     const auto file = folder / "B1.vef";
     writeBytes(file, c.bytes);
     EXPECT_EQ(read(StoreKind::Backfill, file), !c.message) << c.name;
-    EXPECT_EQ(stores.verf_StringGrid.recordCount(), c.records) << c.name;
+    EXPECT_EQ(stores.backfill.recordCount(), c.records) << c.name;
     EXPECT_EQ(dialogs.messages.size(), c.message ? 1u : 0u) << c.name;
   }
   // The truncated record keeps its first lines; "1.0" is the partial last line.
   writeBytes(folder / "B1.vef", cases[1].bytes);
   read(StoreKind::Backfill, folder / "B1.vef");
-  EXPECT_EQ(stores.verf_StringGrid.cell(0, 2), "1.0");
-  EXPECT_EQ(stores.verf_StringGrid.cell(0, 3), "");
+  EXPECT_EQ(stores.backfill.cell(0, 2), "1.0");
+  EXPECT_EQ(stores.backfill.cell(0, 3), "");
 }
 
 TEST_F(StoreFile, ACellBeginningWithTheMarkerWordStaysData) {
@@ -208,8 +208,8 @@ TEST_F(StoreFile, ACellBeginningWithTheMarkerWordStaysData) {
   writeBytes(file, bytes);
   ASSERT_TRUE(read(StoreKind::Backfill, file));
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(stores.verf_StringGrid.recordCount(), 1);
-  EXPECT_EQ(stores.verf_StringGrid.cell(0, 4), cell("VERFUELLUNG_1 wie oben"));
+  EXPECT_EQ(stores.backfill.recordCount(), 1);
+  EXPECT_EQ(stores.backfill.cell(0, 4), cell("VERFUELLUNG_1 wie oben"));
   ASSERT_EQ(write(StoreKind::Backfill, file), StoreWriteOutcome::Written);
   EXPECT_EQ(bytesOf(file), bytes);
 }
@@ -248,7 +248,7 @@ TEST_F(StoreFile, ACharacterOutsideTheCodePageIsRefusedAndTheOldFileKept) {
   const auto file = folder / "B1.vef";
   std::filesystem::copy_file(storeFixture("B1.vef"), file);
   ASSERT_TRUE(read(StoreKind::Backfill, file));
-  stores.verf_StringGrid.setCell(1, 4, cell("Ton Ω-förmig"));
+  stores.backfill.setCell(1, 4, cell("Ton Ω-förmig"));
   EXPECT_EQ(write(StoreKind::Backfill, file), StoreWriteOutcome::Failed);
   EXPECT_EQ(bytesOf(file), bytesOf(storeFixture("B1.vef")));
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -262,7 +262,7 @@ TEST_F(StoreFile, AWriteInterruptedInTheMiddleLeavesTheOldFileUnchanged) {
   const auto file = folder / "B1.sht";
   std::filesystem::copy_file(storeFixture("B1.sht"), file);
   ASSERT_TRUE(read(StoreKind::Layer, file));
-  auto& layers = stores.Schichten_StringGrid;
+  auto& layers = stores.layers;
   layers.setColumnCount(50);
   for (int k = 2; k < 50; ++k)
     for (int row = 1; row <= 121; ++row) layers.setCell(k, row, cell("Schicht " + std::to_string(k)));
@@ -297,8 +297,8 @@ TEST_F(StoreFile, ReadingSamplesOrdersThemAndStartsAtTheFirst) {
   writeBytes(file, bytes);
   stores.current.sample = 2;
   ASSERT_TRUE(read(StoreKind::Sample, file));
-  EXPECT_EQ(stores.probe_auf_StringGrid.cell(0, 1), cell("1.00"));
-  EXPECT_EQ(stores.probe_auf_StringGrid.cell(1, 1), cell("3.00"));
+  EXPECT_EQ(stores.samples.cell(0, 1), cell("1.00"));
+  EXPECT_EQ(stores.samples.cell(1, 1), cell("3.00"));
   EXPECT_EQ(stores.current.sample, 2);  // record 1 as read, now in second place
 }
 

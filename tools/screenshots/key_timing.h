@@ -89,7 +89,7 @@ inline bool measureKeyTiming(gui::MainWindow& window, Application& core) {
     std::cerr << "the layer page did not open\n";
     return false;
   }
-  std::cout << "layers in the store: " << core.session().stores.Schichten_StringGrid.recordCount() << "\n";
+  std::cout << "layers in the store: " << core.session().stores.layers.recordCount() << "\n";
   gui::PageGridView* grid = window.pageView(4);
   grid->setFocus();
   PaintCounter counter;

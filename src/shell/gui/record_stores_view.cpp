@@ -36,13 +36,13 @@ struct StoreTab {
 };
 
 const StoreTab kStoreTabs[] = {
-    {"Schichten", [](const RecordStores& s) -> const RecordStore& { return s.Schichten_StringGrid; }},
-    {"Grundwasser", [](const RecordStores& s) -> const RecordStore& { return s.gw_StringGrid; }},
-    {"Proben", [](const RecordStores& s) -> const RecordStore& { return s.probe_auf_StringGrid; }},
-    {"Ausbau", [](const RecordStores& s) -> const RecordStore& { return s.ausbau_detail_stringgrid; }},
-    {"Teilrohre", [](const RecordStores& s) -> const RecordStore& { return s.Pegel_StringGrid; }},
-    {"Verfüllung", [](const RecordStores& s) -> const RecordStore& { return s.verf_StringGrid; }},
-    {"Wasserproben", [](const RecordStores& s) -> const RecordStore& { return s.Probe_aus_StringGrid; }},
+    {"Schichten", [](const RecordStores& s) -> const RecordStore& { return s.layers; }},
+    {"Grundwasser", [](const RecordStores& s) -> const RecordStore& { return s.groundwater; }},
+    {"Proben", [](const RecordStores& s) -> const RecordStore& { return s.samples; }},
+    {"Ausbau", [](const RecordStores& s) -> const RecordStore& { return s.installations; }},
+    {"Teilrohre", [](const RecordStores& s) -> const RecordStore& { return s.pipes; }},
+    {"Verfüllung", [](const RecordStores& s) -> const RecordStore& { return s.backfill; }},
+    {"Wasserproben", [](const RecordStores& s) -> const RecordStore& { return s.waterSamples; }},
 };
 
 }  // namespace
