@@ -1,0 +1,67 @@
+#include "drawing/profile/colour_scheme.h"
+
+#include <charconv>
+#include <optional>
+
+#include "base/text_file.h"
+
+namespace velda {
+namespace {
+
+std::string_view trimmedBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// A whole number with an optional sign; blanks around it do not count.
+std::optional<int> wholeNumber(std::string_view text) {
+  text = trimmedBlanks(text);
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || (plus && text.front() == '-')) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string notANumber(std::string_view fileName, std::size_t lineNumber,
+                       std::string_view rest) {
+  return "Das Farbschema \"" + std::string(fileName) + "\" enthält in Zeile " +
+         std::to_string(lineNumber) + " nach \"_\" keine ganze Zahl: \"" + std::string(rest) +
+         "\". Die Farben der Zeilen davor sind übernommen, die folgenden Zeilen nicht.";
+}
+
+}  // namespace
+
+Status applyColourScheme(const std::vector<std::string>& lines, std::string_view fileName,
+                         GroupColours& colours) {
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    std::string text = lines[index];
+    // Each key is looked for in what the keys before it left of the line.
+    for (const ColourGroup& group : colourGroups()) {
+      if (text.find(group.schemeKey) == std::string::npos) continue;
+      text.erase(0, text.find('_') + 1);
+      const auto colour = wholeNumber(text);
+      if (!colour) return Status::failure(notANumber(fileName, index + 1, text));
+      colours.setColour(group.number, *colour);
+    }
+  }
+  return Status::success();
+}
+
+Status loadColourScheme(const std::filesystem::path& path, GroupColours& colours) {
+  if (path.empty()) return Status::success();
+  const std::string fileName = path.string();
+  std::string reason;
+  const auto lines = readTextLines(path, &reason);
+  if (!lines) {
+    return Status::failure("Das Farbschema \"" + fileName + "\" kann nicht gelesen werden: " +
+                           reason);
+  }
+  return applyColourScheme(*lines, fileName, colours);
+}
+
+}  // namespace velda
