@@ -137,6 +137,8 @@ TEST(ClipBoxTable, HoldsTwentyFiveBoxesOfWhichTheActiveOnesCount) {
   EXPECT_FALSE(table.setBox(26, 0, 0, 1, 1));
   EXPECT_TRUE(table.setBox(25, 100, -1, 110, -5));
   EXPECT_EQ(table.box(25), (ClipBox{100, -5, 110, -1}));
+  EXPECT_EQ(table.box(26), table.box(25));  // outside the table: the nearest entry
+  EXPECT_EQ(table.box(0), table.box(1));
 
   EXPECT_FALSE(table.setActiveCount(26));
   EXPECT_FALSE(table.setActiveCount(-1));
