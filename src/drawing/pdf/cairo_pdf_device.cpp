@@ -11,6 +11,20 @@
 
 #include "drawing/pdf/pdf_units.h"
 
+// Fontconfig keeps part of the configuration it parses on first use where
+// nothing points to it any more, once per process. Sanitizer builds, whose
+// leak check ends the process, are told that this leak is not the program's.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELDA_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELDA_LEAK_CHECK 1
+#endif
+#endif
+#ifdef VELDA_LEAK_CHECK
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace velda {
 namespace {
 
