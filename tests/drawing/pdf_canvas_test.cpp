@@ -18,8 +18,8 @@ using Operations = std::vector<std::string>;
 // A canvas on the first page of a portrait profile: it shows the drawing
 // from y 57 down to -240; device x of drawing x 0 is 2835, device y of
 // drawing y 0 is 16157.
-struct CanvasFixture : ::testing::Test {
-  CanvasFixture() { canvas.setPageWindow({57, -240}); }
+struct PdfCanvasFixture : ::testing::Test {
+  PdfCanvasFixture() { canvas.setPageWindow({57, -240}); }
 
   void setVertices(const std::vector<DrawingPoint>& points) {
     canvas.vertices().setCount(points.size());
@@ -33,13 +33,13 @@ struct CanvasFixture : ::testing::Test {
   PdfCanvas canvas{mirror};
 };
 
-TEST_F(CanvasFixture, TextIsPlacedByTheTopOfItsCellHalfAMillimetreAboveTheCapitals) {
+TEST_F(PdfCanvasFixture, TextIsPlacedByTheTopOfItsCellHalfAMillimetreAboveTheCapitals) {
   // Top of the cell at y -5 + 2.5 + 0.5 = -2: device (CalcInPixel(30), CalcInPixel(59)).
   canvas.dxf_text("KOPF_TEXT", "Bohrung", 20, -5, 2.5, 0);
   EXPECT_EQ(ops(), (Operations{"text 8504 16724 10 0 \"Bohrung\""}));
 }
 
-TEST_F(CanvasFixture, TextIsDrawnOnlyStrictlyInsideThePageWindow) {
+TEST_F(PdfCanvasFixture, TextIsDrawnOnlyStrictlyInsideThePageWindow) {
   struct Case {
     double y;
     bool drawn;
@@ -53,7 +53,7 @@ TEST_F(CanvasFixture, TextIsDrawnOnlyStrictlyInsideThePageWindow) {
   }
 }
 
-TEST_F(CanvasFixture, FontSizeFollowsTheTextHeight) {
+TEST_F(PdfCanvasFixture, FontSizeFollowsTheTextHeight) {
   struct Case {
     double height;
     int size;
@@ -71,7 +71,7 @@ TEST_F(CanvasFixture, FontSizeFollowsTheTextHeight) {
   }
 }
 
-TEST_F(CanvasFixture, RotatedTextTakesItsAngleRoundedHalvesToEven) {
+TEST_F(PdfCanvasFixture, RotatedTextTakesItsAngleRoundedHalvesToEven) {
   struct Case {
     double angle;
     int rounded;
@@ -86,7 +86,7 @@ TEST_F(CanvasFixture, RotatedTextTakesItsAngleRoundedHalvesToEven) {
   }
 }
 
-TEST_F(CanvasFixture, LinesAreDrawnWhereverTheyLie) {
+TEST_F(PdfCanvasFixture, LinesAreDrawnWhereverTheyLie) {
   canvas.dxf_linie("SIG_SCHICHT", LineType::Continuous, 0, 1000, 20, 1000);
   canvas.dxf_linie("SIG_SCHICHT", LineType::Verdeckt2, 0, -10, 20, -20);
   EXPECT_EQ(ops(), (Operations{"moveTo 2835 -267307", "lineTo 8504 -267307",
@@ -94,7 +94,7 @@ TEST_F(CanvasFixture, LinesAreDrawnWhereverTheyLie) {
                                "stroke 50 0 0 0 dashed"}));
 }
 
-TEST_F(CanvasFixture, RedLinesNeedBothEndsInsideTheWindow) {
+TEST_F(PdfCanvasFixture, RedLinesNeedBothEndsInsideTheWindow) {
   struct Case {
     double y1, y2;
     bool drawn;
@@ -114,7 +114,7 @@ TEST_F(CanvasFixture, RedLinesNeedBothEndsInsideTheWindow) {
 
 // Page 2 of the portrait profile shows y -230 down to -527; there drawing
 // y 0 lies at device y -65197, above the page.
-TEST_F(CanvasFixture, RectanglesAcrossTheWholePageGetTheirUpperEdgeAtGroundLevel) {
+TEST_F(PdfCanvasFixture, RectanglesAcrossTheWholePageGetTheirUpperEdgeAtGroundLevel) {
   canvas.setPageWindow({-230, -527});
   struct Case {
     std::string name;
@@ -152,7 +152,7 @@ TEST_F(CanvasFixture, RectanglesAcrossTheWholePageGetTheirUpperEdgeAtGroundLevel
   }
 }
 
-TEST_F(CanvasFixture, AnOutlineRectangleOverAFillCoversItWithWhite) {
+TEST_F(PdfCanvasFixture, AnOutlineRectangleOverAFillCoversItWithWhite) {
   canvas.dxf_rechteck_voll("SIG_FARBE", 5, 0, -10, 20, -20);
   canvas.dxf_rechteck("SIG_SCHICHT", 0, -10, 20, -20);
   ASSERT_EQ(ops().size(), 14u);
@@ -164,14 +164,14 @@ TEST_F(CanvasFixture, AnOutlineRectangleOverAFillCoversItWithWhite) {
   EXPECT_EQ(ops()[13], "stroke 50 0 0 0 solid");
 }
 
-TEST_F(CanvasFixture, ColoursOutsideThePdfTableComeOutWhite) {
+TEST_F(PdfCanvasFixture, ColoursOutsideThePdfTableComeOutWhite) {
   canvas.dxf_rechteck_voll("SIG_FARBE", 3, 0, -10, 20, -20);
   ASSERT_EQ(ops().size(), 7u);
   EXPECT_EQ(ops()[5], "fill 255 255 255");
   EXPECT_EQ(ops()[6], "stroke 50 255 255 255 solid");
 }
 
-TEST_F(CanvasFixture, OpenPolylinesIgnoreTheWindowAndTheirLineType) {
+TEST_F(PdfCanvasFixture, OpenPolylinesIgnoreTheWindowAndTheirLineType) {
   setVertices({{0, 1000}, {20, 1000}, {20, 900}});
   canvas.dxf_plinie("GW_SYMBOL", LineType::Verdeckt2);
   EXPECT_EQ(ops(), (Operations{"moveTo 2835 -267307", "lineTo 8504 -267307",
@@ -184,7 +184,7 @@ TEST_F(CanvasFixture, OpenPolylinesIgnoreTheWindowAndTheirLineType) {
   }
 }
 
-TEST_F(CanvasFixture, ClosedPolygonsAndSolidsNeedOneVertexInsideTheWindow) {
+TEST_F(PdfCanvasFixture, ClosedPolygonsAndSolidsNeedOneVertexInsideTheWindow) {
   struct Case {
     std::vector<DrawingPoint> points;
     bool drawn;
@@ -212,7 +212,7 @@ TEST_F(CanvasFixture, ClosedPolygonsAndSolidsNeedOneVertexInsideTheWindow) {
   }
 }
 
-TEST_F(CanvasFixture, ASolidFillsThePolygonThroughAllBufferedVertices) {
+TEST_F(PdfCanvasFixture, ASolidFillsThePolygonThroughAllBufferedVertices) {
   // The groundwater triangle: first two corners the same point.
   setVertices({{5, -10}, {5, -10}, {3.5, -8}, {6.5, -8}});
   canvas.dxf_solid("GW_SYMBOL");
@@ -221,7 +221,7 @@ TEST_F(CanvasFixture, ASolidFillsThePolygonThroughAllBufferedVertices) {
                                "stroke 50 0 0 0 solid"}));
 }
 
-TEST_F(CanvasFixture, SmallCirclesBecomeDotsOfFourTenthsOfAMillimetre) {
+TEST_F(PdfCanvasFixture, SmallCirclesBecomeDotsOfFourTenthsOfAMillimetre) {
   struct Case {
     double radius;
     std::string arc;
@@ -245,7 +245,7 @@ TEST_F(CanvasFixture, SmallCirclesBecomeDotsOfFourTenthsOfAMillimetre) {
   EXPECT_TRUE(ops().empty());
 }
 
-TEST_F(CanvasFixture, ArcsAreDrawnThroughTheirBoundingSquareAndRays) {
+TEST_F(PdfCanvasFixture, ArcsAreDrawnThroughTheirBoundingSquareAndRays) {
   canvas.dxf_bogen("AUSBAU_SICHERUNG", 30, -10, 2, 180, 360);
   canvas.dxf_bogen("AUSBAU_SICHERUNG", 0, 0, 0, 0, 90);
   // A radius of 0 gets the square (2835, 16157)-(2837, 16159), whose centre
@@ -256,7 +256,7 @@ TEST_F(CanvasFixture, ArcsAreDrawnThroughTheirBoundingSquareAndRays) {
                                "stroke 50 0 0 0 solid"}));
 }
 
-TEST_F(CanvasFixture, NumbersNoSheetCanHoldAreNoticedOnAnyPage) {
+TEST_F(PdfCanvasFixture, NumbersNoSheetCanHoldAreNoticedOnAnyPage) {
   EXPECT_FALSE(canvas.numberFault());
   canvas.dxf_text("KOPF", "x", 1e9, 500, 2.5, 0);  // outside the window, still wrong
   ASSERT_TRUE(canvas.numberFault());

@@ -12,12 +12,12 @@ namespace {
 
 using Operations = std::vector<std::string>;
 
-struct MirrorFixture : ::testing::Test {
+struct PdfMirrorFixture : ::testing::Test {
   PdfRecordingDevice device;
   PdfMirror mirror{device};
 };
 
-TEST_F(MirrorFixture, PagesAreSizedInDeviceUnits) {
+TEST_F(PdfMirrorFixture, PagesAreSizedInDeviceUnits) {
   mirror.pdf_neue_seite(210, 297);
   mirror.pdf_ende_seite();
   mirror.pdf_neue_seite(297, 210);
@@ -26,7 +26,7 @@ TEST_F(MirrorFixture, PagesAreSizedInDeviceUnits) {
             (Operations{"beginPage 59528 84189", "endPage", "beginPage 84189 59528", "endPage"}));
 }
 
-TEST_F(MirrorFixture, OutlineShapesAreFilledWithTheWhiteBrush) {
+TEST_F(PdfMirrorFixture, OutlineShapesAreFilledWithTheWhiteBrush) {
   mirror.pdf_rechteck({100, 200}, {300, 400}, 50, 7, PenStyle::Solid);
   mirror.pdf_dreieck_geschl({{0, 0}, {10, 0}, {5, 8}}, 50, 7, PenStyle::Solid);
   mirror.pdf_kreis({500, 600}, 113, 50, 7, PenStyle::Solid);
@@ -41,7 +41,7 @@ TEST_F(MirrorFixture, OutlineShapesAreFilledWithTheWhiteBrush) {
             }));
 }
 
-TEST_F(MirrorFixture, FilledShapesUseTheirColourAndLeaveTheBrushWhite) {
+TEST_F(PdfMirrorFixture, FilledShapesUseTheirColourAndLeaveTheBrushWhite) {
   mirror.pdf_rechteck_voll({0, 0}, {10, 10}, 50, 42, PenStyle::Solid);
   EXPECT_EQ(mirror.brush(), kPdfWhite);
   mirror.pdf_dreieck_geschl_gef({{0, 0}, {10, 0}, {5, 8}}, 50, 5, PenStyle::Solid);
@@ -60,7 +60,7 @@ TEST_F(MirrorFixture, FilledShapesUseTheirColourAndLeaveTheBrushWhite) {
   EXPECT_EQ(device.operations()[device.operations().size() - 2], "fill 255 255 255");
 }
 
-TEST_F(MirrorFixture, LinesTakeThePensColourWidthAndStyle) {
+TEST_F(PdfMirrorFixture, LinesTakeThePensColourWidthAndStyle) {
   mirror.pdf_linie({1, 2}, {3, 4}, 50, 1, PenStyle::Solid);
   mirror.pdf_linie({1, 2}, {3, 4}, 50, 3, PenStyle::Dashed);  // colour 3 is white on paper
   EXPECT_EQ(device.operations(),
@@ -68,7 +68,7 @@ TEST_F(MirrorFixture, LinesTakeThePensColourWidthAndStyle) {
                         "lineTo 3 4", "stroke 50 255 255 255 dashed"}));
 }
 
-TEST_F(MirrorFixture, OpenPolylinesNeedTwoPoints) {
+TEST_F(PdfMirrorFixture, OpenPolylinesNeedTwoPoints) {
   mirror.pdf_plinie({}, 50, 7, PenStyle::Solid);
   mirror.pdf_plinie({{5, 5}}, 50, 7, PenStyle::Solid);
   EXPECT_TRUE(device.operations().empty());
@@ -77,7 +77,7 @@ TEST_F(MirrorFixture, OpenPolylinesNeedTwoPoints) {
             (Operations{"moveTo 5 5", "lineTo 6 7", "lineTo 8 9", "stroke 50 0 0 0 solid"}));
 }
 
-TEST_F(MirrorFixture, TextsKeepTheirCornerSizeAndAngle) {
+TEST_F(PdfMirrorFixture, TextsKeepTheirCornerSizeAndAngle) {
   mirror.pdf_text_waagrecht({8504, 16724}, 10, "Grundwasser");
   mirror.pdf_text_gedreht({8504, 16724}, 90, 7, "Tiefe ü. GOK");
   EXPECT_EQ(device.operations(), (Operations{"text 8504 16724 10 0 \"Grundwasser\"",
@@ -135,7 +135,7 @@ TEST(PdfEllipseArc, RunsCounterClockwiseFromTheStartRayToTheEndRay) {
   }
 }
 
-TEST_F(MirrorFixture, ArcsAreStrokedWithoutFill) {
+TEST_F(PdfMirrorFixture, ArcsAreStrokedWithoutFill) {
   mirror.pdf_bogen({{-100, -100}, {100, 100}, {200, 0}, {-200, 0}}, 50, 7, PenStyle::Solid);
   EXPECT_EQ(device.operations(), (Operations{"ellipseArc 0.00 0.00 100.00 100.00 0.00 180.00",
                                              "stroke 50 0 0 0 solid"}));

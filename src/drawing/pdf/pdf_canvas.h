@@ -68,8 +68,9 @@ class PdfCanvas final : public DrawingCanvas {
  private:
   DevicePoint toDevice(double x, double y) const;
   // Where a rectangle is drawn: the corners as given when one of the two
-  // y lies inside the window; with y1 above and y2 below the window, the
-  // upper edge moved to drawing y 0; nullopt when it is not drawn.
+  // y lies inside the window; with y1 at or above the window's top and y2
+  // at or below its bottom, the upper edge moved to drawing y 0; nullopt
+  // when it is not drawn.
   std::optional<std::pair<DevicePoint, DevicePoint>> rectangleOnPage(double x1, double y1,
                                                                      double x2, double y2) const;
   // Vertices 1..count of the vertex buffer, checked and converted.
