@@ -3,9 +3,9 @@
 # and builds everything into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev python3 python3-ezdxf python3-matplotlib qpdf poppler-utils
-          xvfb xauth fonts-liberation hyperfine)
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libcairo2-dev
+          libgtest-dev libgmock-dev libbenchmark-dev python3 python3-ezdxf python3-matplotlib
+          qpdf poppler-utils xvfb xauth fonts-liberation hyperfine)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
