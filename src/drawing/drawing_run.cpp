@@ -86,9 +86,8 @@ std::string numberText(double value) {
 }
 
 std::string numberFaultMessage(const DxfWriter::NumberFault& fault, const fs::path& output) {
-  const auto code = fault.groupCode.find_first_not_of(' ');
   return "Die Zeichnung enthält den unbrauchbaren Wert " + numberText(fault.value) +
-         " (Gruppencode " + fault.groupCode.substr(code == std::string::npos ? 0 : code) +
+         " (Gruppencode " + std::to_string(fault.groupCode) +
          "; eine Zeichnung fasst nur endliche Zahlen bis " +
          std::to_string(static_cast<long>(kLargestDrawingNumber)) +
          " mm). Vermutlich ist eine Tiefe oder Höhe in den Daten falsch. Die Datei " +
