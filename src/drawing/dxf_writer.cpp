@@ -13,20 +13,21 @@ namespace {
 constexpr int kBlackOrWhite = 7;
 constexpr int kRed = 1;
 
-// How an entity spells its colour number and its closing group code 0.
-// Kept for byte-exact output: each entity has its own width and spelling.
+// How an entity spells its colour number, a zero z coordinate and its
+// closing group code 0. Kept for byte-exact output: each entity has its own.
 struct EntityForm {
   std::size_t colourWidth;
+  std::string_view zero;  // empty: the entity has no z coordinates
   GroupCodeForm end;
 };
 
-constexpr EntityForm kTextForm{3, GroupCodeForm::OneBlank};
-constexpr EntityForm kLineForm{3, GroupCodeForm::Bare};
-constexpr EntityForm kPolylineForm{3, GroupCodeForm::Padded};
-constexpr EntityForm kFilledRectangleForm{5, GroupCodeForm::Bare};
-constexpr EntityForm kSolidForm{6, GroupCodeForm::Padded};
-constexpr EntityForm kCircleForm{3, GroupCodeForm::Bare};
-constexpr EntityForm kArcForm{6, GroupCodeForm::Padded};
+constexpr EntityForm kTextForm{3, "0.0", GroupCodeForm::OneBlank};
+constexpr EntityForm kLineForm{3, "0", GroupCodeForm::Bare};
+constexpr EntityForm kPolylineForm{3, "", GroupCodeForm::Padded};
+constexpr EntityForm kFilledRectangleForm{5, "0.0", GroupCodeForm::Bare};
+constexpr EntityForm kSolidForm{6, "0.0", GroupCodeForm::Padded};
+constexpr EntityForm kCircleForm{3, "0", GroupCodeForm::Bare};
+constexpr EntityForm kArcForm{6, "0.0", GroupCodeForm::Padded};
 
 // Room for a drawing of some 40,000 entities before the buffer has to move.
 // The memory is only reserved: pages the writer never fills cost nothing, and
@@ -45,6 +46,16 @@ void DxfWriter::number(int groupCode, double value) {
   tags_.write_number(groupCode, value);
 }
 
+void DxfWriter::point(int xCode, DrawingPoint at) {
+  number(xCode, at.x);
+  number(xCode + 10, at.y);
+}
+
+void DxfWriter::point(int xCode, DrawingPoint at, std::string_view zero) {
+  point(xCode, at);
+  tags_.write_tag(xCode + 20, zero);
+}
+
 void DxfWriter::entityStart(std::string_view type, std::string_view layer) {
   tags_.write_str(type);
   tags_.write_handle(5, handleCounter_++);
@@ -52,25 +63,27 @@ void DxfWriter::entityStart(std::string_view type, std::string_view layer) {
   tags_.write_tag(8, layer);
 }
 
-void DxfWriter::trace(const std::array<DrawingPoint, 4>& corners) {
+void DxfWriter::styledStart(std::string_view type, std::string_view layer,
+                            std::string_view lineType, int colour, std::size_t colourWidth,
+                            std::string_view subclass) {
+  entityStart(type, layer);
+  tags_.write_tag(6, lineType);
+  tags_.write_int(62, colour, colourWidth);
+  tags_.write_tag(100, subclass);
+}
+
+void DxfWriter::trace(int colour, std::size_t colourWidth, std::string_view zero,
+                      const std::array<DrawingPoint, 4>& corners) {
+  tags_.write_int(62, colour, colourWidth);
+  tags_.write_tag(100, "AcDbTrace");
   // Corner k (from 0) takes the group codes 10 + k, 20 + k and 30 + k.
-  for (int k = 0; k < 4; ++k) {
-    const DrawingPoint& corner = corners[static_cast<std::size_t>(k)];
-    number(10 + k, corner.x);
-    number(20 + k, corner.y);
-    tags_.write_tag(30 + k, "0.0");
-  }
+  for (int k = 0; k < 4; ++k) point(10 + k, corners[static_cast<std::size_t>(k)], zero);
 }
 
 void DxfWriter::textEntity(std::string_view layer, std::string_view text, double x, double y,
                            double height, double angle, int colour) {
-  entityStart("TEXT", layer);
-  tags_.write_tag(6, "CONTINUOUS");
-  tags_.write_int(62, colour, kTextForm.colourWidth);
-  tags_.write_tag(100, "AcDbText");
-  number(10, x);
-  number(20, y);
-  tags_.write_tag(30, "0.0");
+  styledStart("TEXT", layer, "CONTINUOUS", colour, kTextForm.colourWidth, "AcDbText");
+  point(10, {x, y}, kTextForm.zero);
   number(40, height);
   tags_.write_tag(1, text);
   if (angle != 0.0) number(50, angle);
@@ -91,16 +104,9 @@ void DxfWriter::dxf_text_farbig(std::string_view layer, std::string_view text, d
 
 void DxfWriter::lineEntity(std::string_view layer, LineType lineType, int colour, double x1,
                            double y1, double x2, double y2) {
-  entityStart("LINE", layer);
-  tags_.write_tag(6, lineTypeName(lineType));
-  tags_.write_int(62, colour, kLineForm.colourWidth);
-  tags_.write_tag(100, "AcDbLine");
-  number(10, x1);
-  number(20, y1);
-  tags_.write_tag(30, "0");
-  number(11, x2);
-  number(21, y2);
-  tags_.write_tag(31, "0");
+  styledStart("LINE", layer, lineTypeName(lineType), colour, kLineForm.colourWidth, "AcDbLine");
+  point(10, {x1, y1}, kLineForm.zero);
+  point(11, {x2, y2}, kLineForm.zero);
   tags_.write_code(0, kLineForm.end);
 }
 
@@ -116,10 +122,8 @@ void DxfWriter::dxf_linie_rot(std::string_view layer, LineType lineType, double 
 
 void DxfWriter::dxf_rechteck(std::string_view layer, double x1, double y1, double x2,
                              double y2) {
-  entityStart("LWPOLYLINE", layer);
-  tags_.write_tag(6, "CONTINUOUS");
-  tags_.write_int(62, kBlackOrWhite, kPolylineForm.colourWidth);
-  tags_.write_tag(100, "AcDbPolyline");
+  styledStart("LWPOLYLINE", layer, "CONTINUOUS", kBlackOrWhite, kPolylineForm.colourWidth,
+              "AcDbPolyline");
   // Unlike a polyline's, the rectangle's vertex count is padded like its
   // flag and width (kept for byte-exact output).
   tags_.write_int(90, 4, 3);
@@ -127,21 +131,17 @@ void DxfWriter::dxf_rechteck(std::string_view layer, double x1, double y1, doubl
   tags_.write_int(43, 0, 3);
   // Clockwise from the corner at (x1, y2).
   const std::array<DrawingPoint, 4> corners{{{x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}}};
-  for (const auto& corner : corners) {
-    number(10, corner.x);
-    number(20, corner.y);
-  }
+  for (const auto& corner : corners) point(10, corner);
   tags_.write_code(0, kPolylineForm.end);
 }
 
 void DxfWriter::dxf_rechteck_voll(std::string_view layer, int colour, double x1, double y1,
                                   double x2, double y2) {
   entityStart("SOLID", layer);
-  tags_.write_int(62, colour, kFilledRectangleForm.colourWidth);
-  tags_.write_tag(100, "AcDbTrace");
   // Corners 3 and 4 are joined crosswise: (x1, y2) then (x2, y2) closes the
   // rectangle.
-  trace({{{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}}});
+  trace(colour, kFilledRectangleForm.colourWidth, kFilledRectangleForm.zero,
+        {{{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}}});
   tags_.write_code(0, kFilledRectangleForm.end);
 }
 
@@ -149,20 +149,14 @@ void DxfWriter::polylineEntity(std::string_view layer, LineType lineType, int cl
   const std::size_t count = vertices().count();
   // A polyline without vertices is no entity at all and takes no handle.
   if (count == 0) return;
-  entityStart("LWPOLYLINE", layer);
   // The line type is always named, a dashed polyline as "VERDECKT2": a group
   // code 6 without its value line would shift every following pair.
-  tags_.write_tag(6, lineTypeName(lineType));
-  tags_.write_int(62, kBlackOrWhite, kPolylineForm.colourWidth);
-  tags_.write_tag(100, "AcDbPolyline");
-  tags_.write_tag(90, std::to_string(count));
+  styledStart("LWPOLYLINE", layer, lineTypeName(lineType), kBlackOrWhite,
+              kPolylineForm.colourWidth, "AcDbPolyline");
+  tags_.write_int(90, static_cast<int>(count), 0);
   tags_.write_int(70, closedFlag, 3);
   tags_.write_int(43, 0, 3);
-  for (std::size_t index = 1; index <= count; ++index) {
-    const DrawingPoint point = vertices().at(index);
-    number(10, point.x);
-    number(20, point.y);
-  }
+  for (std::size_t index = 1; index <= count; ++index) point(10, vertices().at(index));
   tags_.write_code(0, kPolylineForm.end);
 }
 
@@ -176,33 +170,23 @@ void DxfWriter::dxf_plinie_geschl(std::string_view layer) {
 
 void DxfWriter::dxf_solid(std::string_view layer) {
   entityStart("SOLID", layer);
-  tags_.write_int(62, kBlackOrWhite, kSolidForm.colourWidth);
-  tags_.write_tag(100, "AcDbTrace");
-  trace({vertices().at(1), vertices().at(2), vertices().at(3), vertices().at(4)});
+  trace(kBlackOrWhite, kSolidForm.colourWidth, kSolidForm.zero,
+        {vertices().at(1), vertices().at(2), vertices().at(3), vertices().at(4)});
   tags_.write_code(0, kSolidForm.end);
 }
 
 void DxfWriter::dxf_kreis(std::string_view layer, double x, double y, double radius) {
-  entityStart("CIRCLE", layer);
-  tags_.write_tag(6, "CONTINUOUS");
-  tags_.write_int(62, kBlackOrWhite, kCircleForm.colourWidth);
-  tags_.write_tag(100, "AcDbCircle");
-  number(10, x);
-  number(20, y);
-  tags_.write_tag(30, "0");
+  styledStart("CIRCLE", layer, "CONTINUOUS", kBlackOrWhite, kCircleForm.colourWidth,
+              "AcDbCircle");
+  point(10, {x, y}, kCircleForm.zero);
   number(40, radius);
   tags_.write_code(0, kCircleForm.end);
 }
 
 void DxfWriter::dxf_bogen(std::string_view layer, double x, double y, double radius,
                           double startAngle, double endAngle) {
-  entityStart("ARC", layer);
-  tags_.write_tag(6, "CONTINUOUS");
-  tags_.write_int(62, kBlackOrWhite, kArcForm.colourWidth);
-  tags_.write_tag(100, "AcDbCircle");
-  number(10, x);
-  number(20, y);
-  tags_.write_tag(30, "0.0");
+  styledStart("ARC", layer, "CONTINUOUS", kBlackOrWhite, kArcForm.colourWidth, "AcDbCircle");
+  point(10, {x, y}, kArcForm.zero);
   number(40, radius);
   tags_.write_tag(100, "AcDbArc");
   number(50, startAngle);

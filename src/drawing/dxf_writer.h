@@ -71,10 +71,17 @@ class DxfWriter final : public DrawingCanvas {
  private:
   // A coordinate, height or angle; remembers the first one no sheet can hold.
   void number(int groupCode, double value);
+  // x and y under xCode and xCode + 10; with `zero`, z = 0 under xCode + 20.
+  void point(int xCode, DrawingPoint at);
+  void point(int xCode, DrawingPoint at, std::string_view zero);
   // Type line, handle, "AcDbEntity" marker and layer: the common start.
   void entityStart(std::string_view type, std::string_view layer);
-  // The four corners of a SOLID, in the plane z = 0.
-  void trace(const std::array<DrawingPoint, 4>& corners);
+  // The common start, then line type, colour and the entity's subclass.
+  void styledStart(std::string_view type, std::string_view layer, std::string_view lineType,
+                   int colour, std::size_t colourWidth, std::string_view subclass);
+  // Colour, subclass and the four corners of a SOLID, in the plane z = 0.
+  void trace(int colour, std::size_t colourWidth, std::string_view zero,
+             const std::array<DrawingPoint, 4>& corners);
   void textEntity(std::string_view layer, std::string_view text, double x, double y,
                   double height, double angle, int colour);
   void lineEntity(std::string_view layer, LineType lineType, int colour, double x1, double y1,
