@@ -10,7 +10,6 @@
 
 #include "drawing/drawing_run.h"
 #include "drawing/dxf_writer.h"
-#include "shell/batch_dialogs.h"
 
 namespace velda {
 namespace {
@@ -71,13 +70,11 @@ void BM_DrawingRunTwentyThousandEntitiesToFile(benchmark::State& state) {
   const fs::path program = VELDA_PROGRAM_DIR;
   const DrawingFiles files{program / "4mp_kv.dxf", program / "es.dxf", folder / "B1_schicht.dxf",
                            folder / "B1_schicht.pdf"};
-  BatchDialogs dialogs(folder / "velda_error.log");
-  const DxfRunOptions options{true, OverwriteRefused::AskForName};
   for (auto _ : state) {
-    const DxfRunResult result = runDxfDrawing(files, options, dialogs, [](DrawingCanvas& canvas) {
+    const auto result = writeDxfDrawing(files, files.outputDxf, [](DrawingCanvas& canvas) {
       for (int round = 0; round < kEntities / 10; ++round) drawRound(canvas, round);
     });
-    if (!result.written) state.SkipWithError("the drawing was not written");
+    if (!result) state.SkipWithError(result.message().c_str());
   }
   state.counters["bytes"] = static_cast<double>(fs::file_size(files.outputDxf));
   fs::remove_all(folder);

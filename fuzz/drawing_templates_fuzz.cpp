@@ -29,10 +29,9 @@ void runWithTemplates(std::string_view bytes) {
   fuzz::writeBytes(files.headTemplate, bytes.substr(0, split));
   fuzz::writeBytes(files.endTemplate,
                    split == std::string_view::npos ? std::string_view() : bytes.substr(split + 1));
-  fuzz::QuietDialogs dialogs;
-  DxfRunOptions options;
-  options.batchMode = true;
-  runDxfDrawing(files, options, dialogs, drawSome);
+  if (!checkDrawingTemplatesExist(files)) return;
+  const auto written = writeDxfDrawing(files, files.outputDxf, drawSome);
+  static_cast<void>(written);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void openAndCompile(int firstKind, std::string_view bytes) {
   showCompilation(CompilationKind::WholeSite, pages, stores, {}, result);
   DrawingState state;
   state.endDepth = 20.0;
-  layoutDrawingTables(result.tables, state, true, state.maxTextLineLength, dialogs);
+  layoutDrawingTables(result.tables, state, true, state.maxTextLineLength);
 }
 
 }  // namespace

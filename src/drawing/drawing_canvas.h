@@ -20,6 +20,9 @@ class DrawingCanvas {
   // Text left-aligned on its base line at (x, y).
   virtual void dxf_text(std::string_view layer, std::string_view text, double x, double y,
                         double height, double angle) = 0;
+  // The same text in a DXF colour number instead of black/white.
+  virtual void dxf_text_farbig(std::string_view layer, std::string_view text, double x,
+                               double y, double height, double angle, int colour) = 0;
   // Line from (x1, y1) to (x2, y2), black/white.
   virtual void dxf_linie(std::string_view layer, LineType lineType, double x1, double y1,
                          double x2, double y2) = 0;

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -51,27 +50,12 @@ const OutputSuffixes& suffixesFor(std::string_view code) {
 
 std::string pathText(const fs::path& path) { return utf8FromPath(path); }
 
-// The save dialog's name gets ".dxf" unless it already ends in exactly that;
-// a bare name lands beside the proposed output, never in the working folder.
-std::optional<fs::path> askForOtherName(const fs::path& proposed, UserDialogs& dialogs) {
-  const auto chosen = dialogs.chooseSaveFile(
-      {"dxf-File speichern unter", "dxf-Dateien (*.dxf)", utf8FromPath(proposed)});
-  if (!chosen || chosen->empty()) return std::nullopt;
-  std::string name = *chosen;
-  if (name.size() < 4 || name.compare(name.size() - 4, 4, ".dxf") != 0) name += ".dxf";
-  fs::path path = pathFromUtf8(name);
-  if (path.is_relative()) path = proposed.parent_path() / path;
-  return path;
-}
-
-std::optional<std::vector<std::string>> readTemplateLines(const fs::path& path,
-                                                          UserDialogs& dialogs) {
+Result<std::vector<std::string>> readTemplateLines(const fs::path& path) {
   std::string reason;
   auto bytes = readFileBytes(path, &reason);
   if (!bytes) {
-    dialogs.showMessage(MessageIcon::Error, "Die Datei " + pathText(path) +
-                                                " kann nicht gelesen werden: " + reason);
-    return std::nullopt;
+    return Result<std::vector<std::string>>::failure(
+        "Die Datei " + pathText(path) + " kann nicht gelesen werden: " + reason);
   }
   return splitLines(*bytes);
 }
@@ -86,19 +70,46 @@ std::string numberText(double value) {
 }
 
 std::string numberFaultMessage(const DxfWriter::NumberFault& fault, const fs::path& output) {
-  const auto code = fault.groupCode.find_first_not_of(' ');
   return "Die Zeichnung enthält den unbrauchbaren Wert " + numberText(fault.value) +
-         " (Gruppencode " + fault.groupCode.substr(code == std::string::npos ? 0 : code) +
+         " (Gruppencode " + std::to_string(fault.groupCode) +
          "; eine Zeichnung fasst nur endliche Zahlen bis " +
          std::to_string(static_cast<long>(kLargestDrawingNumber)) +
          " mm). Vermutlich ist eine Tiefe oder Höhe in den Daten falsch. Die Datei " +
          pathText(output) + " wurde nicht geschrieben.";
 }
 
-std::string damagedTemplateMessage(std::string_view kind, const fs::path& path,
-                                   const std::string& problem) {
-  return std::string(kind) + pathText(path) + " ist beschädigt: " + problem +
-         ". Es wurde keine Zeichnung geschrieben.";
+// A template cut short would give a drawing no reader opens: the check's
+// reason in the message that names the template.
+Status templateWhole(std::string_view kind, const fs::path& path, const Status& check) {
+  if (check) return check;
+  return Status::failure(std::string(kind) + pathText(path) + " ist beschädigt: " +
+                         check.message() + ". Es wurde keine Zeichnung geschrieben.");
+}
+
+// The templates as lines, read and checked; the head's handle seed read.
+struct TemplateLines {
+  std::vector<std::string> head;
+  std::vector<std::string> end;
+  std::uint32_t seed = 0;
+};
+
+Result<TemplateLines> readTemplates(const DrawingFiles& files) {
+  auto head = readTemplateLines(files.headTemplate);
+  if (!head) return head.status();
+  const std::uint32_t seed = readHandleSeed(*head);
+  if (seed == 0) {
+    return Result<TemplateLines>::failure("Referenznummernfehler!! " +
+                                          pathText(files.headTemplate) + " beschädigt!!");
+  }
+  auto end = readTemplateLines(files.endTemplate);
+  if (!end) return end.status();
+  const Status headWhole =
+      templateWhole("Die Kopf- und Vorlagedatei ", files.headTemplate, checkHeadTemplate(*head));
+  if (!headWhole) return headWhole;
+  const Status endWhole =
+      templateWhole("Die End - Datei ", files.endTemplate, checkEndTemplate(*end));
+  if (!endWhole) return endWhole;
+  return TemplateLines{std::move(*head), std::move(*end), seed};
 }
 
 }  // namespace
@@ -139,90 +150,58 @@ DrawingFiles probingFileNames(ProbingDrawing drawing, const fs::path& programFol
   return files;
 }
 
-DxfRunResult runDxfDrawing(const DrawingFiles& files, const DxfRunOptions& options,
-                           UserDialogs& dialogs, const DrawingRoutine& drawContent) {
-  DxfRunResult result;
+Status checkDrawingTemplatesExist(const DrawingFiles& files) {
   std::error_code ec;
   if (!fs::is_regular_file(files.headTemplate, ec)) {
-    dialogs.showMessage(MessageIcon::Error, "Kopf- und Vorlagedatei " +
-                                                pathText(files.headTemplate) +
-                                                " nicht gefunden!!");
-    return result;
+    return Status::failure("Kopf- und Vorlagedatei " + pathText(files.headTemplate) +
+                           " nicht gefunden!!");
   }
   if (!fs::is_regular_file(files.endTemplate, ec)) {
-    dialogs.showMessage(MessageIcon::Error,
-                        "End - Datei " + pathText(files.endTemplate) + " nicht gefunden!!");
-    return result;
+    return Status::failure("End - Datei " + pathText(files.endTemplate) + " nicht gefunden!!");
   }
+  return {};
+}
 
-  fs::path output = files.outputDxf;
-  if (!options.batchMode && fs::exists(output, ec)) {
-    const Answer answer =
-        dialogs.ask(MessageIcon::Warning,
-                    "zu schreibendes dxf-File bereits vorhanden!!! überschreiben?", Answer::No);
-    if (answer == Answer::No) {
-      if (options.overwriteRefused == OverwriteRefused::Stop) return result;
-      const auto other = askForOtherName(output, dialogs);
-      if (!other) return result;
-      output = *other;
-    }
-  }
+fs::path chosenDrawingName(const std::string& chosen, const fs::path& proposed) {
+  std::string name = chosen;
+  if (name.size() < 4 || name.compare(name.size() - 4, 4, ".dxf") != 0) name += ".dxf";
+  fs::path path = pathFromUtf8(name);
+  if (path.is_relative()) path = proposed.parent_path() / path;
+  return path;
+}
 
-  const auto head = readTemplateLines(files.headTemplate, dialogs);
-  if (!head) return result;
-  const std::uint32_t seed = readHandleSeed(*head);
-  if (seed == 0) {
-    dialogs.showMessage(MessageIcon::Error, "Referenznummernfehler!! " +
-                                                pathText(files.headTemplate) +
-                                                " beschädigt!!");
-    return result;
-  }
-  const auto end = readTemplateLines(files.endTemplate, dialogs);
-  if (!end) return result;
-  // A template cut short would give a drawing no reader opens.
-  if (const auto problem = headTemplateProblem(*head); !problem.empty()) {
-    dialogs.showMessage(MessageIcon::Error, damagedTemplateMessage("Die Kopf- und Vorlagedatei ",
-                                                                   files.headTemplate, problem));
-    return result;
-  }
-  if (const auto problem = endTemplateProblem(*end); !problem.empty()) {
-    dialogs.showMessage(MessageIcon::Error,
-                        damagedTemplateMessage("Die End - Datei ", files.endTemplate, problem));
-    return result;
-  }
+Result<WrittenDrawing> writeDxfDrawing(const DrawingFiles& files, const fs::path& output,
+                                       const DrawingRoutine& drawContent) {
+  const auto templates = readTemplates(files);
+  if (!templates) return templates.status();
 
-  DxfWriter writer(seed);
+  DxfWriter writer(templates->seed);
   if (drawContent) drawContent(writer);
   if (const auto& fault = writer.numberFault()) {
-    dialogs.showMessage(MessageIcon::Error, numberFaultMessage(*fault, output));
-    return result;
+    return Result<WrittenDrawing>::failure(numberFaultMessage(*fault, output));
   }
   // Megabytes of entities: converted where they lie and written between head
   // and end without being copied into one file image first.
   std::string entities = writer.takeText();
   if (!utf8ToCp1252InPlace(entities)) {
-    dialogs.showMessage(MessageIcon::Error,
-                        "Das Zeichen \"" + firstCharacterOutsideCp1252(entities) +
-                            "\" kann nicht in die Zeichnung geschrieben werden, weil der "
-                            "Windows-Zeichensatz es nicht enthält. Die Datei " +
-                            pathText(output) + " wurde nicht geschrieben.");
-    return result;
+    return Result<WrittenDrawing>::failure(
+        "Das Zeichen \"" + firstCharacterOutsideCp1252(entities) +
+        "\" kann nicht in die Zeichnung geschrieben werden, weil der Windows-Zeichensatz es "
+        "nicht enthält. Die Datei " +
+        pathText(output) + " wurde nicht geschrieben.");
   }
 
-  const DrawingFrame frame = assembleDrawingFrame(*head, *end, writer.handleCounter());
+  const DrawingFrame frame =
+      assembleDrawingFrame(templates->head, templates->end, writer.handleCounter());
   // A drawing is made again from the data at any time: it need not wait
   // for the disk, only appear whole or not at all.
   if (const auto error = writeFileAtomic(output, {frame.head, entities, frame.end},
                                          Durability::Replaceable);
       !error.empty()) {
-    dialogs.showMessage(MessageIcon::Error, "Die Datei " + pathText(output) +
-                                                " kann nicht geschrieben werden: " + error);
-    return result;
+    return Result<WrittenDrawing>::failure("Die Datei " + pathText(output) +
+                                           " kann nicht geschrieben werden: " + error);
   }
-  result.written = true;
-  result.output = output;
-  result.nextHandle = writer.handleCounter();
-  return result;
+  return WrittenDrawing{output, writer.handleCounter()};
 }
 
 }  // namespace velda

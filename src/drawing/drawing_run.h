@@ -1,8 +1,9 @@
 #pragma once
 // One DXF drawing run: the file names of the drawing, the checks before
-// anything is written (templates present, overwrite question, handle seed),
+// anything is written (templates present, handle seed, templates whole),
 // the drawing routines writing into an entity buffer, and the assembly of
-// head template, entities and end template into the output.
+// head template, entities and end template into the output. Whether an old
+// drawing may be overwritten is the caller's question to ask.
 //
 // The entities are kept in memory and the output is written through a
 // temporary file beside it and renamed at the end, so two runs never share a
@@ -13,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "base/user_dialogs.h"
+#include "base/outcome.h"
 #include "drawing/drawing_canvas.h"
 
 namespace velda {
@@ -55,30 +56,30 @@ DrawingFiles probingFileNames(ProbingDrawing drawing,
                               const std::filesystem::path& exposureFolder,
                               const std::string& exposureFileName);
 
-// What answering No to the overwrite question does.
-enum class OverwriteRefused {
-  AskForName,  // the save dialog offers another name (profile, installation, cover)
-  Stop,        // the run ends without writing (probing)
-};
-
-struct DxfRunOptions {
-  bool batchMode = false;  // batch mode overwrites without asking
-  OverwriteRefused overwriteRefused = OverwriteRefused::AskForName;
-};
-
-struct DxfRunResult {
-  bool written = false;
-  std::filesystem::path output;  // the file written (after a rename in the save dialog)
-  std::uint32_t nextHandle = 0;  // the $HANDSEED of the written file
-};
-
 // Draws the drawing's content; it receives the DXF canvas whose handles
 // continue from the head template's seed.
 using DrawingRoutine = std::function<void(DrawingCanvas&)>;
 
-// The run; every refusal and failure is told through dialogs and leaves the
-// old output untouched.
-DxfRunResult runDxfDrawing(const DrawingFiles& files, const DxfRunOptions& options,
-                           UserDialogs& dialogs, const DrawingRoutine& drawContent);
+// The templates a run needs exist: the head template, then the end
+// template; else the message that names the one missing.
+Status checkDrawingTemplatesExist(const DrawingFiles& files);
+
+// The output a name from the save dialog stands for: ".dxf" is appended
+// unless the name already ends in exactly that, and a bare name lands
+// beside the proposed output, never in the working folder.
+std::filesystem::path chosenDrawingName(const std::string& chosen,
+                                        const std::filesystem::path& proposed);
+
+struct WrittenDrawing {
+  std::filesystem::path output;
+  std::uint32_t nextHandle = 0;  // the $HANDSEED of the written file
+};
+
+// Reads and checks the templates, draws the content and writes head,
+// entities and end into `output`. A failure carries its German message and
+// leaves any old drawing at `output` as it was.
+Result<WrittenDrawing> writeDxfDrawing(const DrawingFiles& files,
+                                       const std::filesystem::path& output,
+                                       const DrawingRoutine& drawContent);
 
 }  // namespace velda

@@ -166,16 +166,16 @@ void DrawingSettingsPage::setPdf(bool on) {
   if (on && state_.pdfDepthLimit == 0) state_.pdfDepthLimit = -50;
 }
 
-void DrawingSettingsPage::leaveDepthField(UserDialogs& dialogs) {
+Status DrawingSettingsPage::leaveDepthField() {
   double depth = 0.0;
   if (!parseDepth(depthFieldText_, depth)) {
-    dialogs.showMessage(MessageIcon::Warning, std::string(kDepthNotANumber));
     state_.pdfDepthLimit = kDefaultPdfDepthLimit;
-    return;
+    return Status::failure(std::string(kDepthNotANumber));
   }
   // Absurd depths are held to what an int can keep rather than overflowing.
   const double limit = std::clamp(depth * -10.0, -1.0e9, 1.0e9);
   state_.pdfDepthLimit = static_cast<int>(std::lround(limit));
+  return {};
 }
 
 void DrawingSettingsPage::emptyDepthField() {

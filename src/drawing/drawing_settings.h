@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/user_dialogs.h"
+#include "base/outcome.h"
 
 namespace velda {
 
@@ -104,7 +104,9 @@ class DrawingSettingsPage {
   void setPdf(bool on);                 // check box "PDF"
   void setDepthFieldText(std::string text) { depthFieldText_ = std::move(text); }
   // Leaving "bis zu einer Tiefe von": the PDF depth limit from the field.
-  void leaveDepthField(UserDialogs& dialogs);
+  // A text that is no number gives the limit of 10 m and the failure
+  // kDepthNotANumber, which the user is warned of.
+  Status leaveDepthField();
   // No depth given at all: the field is emptied and the limit is the 10 m
   // an empty field stands for, without the warning a wrong depth gets.
   void emptyDepthField();

@@ -27,86 +27,83 @@ std::string lineNumber(std::size_t index) { return "Zeile " + std::to_string(ind
 
 // Where the walk through the group pairs stands.
 struct PairWalk {
-  std::string problem;
   std::string openSection;  // empty while no section is open
   bool endOfFile = false;
 };
 
 // Walks the pairs lines[from] / lines[from + 1] ... up to `to` (exclusive,
 // to - from even), following the sections as they open and close.
-void walkPairs(const std::vector<std::string>& lines, std::size_t from, std::size_t to,
-               PairWalk& walk) {
-  for (std::size_t i = from; i + 1 < to && walk.problem.empty(); i += 2) {
+Status walkPairs(const std::vector<std::string>& lines, std::size_t from, std::size_t to,
+                 PairWalk& walk) {
+  for (std::size_t i = from; i + 1 < to; i += 2) {
     const auto code = groupCode(lines[i]);
-    if (!code) {
-      walk.problem = lineNumber(i) + " ist kein Gruppencode";
-      return;
-    }
+    if (!code) return Status::failure(lineNumber(i) + " ist kein Gruppencode");
     if (walk.endOfFile) {
-      walk.problem = "nach dem Dateiende EOF folgt in " + lineNumber(i) + " noch etwas";
-      return;
+      return Status::failure("nach dem Dateiende EOF folgt in " + lineNumber(i) + " noch etwas");
     }
     if (*code != 0) continue;
     const std::string_view value = trimmed(lines[i + 1]);
     if (value == "SECTION") {
       if (!walk.openSection.empty()) {
-        walk.problem = "der Abschnitt " + walk.openSection + " ist nicht geschlossen, als in " +
-                       lineNumber(i + 1) + " ein neuer beginnt";
-        return;
+        return Status::failure("der Abschnitt " + walk.openSection +
+                               " ist nicht geschlossen, als in " + lineNumber(i + 1) +
+                               " ein neuer beginnt");
       }
       if (i + 3 >= to || groupCode(lines[i + 2]) != 2) {
-        walk.problem = "dem Abschnitt in " + lineNumber(i + 1) + " fehlt sein Name";
-        return;
+        return Status::failure("dem Abschnitt in " + lineNumber(i + 1) + " fehlt sein Name");
       }
       walk.openSection = std::string(trimmed(lines[i + 3]));
       i += 2;
     } else if (value == "ENDSEC") {
       if (walk.openSection.empty()) {
-        walk.problem = "ENDSEC in " + lineNumber(i + 1) + " schließt keinen Abschnitt";
-        return;
+        return Status::failure("ENDSEC in " + lineNumber(i + 1) + " schließt keinen Abschnitt");
       }
       walk.openSection.clear();
     } else if (value == "EOF") {
       if (!walk.openSection.empty()) {
-        walk.problem = "das Dateiende EOF in " + lineNumber(i + 1) + " lässt den Abschnitt " +
-                       walk.openSection + " offen";
-        return;
+        return Status::failure("das Dateiende EOF in " + lineNumber(i + 1) +
+                               " lässt den Abschnitt " + walk.openSection + " offen");
       }
       walk.endOfFile = true;
     }
   }
+  return {};
 }
 
 }  // namespace
 
-std::string headTemplateProblem(const std::vector<std::string>& headLines) {
-  if (headLines.empty()) return "sie ist leer";
+Status checkHeadTemplate(const std::vector<std::string>& headLines) {
+  if (headLines.empty()) return Status::failure("sie ist leer");
   constexpr const char* kNoEntityStart =
       "sie endet nicht mit dem Gruppencode 0, auf den das erste Element folgt";
   // Pairs, then the lone group code 0 of the first entity.
-  if (headLines.size() % 2 == 0) return kNoEntityStart;
+  if (headLines.size() % 2 == 0) return Status::failure(kNoEntityStart);
   const std::size_t last = headLines.size() - 1;
   PairWalk walk;
-  walkPairs(headLines, 0, last, walk);
-  if (!walk.problem.empty()) return walk.problem;
-  if (walk.endOfFile) return "sie enthält schon das Dateiende EOF";
-  if (groupCode(headLines[last]) != 0) return kNoEntityStart;
-  if (walk.openSection != "ENTITIES") return "sie endet nicht im geöffneten Abschnitt ENTITIES";
+  if (Status pairs = walkPairs(headLines, 0, last, walk); !pairs) return pairs;
+  if (walk.endOfFile) return Status::failure("sie enthält schon das Dateiende EOF");
+  if (groupCode(headLines[last]) != 0) return Status::failure(kNoEntityStart);
+  if (walk.openSection != "ENTITIES") {
+    return Status::failure("sie endet nicht im geöffneten Abschnitt ENTITIES");
+  }
   return {};
 }
 
-std::string endTemplateProblem(const std::vector<std::string>& endLines) {
-  if (endLines.empty()) return "sie ist leer";
+Status checkEndTemplate(const std::vector<std::string>& endLines) {
+  if (endLines.empty()) return Status::failure("sie ist leer");
   // The value of the last entity's closing group code 0.
   if (trimmed(endLines.front()) != "ENDSEC") {
-    return "sie beginnt nicht mit ENDSEC, das den Abschnitt ENTITIES schließt";
+    return Status::failure("sie beginnt nicht mit ENDSEC, das den Abschnitt ENTITIES schließt");
   }
   const bool loneCode = (endLines.size() - 1) % 2 != 0;
   PairWalk walk;
-  walkPairs(endLines, 1, endLines.size() - (loneCode ? 1 : 0), walk);
-  if (!walk.problem.empty()) return walk.problem;
-  if (loneCode) return lineNumber(endLines.size() - 1) + " ist ein Gruppencode ohne Wert";
-  if (!walk.endOfFile) return "sie schließt die Datei nicht mit \"0\" / \"EOF\"";
+  if (Status pairs = walkPairs(endLines, 1, endLines.size() - (loneCode ? 1 : 0), walk); !pairs) {
+    return pairs;
+  }
+  if (loneCode) {
+    return Status::failure(lineNumber(endLines.size() - 1) + " ist ein Gruppencode ohne Wert");
+  }
+  if (!walk.endOfFile) return Status::failure("sie schließt die Datei nicht mit \"0\" / \"EOF\"");
   return {};
 }
 

@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "base/outcome.h"
+
 namespace velda {
 
-// Empty when the head template can carry entities, else a German reason
-// ("sie endet nicht im geöffneten Abschnitt ENTITIES").
-std::string headTemplateProblem(const std::vector<std::string>& headLines);
+// Success when the head template can carry entities, else a failure with
+// the German reason ("sie endet nicht im geöffneten Abschnitt ENTITIES").
+Status checkHeadTemplate(const std::vector<std::string>& headLines);
 
-// Empty when the end template closes the drawing file, else a German reason.
-std::string endTemplateProblem(const std::vector<std::string>& endLines);
+// Success when the end template closes the drawing file, else a failure
+// with the German reason.
+Status checkEndTemplate(const std::vector<std::string>& endLines);
 
 }  // namespace velda

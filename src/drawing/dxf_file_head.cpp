@@ -2,27 +2,13 @@
 
 #include <array>
 
-#include "drawing/dxf_number_format.h"
+#include "drawing/dxf_tag_writer.h"
 #include "drawing/dxf_writer.h"
 #include "drawing/probing/probing_head.h"
 #include "drawing/profile/head_frame.h"
 
 namespace velda {
 namespace {
-
-// Group code right-aligned in three characters, then the value.
-void tag(std::string& out, int code, std::string_view value) {
-  std::string field = std::to_string(code);
-  if (field.size() < 3) out.append(3 - field.size(), ' ');
-  out += field;
-  out += "\r\n";
-  out += value;
-  out += "\r\n";
-}
-
-void handleTag(std::string& out, int code, std::uint32_t handle) {
-  tag(out, code, dxf_handle(handle));
-}
 
 // Fixed handles of the table heads, table entries, blocks and objects; they
 // never change, so every template shares them and all stay below
@@ -70,51 +56,51 @@ const std::vector<std::string_view> kDrawingLayers{
     "LOGO",           "RAMMDIAGRAMM",       "RAMMTABELLE",
 };
 
-void tableStart(std::string& out, std::string_view name, std::uint32_t handle,
+void tableStart(DxfTagWriter& out, std::string_view name, std::uint32_t handle,
                 std::size_t entries) {
-  tag(out, 0, "TABLE");
-  tag(out, 2, name);
-  handleTag(out, 5, handle);
-  tag(out, 330, "0");
-  tag(out, 100, "AcDbSymbolTable");
-  tag(out, 70, std::to_string(entries));
+  out.write_tag(0, "TABLE");
+  out.write_tag(2, name);
+  out.write_handle(5, handle);
+  out.write_tag(330, "0");
+  out.write_tag(100, "AcDbSymbolTable");
+  out.write_int(70, static_cast<int>(entries), 0);
 }
 
-void entryStart(std::string& out, std::string_view type, std::uint32_t handle,
+void entryStart(DxfTagWriter& out, std::string_view type, std::uint32_t handle,
                 std::uint32_t owner, std::string_view subclass) {
-  tag(out, 0, type);
-  handleTag(out, 5, handle);
-  handleTag(out, 330, owner);
-  tag(out, 100, "AcDbSymbolTableRecord");
-  tag(out, 100, subclass);
+  out.write_tag(0, type);
+  out.write_handle(5, handle);
+  out.write_handle(330, owner);
+  out.write_tag(100, "AcDbSymbolTableRecord");
+  out.write_tag(100, subclass);
 }
 
-void header(std::string& out, std::uint32_t handleSeed) {
-  tag(out, 0, "SECTION");
-  tag(out, 2, "HEADER");
-  tag(out, 9, "$ACADVER");
-  tag(out, 1, "AC1015");
+void header(DxfTagWriter& out, std::uint32_t handleSeed) {
+  out.write_tag(0, "SECTION");
+  out.write_tag(2, "HEADER");
+  out.write_tag(9, "$ACADVER");
+  out.write_tag(1, "AC1015");
   // Texts are stored in Windows-1252, so umlauts survive in every reader.
-  tag(out, 9, "$DWGCODEPAGE");
-  tag(out, 3, "ANSI_1252");
+  out.write_tag(9, "$DWGCODEPAGE");
+  out.write_tag(3, "ANSI_1252");
   // Millimetres on the sheet.
-  tag(out, 9, "$INSUNITS");
-  tag(out, 70, "4");
-  tag(out, 9, "$MEASUREMENT");
-  tag(out, 70, "1");
-  tag(out, 9, "$HANDSEED");
-  handleTag(out, 5, handleSeed);
-  tag(out, 0, "ENDSEC");
-  tag(out, 0, "SECTION");
-  tag(out, 2, "CLASSES");
-  tag(out, 0, "ENDSEC");
+  out.write_tag(9, "$INSUNITS");
+  out.write_tag(70, "4");
+  out.write_tag(9, "$MEASUREMENT");
+  out.write_tag(70, "1");
+  out.write_tag(9, "$HANDSEED");
+  out.write_handle(5, handleSeed);
+  out.write_tag(0, "ENDSEC");
+  out.write_tag(0, "SECTION");
+  out.write_tag(2, "CLASSES");
+  out.write_tag(0, "ENDSEC");
 }
 
-void viewportTable(std::string& out) {
+void viewportTable(DxfTagWriter& out) {
   tableStart(out, "VPORT", kVportTable, 1);
   entryStart(out, "VPORT", kVportActive, kVportTable, "AcDbViewportTableRecord");
-  tag(out, 2, "*ACTIVE");
-  tag(out, 70, "0");
+  out.write_tag(2, "*ACTIVE");
+  out.write_tag(70, "0");
   // The view opens on an A4 sheet below the head.
   constexpr std::array<std::pair<int, std::string_view>, 30> kView{{
       {10, "0.0"},   {20, "0.0"},   {11, "1.0"},   {21, "1.0"},    {12, "100.0"},
@@ -124,11 +110,11 @@ void viewportTable(std::string& out) {
       {42, "50.0"},  {43, "0.0"},   {44, "0.0"},   {50, "0.0"},    {51, "0.0"},
       {71, "0"},     {72, "100"},   {73, "1"},     {74, "3"},      {75, "0"},
   }};
-  for (const auto& [code, value] : kView) tag(out, code, value);
-  tag(out, 76, "0");
-  tag(out, 77, "0");
-  tag(out, 78, "0");
-  tag(out, 0, "ENDTAB");
+  for (const auto& [code, value] : kView) out.write_tag(code, value);
+  out.write_tag(76, "0");
+  out.write_tag(77, "0");
+  out.write_tag(78, "0");
+  out.write_tag(0, "ENDTAB");
 }
 
 struct Linetype {
@@ -138,7 +124,7 @@ struct Linetype {
   std::vector<std::string_view> dashes;  // total length first, then the elements
 };
 
-void linetypeTable(std::string& out) {
+void linetypeTable(DxfTagWriter& out) {
   const std::array<Linetype, 4> kLinetypes{{
       {kLinetypeByBlock, "ByBlock", "", {"0.0"}},
       {kLinetypeByLayer, "ByLayer", "", {"0.0"}},
@@ -149,131 +135,131 @@ void linetypeTable(std::string& out) {
   tableStart(out, "LTYPE", kLinetypeTable, kLinetypes.size());
   for (const auto& linetype : kLinetypes) {
     entryStart(out, "LTYPE", linetype.handle, kLinetypeTable, "AcDbLinetypeTableRecord");
-    tag(out, 2, linetype.name);
-    tag(out, 70, "0");
-    tag(out, 3, linetype.description);
-    tag(out, 72, "65");
-    tag(out, 73, std::to_string(linetype.dashes.size() - 1));
-    tag(out, 40, linetype.dashes.front());
+    out.write_tag(2, linetype.name);
+    out.write_tag(70, "0");
+    out.write_tag(3, linetype.description);
+    out.write_tag(72, "65");
+    out.write_int(73, static_cast<int>(linetype.dashes.size() - 1), 0);
+    out.write_tag(40, linetype.dashes.front());
     for (std::size_t i = 1; i < linetype.dashes.size(); ++i) {
-      tag(out, 49, linetype.dashes[i]);
-      tag(out, 74, "0");
+      out.write_tag(49, linetype.dashes[i]);
+      out.write_tag(74, "0");
     }
   }
-  tag(out, 0, "ENDTAB");
+  out.write_tag(0, "ENDTAB");
 }
 
-void layerEntry(std::string& out, std::uint32_t handle, std::string_view name) {
+void layerEntry(DxfTagWriter& out, std::uint32_t handle, std::string_view name) {
   entryStart(out, "LAYER", handle, kLayerTable, "AcDbLayerTableRecord");
-  tag(out, 2, name);
-  tag(out, 70, "0");
-  tag(out, 62, "7");
-  tag(out, 6, "CONTINUOUS");
+  out.write_tag(2, name);
+  out.write_tag(70, "0");
+  out.write_tag(62, "7");
+  out.write_tag(6, "CONTINUOUS");
 }
 
-void layerTable(std::string& out) {
+void layerTable(DxfTagWriter& out) {
   tableStart(out, "LAYER", kLayerTable, kDrawingLayers.size() + 1);
   layerEntry(out, kLayerZero, "0");
   for (std::size_t i = 0; i < kDrawingLayers.size(); ++i) {
     layerEntry(out, kFirstLayer + static_cast<std::uint32_t>(i), kDrawingLayers[i]);
   }
-  tag(out, 0, "ENDTAB");
+  out.write_tag(0, "ENDTAB");
 }
 
-void styleEntry(std::string& out, std::uint32_t handle, std::string_view name,
+void styleEntry(DxfTagWriter& out, std::uint32_t handle, std::string_view name,
                 std::string_view font) {
   entryStart(out, "STYLE", handle, kStyleTable, "AcDbTextStyleTableRecord");
-  tag(out, 2, name);
-  tag(out, 70, "0");
-  tag(out, 40, "0.0");
-  tag(out, 41, "1.0");
-  tag(out, 50, "0.0");
-  tag(out, 71, "0");
-  tag(out, 42, "2.5");
-  tag(out, 3, font);
-  tag(out, 4, "");
+  out.write_tag(2, name);
+  out.write_tag(70, "0");
+  out.write_tag(40, "0.0");
+  out.write_tag(41, "1.0");
+  out.write_tag(50, "0.0");
+  out.write_tag(71, "0");
+  out.write_tag(42, "2.5");
+  out.write_tag(3, font);
+  out.write_tag(4, "");
 }
 
-void styleTable(std::string& out) {
+void styleTable(DxfTagWriter& out) {
   tableStart(out, "STYLE", kStyleTable, 2);
   styleEntry(out, kStyleStandard, "Standard", "txt");
   styleEntry(out, kStyleArial, "ARIAL", "arial.ttf");
-  tag(out, 0, "ENDTAB");
+  out.write_tag(0, "ENDTAB");
 }
 
-void emptyTables(std::string& out) {
+void emptyTables(DxfTagWriter& out) {
   tableStart(out, "VIEW", kViewTable, 0);
-  tag(out, 0, "ENDTAB");
+  out.write_tag(0, "ENDTAB");
   tableStart(out, "UCS", kUcsTable, 0);
-  tag(out, 0, "ENDTAB");
+  out.write_tag(0, "ENDTAB");
 }
 
-void appidTable(std::string& out) {
+void appidTable(DxfTagWriter& out) {
   tableStart(out, "APPID", kAppidTable, 1);
   entryStart(out, "APPID", kAppidAcad, kAppidTable, "AcDbRegAppTableRecord");
-  tag(out, 2, "ACAD");
-  tag(out, 70, "0");
-  tag(out, 0, "ENDTAB");
+  out.write_tag(2, "ACAD");
+  out.write_tag(70, "0");
+  out.write_tag(0, "ENDTAB");
 }
 
-void dimstyleTable(std::string& out) {
+void dimstyleTable(DxfTagWriter& out) {
   tableStart(out, "DIMSTYLE", kDimstyleTable, 1);
-  tag(out, 100, "AcDbDimStyleTable");
-  tag(out, 71, "0");
-  tag(out, 0, "DIMSTYLE");
+  out.write_tag(100, "AcDbDimStyleTable");
+  out.write_tag(71, "0");
+  out.write_tag(0, "DIMSTYLE");
   // Dimension styles carry their handle under group code 105.
-  handleTag(out, 105, kDimstyleStandard);
-  handleTag(out, 330, kDimstyleTable);
-  tag(out, 100, "AcDbSymbolTableRecord");
-  tag(out, 100, "AcDbDimStyleTableRecord");
-  tag(out, 2, "Standard");
-  tag(out, 70, "0");
-  handleTag(out, 340, kStyleStandard);
-  tag(out, 0, "ENDTAB");
+  out.write_handle(105, kDimstyleStandard);
+  out.write_handle(330, kDimstyleTable);
+  out.write_tag(100, "AcDbSymbolTableRecord");
+  out.write_tag(100, "AcDbDimStyleTableRecord");
+  out.write_tag(2, "Standard");
+  out.write_tag(70, "0");
+  out.write_handle(340, kStyleStandard);
+  out.write_tag(0, "ENDTAB");
 }
 
-void blockRecordTable(std::string& out) {
+void blockRecordTable(DxfTagWriter& out) {
   tableStart(out, "BLOCK_RECORD", kBlockRecordTable, 2);
   entryStart(out, "BLOCK_RECORD", kModelSpaceRecord, kBlockRecordTable, "AcDbBlockTableRecord");
-  tag(out, 2, "*Model_Space");
+  out.write_tag(2, "*Model_Space");
   entryStart(out, "BLOCK_RECORD", kPaperSpaceRecord, kBlockRecordTable, "AcDbBlockTableRecord");
-  tag(out, 2, "*Paper_Space");
-  tag(out, 0, "ENDTAB");
+  out.write_tag(2, "*Paper_Space");
+  out.write_tag(0, "ENDTAB");
 }
 
-void layoutBlock(std::string& out, std::string_view name, std::uint32_t record,
+void layoutBlock(DxfTagWriter& out, std::string_view name, std::uint32_t record,
                  std::uint32_t begin, std::uint32_t end, bool paperSpace) {
-  tag(out, 0, "BLOCK");
-  handleTag(out, 5, begin);
-  handleTag(out, 330, record);
-  tag(out, 100, "AcDbEntity");
-  if (paperSpace) tag(out, 67, "1");
-  tag(out, 8, "0");
-  tag(out, 100, "AcDbBlockBegin");
-  tag(out, 2, name);
-  tag(out, 70, "0");
-  tag(out, 10, "0.0");
-  tag(out, 20, "0.0");
-  tag(out, 30, "0.0");
-  tag(out, 3, name);
-  tag(out, 1, "");
-  tag(out, 0, "ENDBLK");
-  handleTag(out, 5, end);
-  handleTag(out, 330, record);
-  tag(out, 100, "AcDbEntity");
-  if (paperSpace) tag(out, 67, "1");
-  tag(out, 8, "0");
-  tag(out, 100, "AcDbBlockEnd");
+  out.write_tag(0, "BLOCK");
+  out.write_handle(5, begin);
+  out.write_handle(330, record);
+  out.write_tag(100, "AcDbEntity");
+  if (paperSpace) out.write_tag(67, "1");
+  out.write_tag(8, "0");
+  out.write_tag(100, "AcDbBlockBegin");
+  out.write_tag(2, name);
+  out.write_tag(70, "0");
+  out.write_tag(10, "0.0");
+  out.write_tag(20, "0.0");
+  out.write_tag(30, "0.0");
+  out.write_tag(3, name);
+  out.write_tag(1, "");
+  out.write_tag(0, "ENDBLK");
+  out.write_handle(5, end);
+  out.write_handle(330, record);
+  out.write_tag(100, "AcDbEntity");
+  if (paperSpace) out.write_tag(67, "1");
+  out.write_tag(8, "0");
+  out.write_tag(100, "AcDbBlockEnd");
 }
 
-void blocks(std::string& out) {
-  tag(out, 0, "SECTION");
-  tag(out, 2, "BLOCKS");
+void blocks(DxfTagWriter& out) {
+  out.write_tag(0, "SECTION");
+  out.write_tag(2, "BLOCKS");
   layoutBlock(out, "*Model_Space", kModelSpaceRecord, kModelSpaceBlock, kModelSpaceBlockEnd,
               false);
   layoutBlock(out, "*Paper_Space", kPaperSpaceRecord, kPaperSpaceBlock, kPaperSpaceBlockEnd,
               true);
-  tag(out, 0, "ENDSEC");
+  out.write_tag(0, "ENDSEC");
 }
 
 using SheetHead = void (*)(DrawingCanvas&);
@@ -326,10 +312,10 @@ std::vector<DrawingTemplateFile> drawingTemplateFiles() {
 const std::vector<std::string_view>& drawingLayerNames() { return kDrawingLayers; }
 
 std::string dxfFileHead(std::uint32_t handleSeed) {
-  std::string out;
+  DxfTagWriter out;
   header(out, handleSeed);
-  tag(out, 0, "SECTION");
-  tag(out, 2, "TABLES");
+  out.write_tag(0, "SECTION");
+  out.write_tag(2, "TABLES");
   viewportTable(out);
   linetypeTable(out);
   layerTable(out);
@@ -338,34 +324,36 @@ std::string dxfFileHead(std::uint32_t handleSeed) {
   appidTable(out);
   dimstyleTable(out);
   blockRecordTable(out);
-  tag(out, 0, "ENDSEC");
+  out.write_tag(0, "ENDSEC");
   blocks(out);
-  tag(out, 0, "SECTION");
-  tag(out, 2, "ENTITIES");
+  out.write_tag(0, "SECTION");
+  out.write_tag(2, "ENTITIES");
   // The group code 0 of the first entity; its type line follows.
-  out += "  0\r\n";
-  return out;
+  out.write_code(0);
+  return out.takeText();
 }
 
 std::string dxfFileEnd() {
-  std::string out = "ENDSEC\r\n";
-  tag(out, 0, "SECTION");
-  tag(out, 2, "OBJECTS");
-  tag(out, 0, "DICTIONARY");
-  handleTag(out, 5, kRootDictionary);
-  tag(out, 330, "0");
-  tag(out, 100, "AcDbDictionary");
-  tag(out, 281, "1");
-  tag(out, 3, "ACAD_GROUP");
-  handleTag(out, 350, kGroupDictionary);
-  tag(out, 0, "DICTIONARY");
-  handleTag(out, 5, kGroupDictionary);
-  handleTag(out, 330, kRootDictionary);
-  tag(out, 100, "AcDbDictionary");
-  tag(out, 281, "1");
-  tag(out, 0, "ENDSEC");
-  tag(out, 0, "EOF");
-  return out;
+  DxfTagWriter out;
+  // The value of the last entity's group code 0.
+  out.write_str("ENDSEC");
+  out.write_tag(0, "SECTION");
+  out.write_tag(2, "OBJECTS");
+  out.write_tag(0, "DICTIONARY");
+  out.write_handle(5, kRootDictionary);
+  out.write_tag(330, "0");
+  out.write_tag(100, "AcDbDictionary");
+  out.write_tag(281, "1");
+  out.write_tag(3, "ACAD_GROUP");
+  out.write_handle(350, kGroupDictionary);
+  out.write_tag(0, "DICTIONARY");
+  out.write_handle(5, kGroupDictionary);
+  out.write_handle(330, kRootDictionary);
+  out.write_tag(100, "AcDbDictionary");
+  out.write_tag(281, "1");
+  out.write_tag(0, "ENDSEC");
+  out.write_tag(0, "EOF");
+  return out.takeText();
 }
 
 }  // namespace velda

@@ -1,20 +1,23 @@
 #pragma once
 // The DXF receiver of the drawing primitives: every call appends one entity
-// in the textual DXF form (with subclass markers) to an in-memory buffer.
-// Header, tables and the end of file come from the drawing templates; the
-// buffer holds only the entity lines between them.
+// in the textual DXF form (with subclass markers) to an in-memory buffer,
+// through the tag writer. Header, tables and the end of file come from the
+// drawing templates; the buffer holds only the entity lines between them.
+// A text is black or white unless its caller names a colour.
 //
 // Each entity starts with its type line (the group code 0 before it was
 // written by the template or by the previous entity) and ends with the group
 // code 0 of the next item. Lines end with CR LF. The buffer is UTF-8, like
 // every text inside the program; the file assembly encodes it to
 // Windows-1252 (encodedText() does that in one step).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "drawing/drawing_canvas.h"
+#include "drawing/dxf_tag_writer.h"
 
 namespace velda {
 
@@ -26,6 +29,8 @@ class DxfWriter final : public DrawingCanvas {
 
   void dxf_text(std::string_view layer, std::string_view text, double x, double y,
                 double height, double angle) override;
+  void dxf_text_farbig(std::string_view layer, std::string_view text, double x, double y,
+                       double height, double angle, int colour) override;
   void dxf_linie(std::string_view layer, LineType lineType, double x1, double y1, double x2,
                  double y2) override;
   void dxf_linie_rot(std::string_view layer, LineType lineType, double x1, double y1,
@@ -47,7 +52,7 @@ class DxfWriter final : public DrawingCanvas {
   void setHandleCounter(std::uint32_t handle) { handleCounter_ = handle; }
 
   // The entity lines written so far, UTF-8, CR LF after every line.
-  const std::string& text() const { return buffer_; }
+  const std::string& text() const { return tags_.text(); }
   // The same lines as Windows-1252 bytes for the drawing file; nullopt when
   // a text holds a character Windows-1252 cannot hold.
   std::optional<std::string> encodedText() const;
@@ -55,25 +60,36 @@ class DxfWriter final : public DrawingCanvas {
   std::string takeText();
 
   // The first number that no sheet can hold (not finite, or beyond
-  // kLargestDrawingNumber) with its group code, e.g. " 20"; such a drawing
+  // kLargestDrawingNumber) with its group code, e.g. 20; such a drawing
   // must not be written. nullopt while every number was drawable.
   struct NumberFault {
-    std::string groupCode;
+    int groupCode = 0;
     double value = 0.0;
   };
   const std::optional<NumberFault>& numberFault() const { return numberFault_; }
 
  private:
-  void line(std::string_view value);
-  void numberLine(std::string_view groupCode, double value);
+  // A coordinate, height or angle; remembers the first one no sheet can hold.
+  void number(int groupCode, double value);
+  // x and y under xCode and xCode + 10; with `zero`, z = 0 under xCode + 20.
+  void point(int xCode, DrawingPoint at);
+  void point(int xCode, DrawingPoint at, std::string_view zero);
   // Type line, handle, "AcDbEntity" marker and layer: the common start.
   void entityStart(std::string_view type, std::string_view layer);
-  void lineEntity(std::string_view layer, LineType lineType, std::string_view colour,
-                  double x1, double y1, double x2, double y2);
-  void polylineEntity(std::string_view layer, LineType lineType, std::string_view closedFlag);
+  // The common start, then line type, colour and the entity's subclass.
+  void styledStart(std::string_view type, std::string_view layer, std::string_view lineType,
+                   int colour, std::size_t colourWidth, std::string_view subclass);
+  // Colour, subclass and the four corners of a SOLID, in the plane z = 0.
+  void trace(int colour, std::size_t colourWidth, std::string_view zero,
+             const std::array<DrawingPoint, 4>& corners);
+  void textEntity(std::string_view layer, std::string_view text, double x, double y,
+                  double height, double angle, int colour);
+  void lineEntity(std::string_view layer, LineType lineType, int colour, double x1, double y1,
+                  double x2, double y2);
+  void polylineEntity(std::string_view layer, LineType lineType, int closedFlag);
 
   std::uint32_t handleCounter_;
-  std::string buffer_;
+  DxfTagWriter tags_;
   std::optional<NumberFault> numberFault_;
 };
 

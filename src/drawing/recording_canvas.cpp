@@ -12,8 +12,9 @@ struct PrimitiveEntry {
   std::string_view name;
 };
 
-constexpr std::array<PrimitiveEntry, 10> kPrimitiveNames{{
+constexpr std::array<PrimitiveEntry, 11> kPrimitiveNames{{
     {Primitive::Text, "dxf_text"},
+    {Primitive::TextFarbig, "dxf_text_farbig"},
     {Primitive::Linie, "dxf_linie"},
     {Primitive::LinieRot, "dxf_linie_rot"},
     {Primitive::Rechteck, "dxf_rechteck"},
@@ -24,6 +25,14 @@ constexpr std::array<PrimitiveEntry, 10> kPrimitiveNames{{
     {Primitive::Kreis, "dxf_kreis"},
     {Primitive::Bogen, "dxf_bogen"},
 }};
+
+bool hasColour(Primitive primitive) {
+  return primitive == Primitive::TextFarbig || primitive == Primitive::RechteckVoll;
+}
+
+bool hasText(Primitive primitive) {
+  return primitive == Primitive::Text || primitive == Primitive::TextFarbig;
+}
 
 bool hasLineType(Primitive primitive) {
   return primitive == Primitive::Linie || primitive == Primitive::LinieRot ||
@@ -50,6 +59,14 @@ void RecordingCanvas::dxf_text(std::string_view layer, std::string_view text, do
                                double y, double height, double angle) {
   RecordedCall& call = record(Primitive::Text, layer);
   call.text = text;
+  call.numbers = {x, y, height, angle};
+}
+
+void RecordingCanvas::dxf_text_farbig(std::string_view layer, std::string_view text, double x,
+                                      double y, double height, double angle, int colour) {
+  RecordedCall& call = record(Primitive::TextFarbig, layer);
+  call.text = text;
+  call.colour = colour;
   call.numbers = {x, y, height, angle};
 }
 
@@ -113,11 +130,11 @@ std::string describeCall(const RecordedCall& call) {
     text += ' ';
     text += lineTypeCode(call.lineType);
   }
-  if (call.primitive == Primitive::RechteckVoll) {
+  if (hasColour(call.primitive)) {
     text += ' ';
     text += std::to_string(call.colour);
   }
-  if (call.primitive == Primitive::Text) {
+  if (hasText(call.primitive)) {
     text += " \"";
     text += call.text;
     text += '"';

@@ -13,6 +13,7 @@ namespace velda {
 
 enum class Primitive {
   Text,
+  TextFarbig,
   Linie,
   LinieRot,
   Rechteck,
@@ -27,9 +28,9 @@ enum class Primitive {
 struct RecordedCall {
   Primitive primitive = Primitive::Text;
   std::string layer;
-  std::string text;                          // dxf_text only
+  std::string text;                          // dxf_text, dxf_text_farbig
   LineType lineType = LineType::Continuous;  // dxf_linie, dxf_linie_rot, dxf_plinie
-  int colour = 0;                            // dxf_rechteck_voll only
+  int colour = 0;                            // dxf_text_farbig, dxf_rechteck_voll
   // The numeric parameters in the order the primitive takes them.
   std::vector<double> numbers;
   // dxf_plinie, dxf_plinie_geschl: points 1..count; dxf_solid: points 1..4.
@@ -41,6 +42,8 @@ class RecordingCanvas final : public DrawingCanvas {
  public:
   void dxf_text(std::string_view layer, std::string_view text, double x, double y,
                 double height, double angle) override;
+  void dxf_text_farbig(std::string_view layer, std::string_view text, double x, double y,
+                       double height, double angle, int colour) override;
   void dxf_linie(std::string_view layer, LineType lineType, double x1, double y1, double x2,
                  double y2) override;
   void dxf_linie_rot(std::string_view layer, LineType lineType, double x1, double y1,

@@ -86,7 +86,7 @@ void BatchDrawing::BuildDXFAutoMode() {
   // which is nothing to warn about.
   if (const auto depth = batchDepthFieldText(batch.options)) {
     settings.setDepthFieldText(*depth);
-    settings.leaveDepthField(app_.dialogs());
+    app_.drawingPage().leaveDepthField();
   } else {
     settings.emptyDepthField();
   }

@@ -75,6 +75,11 @@ void DrawingPage::leaveDescription() {
                          local.tm_mday);
 }
 
+void DrawingPage::leaveDepthField() {
+  const Status depth = settings_.leaveDepthField();
+  if (!depth) context_.dialogs.showMessage(MessageIcon::Warning, depth.message());
+}
+
 std::string DrawingPage::siteDesignation() const {
   if (!designationOverride_.empty()) return designationOverride_;
   return context_.pages[page_no::Site].text(row::site::ExposureName);
@@ -95,8 +100,11 @@ DrawingPressResult DrawingPage::pressDrawButton() {
 void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& result) {
   result.attempted = true;
   state_.endDepth = tableNumber(endDepthText);
-  layoutDrawingTables(context_.compilation.tables, state_, context_.working.batchMode,
-                      settings_.lineLength(), context_.dialogs);
+  const TextLayoutResult layout = layoutDrawingTables(
+      context_.compilation.tables, state_, context_.working.batchMode, settings_.lineLength());
+  for (const std::string& message : layout.messages) {
+    context_.dialogs.showMessage(MessageIcon::Error, message);
+  }
 
   const auto& open = context_.session.open;
   // Every drawing belongs to an exposure folder; without an open exposure its

@@ -15,9 +15,9 @@
 #include "compile/compilation_context.h"
 #include "compile/drawing_checks.h"
 #include "dictionary/selection_lists.h"
-#include "drawing/drawing_run.h"
 #include "drawing/drawing_settings.h"
 #include "entry/entry_session.h"
+#include "shell/drawing_run_dialogs.h"
 #include "store/pages.h"
 #include "store/plan_file.h"
 
@@ -53,6 +53,8 @@ class DrawingPage {
   const DrawingState& state() const { return state_; }
   DrawingSettingsPage& settings() { return settings_; }
   const DrawingSettingsPage& settings() const { return settings_; }
+  // Leaving "bis zu einer Tiefe von": a depth that is no number is warned of.
+  void leaveDepthField();
 
   // ---- "Plannummer ,Änderungsindex und dxf File erstellen" ----
   // Selecting the sub-page reads the plan file of the exposure and kind.

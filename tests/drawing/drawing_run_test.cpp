@@ -1,6 +1,7 @@
 // A DXF drawing run from the templates in the program folder to the
 // assembled drawing in the site folder: file names, the checks before
-// writing, the overwrite question and the written file.
+// writing, the failures with their messages and the written file. The
+// overwrite question belongs to the caller (tests/shell).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,17 +14,14 @@
 #include "base/text_file.h"
 #include "drawing/drawing_assembly.h"
 #include "drawing/drawing_run.h"
-#include "drawing/dxf_number_format.h"
 #include "drawing/drawing_run_dxf_tools.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
+#include "drawing/drawing_run_fixture.h"
+#include "drawing/dxf_number_format.h"
 
 namespace velda {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kTemplates = fs::path(VELDA_SOURCE_DIR) / "data" / "templates";
 
 // ---- file names --------------------------------------------------------------
 
@@ -74,53 +72,37 @@ TEST(DrawingFileNames, ProbingDiagramAndTable) {
 
 // ---- the run -----------------------------------------------------------------
 
-class DrawingRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fs::create_directories(program());
-    fs::create_directories(site());
-    for (const auto& entry : fs::directory_iterator(kTemplates)) {
-      fs::copy_file(entry.path(), program() / entry.path().filename());
-    }
+// A name from the save dialog: ".dxf" appended unless it ends in exactly
+// that, a bare name beside the proposed drawing.
+TEST(ChosenDrawingName, GetsTheDxfEndingAndLandsBesideTheProposedDrawing) {
+  const fs::path proposed = "/daten/P1/B_1/B_1_schicht.dxf";
+  const std::pair<const char*, const char*> cases[] = {
+      {"plan", "/daten/P1/B_1/plan.dxf"},
+      {"/daten/P1/B_1/plan.DXF", "/daten/P1/B_1/plan.DXF.dxf"},
+      {"/daten/P1/anders.dxf", "/daten/P1/anders.dxf"},
+      {"dxf", "/daten/P1/B_1/dxf.dxf"},
+      {".dxf", "/daten/P1/B_1/.dxf"},
+      {"plan.dx", "/daten/P1/B_1/plan.dx.dxf"},
+      {"unter/plan", "/daten/P1/B_1/unter/plan.dxf"},
+      {"/tmp/Größe", "/tmp/Größe.dxf"},
+  };
+  for (const auto& [chosen, expected] : cases) {
+    EXPECT_EQ(chosenDrawingName(chosen, proposed), fs::path(expected)) << chosen;
   }
+}
 
-  fs::path program() const { return folder_ / "programm"; }
-  fs::path project() const { return folder_ / "daten" / "P1"; }
-  fs::path site() const { return project() / "B_1"; }
-
-  DrawingFiles profileFiles() const {
-    return drawingFileNames({"4mpw100wf", false, false},
-                            {program(), project(), site(), "B_1"});
-  }
-
-  std::uint32_t templateSeed(const std::string& name) const {
-    return readHandleSeed(splitLines(readFileBytes(program() / name).value_or("")));
-  }
-
-  static void drawSome(DrawingCanvas& canvas) {
-    canvas.dxf_text("KOPF_TEXT", "Bohrung B 1 - Grundwasser über Gelände", 1.4, 36, 2.5, 0);
-    canvas.dxf_linie("SIG_SCHICHT", LineType::Continuous, 0, -20, 60, -20);
-    canvas.dxf_linie("SIG_SCHICHT", LineType::Verdeckt2, 0, -35, 60, -35);
-    canvas.dxf_rechteck_voll("SIG_FARBE", 42, 23, 0, 33, -20);
-    canvas.dxf_kreis("PROBEN", 158, -10, 1.5);
-  }
-  static constexpr std::uint32_t kDrawn = 5;
-
-  testing::TempFolder folder_;
-  testing::ScriptedDialogs dialogs_;
-};
+class DrawingRun : public testing::DrawingRunFixture {};
 
 TEST_F(DrawingRun, WritesTheAssembledDrawingWithTheNextFreeHandle) {
   const auto files = profileFiles();
   const std::uint32_t seed = templateSeed("4mp_kv.dxf");
   ASSERT_GT(seed, 0u);
-  const auto result = runDxfDrawing(files, {}, dialogs_, drawSome);
-  ASSERT_TRUE(result.written) << ::testing::PrintToString(dialogs_.messageTexts());
-  EXPECT_TRUE(dialogs_.messages.empty());
-  EXPECT_EQ(result.output, site() / "B_1_schicht.dxf");
-  EXPECT_EQ(result.nextHandle, seed + kDrawn);
+  const auto result = writeDxfDrawing(files, files.outputDxf, drawSome);
+  ASSERT_TRUE(result.ok()) << result.message();
+  EXPECT_EQ(result->output, site() / "B_1_schicht.dxf");
+  EXPECT_EQ(result->nextHandle, seed + kDrawn);
 
-  const std::string bytes = readFileBytes(result.output).value_or("");
+  const std::string bytes = readFileBytes(result->output).value_or("");
   const auto lines = splitLines(bytes);
   EXPECT_EQ(readHandleSeed(lines), seed + kDrawn);
   EXPECT_NE(bytes.find("$HANDSEED\r\n  5\r\n" + dxf_handle(seed + kDrawn) + "\r\n"),
@@ -138,13 +120,13 @@ TEST_F(DrawingRun, WritesTheAssembledDrawingWithTheNextFreeHandle) {
   EXPECT_EQ(std::distance(fs::directory_iterator(program()), fs::directory_iterator()), 10);
 
   VELDA_REQUIRE_DXF_TOOLS();
-  const auto lint = testing::runDxfTool("dxf_lint.py", result.output);
+  const auto lint = testing::runDxfTool("dxf_lint.py", result->output);
   EXPECT_EQ(lint.exitCode, 0) << lint.report;
   EXPECT_EQ(lint.report.find("WARN"), std::string::npos) << lint.report;
-  const auto audit = testing::runDxfTool("audit_dxf.py", result.output);
+  const auto audit = testing::runDxfTool("audit_dxf.py", result->output);
   EXPECT_EQ(audit.exitCode, 0) << audit.report;
   const fs::path png = folder_ / "schicht.png";
-  const auto render = testing::runDxfTool("render_dxf.py", result.output,
+  const auto render = testing::runDxfTool("render_dxf.py", result->output,
                                           "\"" + png.string() + "\" 40");
   EXPECT_EQ(render.exitCode, 0) << render.report;
   EXPECT_GT(fs::exists(png) ? fs::file_size(png) : 0, 1000u) << render.report;
@@ -153,45 +135,39 @@ TEST_F(DrawingRun, WritesTheAssembledDrawingWithTheNextFreeHandle) {
 TEST_F(DrawingRun, CoverSheetAndProbingUseTheirOwnTemplates) {
   const auto cover = drawingFileNames({"4opw100wf", false, true},
                                       {program(), project(), site(), "B_1"});
-  const auto coverResult = runDxfDrawing(cover, {}, dialogs_, drawSome);
-  ASSERT_TRUE(coverResult.written);
-  EXPECT_EQ(coverResult.output, project() / "deckblatt.dxf");
-  EXPECT_EQ(coverResult.nextHandle, templateSeed("db_kv.dxf") + kDrawn);
+  const auto coverResult = writeDxfDrawing(cover, cover.outputDxf, drawSome);
+  ASSERT_TRUE(coverResult.ok()) << coverResult.message();
+  EXPECT_EQ(coverResult->output, project() / "deckblatt.dxf");
+  EXPECT_EQ(coverResult->nextHandle, templateSeed("db_kv.dxf") + kDrawn);
 
   const auto probing = probingFileNames(ProbingDrawing::Table, program(), site(), "B_1");
-  const auto probingResult = runDxfDrawing(probing, {false, OverwriteRefused::Stop}, dialogs_,
-                                           [](DrawingCanvas&) {});
-  ASSERT_TRUE(probingResult.written);
-  EXPECT_EQ(probingResult.nextHandle, templateSeed("4rt_kv.dxf"));
+  const auto probingResult =
+      writeDxfDrawing(probing, probing.outputDxf, [](DrawingCanvas&) {});
+  ASSERT_TRUE(probingResult.ok()) << probingResult.message();
+  EXPECT_EQ(probingResult->nextHandle, templateSeed("4rt_kv.dxf"));
   // With no entities the drawing is the template closed by the end template.
-  EXPECT_EQ(readFileBytes(probingResult.output),
+  EXPECT_EQ(readFileBytes(probingResult->output),
             *readFileBytes(program() / "4rt_kv.dxf") + *readFileBytes(program() / "es.dxf"));
 }
 
-TEST_F(DrawingRun, MissingTemplatesStopTheRunWithTheirMessages) {
+TEST_F(DrawingRun, MissingTemplatesAreNamedInTheirMessages) {
   const auto files = profileFiles();
-  struct Case {
-    fs::path removed;
-    std::string message;
-  };
-  const Case cases[] = {
-      {files.headTemplate,
-       "Kopf- und Vorlagedatei " + files.headTemplate.string() + " nicht gefunden!!"},
-      {files.endTemplate, "End - Datei " + files.endTemplate.string() + " nicht gefunden!!"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testing::missingTemplateCases(files)) {
     SCOPED_TRACE(c.removed.string());
     const std::string kept = readFileBytes(c.removed).value_or("");
     fs::remove(c.removed);
-    testing::ScriptedDialogs dialogs;
-    const auto result = runDxfDrawing(files, {}, dialogs, drawSome);
-    EXPECT_FALSE(result.written);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(dialogs.messages[0].text, c.message);
+    const Status present = checkDrawingTemplatesExist(files);
+    EXPECT_FALSE(present.ok());
+    EXPECT_EQ(present.message(), c.message);
+    // Run without asking, the missing template cannot be read.
+    const auto result = writeDxfDrawing(files, files.outputDxf, drawSome);
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(testing::startsWith(
+        result.message(), "Die Datei " + c.removed.string() + " kann nicht gelesen werden: "));
     EXPECT_FALSE(fs::exists(files.outputDxf));
     ASSERT_EQ(writeFileAtomic(c.removed, kept), "");
   }
+  EXPECT_TRUE(checkDrawingTemplatesExist(files).ok());
 }
 
 TEST_F(DrawingRun, DamagedHandleSeedStopsTheRunAndKeepsTheOldDrawing) {
@@ -222,99 +198,30 @@ TEST_F(DrawingRun, DamagedHandleSeedStopsTheRunAndKeepsTheOldDrawing) {
     std::string bytes;
     for (const auto& line : c.head) bytes += line + "\r\n";
     ASSERT_EQ(writeFileAtomic(files.headTemplate, bytes), "");
-    testing::ScriptedDialogs dialogs;
-    const auto result = runDxfDrawing(files, {true}, dialogs, drawSome);
-    EXPECT_FALSE(result.written);
-    EXPECT_EQ(dialogs.messageTexts(),
-              std::vector<std::string>{"Referenznummernfehler!! " +
-                                       files.headTemplate.string() + " beschädigt!!"});
+    const auto result = writeDxfDrawing(files, files.outputDxf, drawSome);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.message(),
+              "Referenznummernfehler!! " + files.headTemplate.string() + " beschädigt!!");
     EXPECT_EQ(readFileBytes(files.outputDxf), "alte Zeichnung");
-  }
-}
-
-TEST_F(DrawingRun, OverwriteQuestionAndSaveDialog) {
-  const auto files = profileFiles();
-  const std::string old = "alte Zeichnung";
-  struct Case {
-    const char* name;
-    bool batch;
-    OverwriteRefused refused;
-    std::vector<Answer> answers;
-    std::vector<std::optional<std::string>> chosen;
-    fs::path expectedOutput;  // empty: nothing written
-  };
-  const Case cases[] = {
-      {"yes overwrites", false, OverwriteRefused::AskForName, {Answer::Yes}, {}, files.outputDxf},
-      {"batch mode does not ask", true, OverwriteRefused::AskForName, {}, {}, files.outputDxf},
-      {"no, then a bare name", false, OverwriteRefused::AskForName, {Answer::No}, {"plan"},
-       site() / "plan.dxf"},
-      {"no, then a name ending in .DXF", false, OverwriteRefused::AskForName, {Answer::No},
-       {(site() / "plan.DXF").string()}, site() / "plan.DXF.dxf"},
-      {"no, then a name ending in .dxf", false, OverwriteRefused::AskForName, {Answer::No},
-       {(project() / "anders.dxf").string()}, project() / "anders.dxf"},
-      {"no, then cancel", false, OverwriteRefused::AskForName, {Answer::No}, {std::nullopt}, {}},
-      {"no ends a probing run", false, OverwriteRefused::Stop, {Answer::No}, {}, {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (const auto& stale : {site() / "plan.dxf", site() / "plan.DXF.dxf", project() / "anders.dxf"}) {
-      fs::remove(stale);
-    }
-    ASSERT_EQ(writeFileAtomic(files.outputDxf, old), "");
-    testing::ScriptedDialogs dialogs;
-    for (const auto answer : c.answers) dialogs.expectQuestion(answer);
-    for (const auto& chosen : c.chosen) dialogs.expectFile(chosen);
-    const auto result = runDxfDrawing(files, {c.batch, c.refused}, dialogs, drawSome);
-
-    if (c.batch) {
-      EXPECT_TRUE(dialogs.questions.empty());
-    } else {
-      ASSERT_EQ(dialogs.questions.size(), 1u);
-      EXPECT_EQ(dialogs.questions[0].icon, MessageIcon::Warning);
-      EXPECT_EQ(dialogs.questions[0].text,
-                "zu schreibendes dxf-File bereits vorhanden!!! überschreiben?");
-    }
-    EXPECT_EQ(dialogs.fileRequests.size(), c.chosen.size());
-    if (!dialogs.fileRequests.empty()) {
-      EXPECT_EQ(dialogs.fileRequests[0].initialPath, files.outputDxf.string());
-    }
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(result.written, !c.expectedOutput.empty());
-    if (c.expectedOutput.empty()) {
-      EXPECT_EQ(std::distance(fs::directory_iterator(site()), fs::directory_iterator()), 1);
-    } else {
-      EXPECT_EQ(result.output, c.expectedOutput);
-      EXPECT_EQ(readHandleSeed(splitLines(readFileBytes(c.expectedOutput).value_or(""))),
-                templateSeed("4mp_kv.dxf") + kDrawn);
-    }
-    const bool oldReplaced = c.expectedOutput == files.outputDxf;
-    EXPECT_EQ(readFileBytes(files.outputDxf) == old, !oldReplaced);
   }
 }
 
 TEST_F(DrawingRun, FailuresLeaveNoHalfWrittenDrawing) {
   const auto files = profileFiles();
   ASSERT_EQ(writeFileAtomic(files.outputDxf, "alte Zeichnung"), "");
-  testing::ScriptedDialogs dialogs;
-  const auto refused = runDxfDrawing(files, {true}, dialogs, [](DrawingCanvas& canvas) {
+  const auto refused = writeDxfDrawing(files, files.outputDxf, [](DrawingCanvas& canvas) {
     canvas.dxf_text("KOPF_TEXT", "Pfeil \u2192 Süd", 0, 0, 2.5, 0);
   });
-  EXPECT_FALSE(refused.written);
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_NE(dialogs.messages[0].text.find("\"\u2192\""), std::string::npos)
-      << dialogs.messages[0].text;
+  EXPECT_FALSE(refused.ok());
+  EXPECT_NE(refused.message().find("\"\u2192\""), std::string::npos) << refused.message();
   EXPECT_EQ(readFileBytes(files.outputDxf), "alte Zeichnung");
 
   DrawingFiles nowhere = files;
   nowhere.outputDxf = site() / "fehlt" / "B_1_schicht.dxf";
-  testing::ScriptedDialogs failing;
-  EXPECT_FALSE(runDxfDrawing(nowhere, {true}, failing, drawSome).written);
-  ASSERT_EQ(failing.messages.size(), 1u);
-  EXPECT_EQ(failing.messages[0].text.rfind("Die Datei " + nowhere.outputDxf.string() +
-                                               " kann nicht geschrieben werden: ",
-                                           0),
-            0u)
-      << failing.messages[0].text;
+  const auto failing = writeDxfDrawing(nowhere, nowhere.outputDxf, drawSome);
+  EXPECT_FALSE(failing.ok());
+  EXPECT_TRUE(testing::startsWith(failing.message(), "Die Datei " + nowhere.outputDxf.string() +
+                                                         " kann nicht geschrieben werden: "));
   EXPECT_FALSE(fs::exists(site() / "fehlt"));
 }
 
@@ -355,27 +262,25 @@ TEST_F(DrawingRun, NumbersNoSheetCanHoldStopTheRunAndKeepTheOldDrawing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(writeFileAtomic(files.outputDxf, "alte Zeichnung"), "");
-    testing::ScriptedDialogs dialogs;
-    const auto result = runDxfDrawing(files, {true}, dialogs, [&](DrawingCanvas& canvas) {
+    const auto result = writeDxfDrawing(files, files.outputDxf, [&](DrawingCanvas& canvas) {
       drawSome(canvas);
       c.draw(canvas);
     });
-    EXPECT_EQ(result.written, c.shown.empty());
+    EXPECT_EQ(result.ok(), c.shown.empty());
     if (c.shown.empty()) {
-      EXPECT_TRUE(dialogs.messages.empty());
+      EXPECT_EQ(result.message(), "");
       if (!testing::dxfToolsAvailable()) {
         EXPECT_FALSE(testing::dxfToolsRequired()) << "drawing-check tools not found";
         continue;
       }
-      EXPECT_EQ(testing::runDxfTool("dxf_lint.py", result.output).exitCode, 0);
-      EXPECT_EQ(testing::runDxfTool("audit_dxf.py", result.output).exitCode, 0);
+      EXPECT_EQ(testing::runDxfTool("dxf_lint.py", result->output).exitCode, 0);
+      EXPECT_EQ(testing::runDxfTool("audit_dxf.py", result->output).exitCode, 0);
       continue;
     }
     EXPECT_EQ(readFileBytes(files.outputDxf), "alte Zeichnung");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    const std::string& text = dialogs.messages[0].text;
-    EXPECT_EQ(text.rfind("Die Zeichnung enthält den unbrauchbaren Wert " + c.shown + " (", 0), 0u)
-        << text;
+    const std::string& text = result.message();
+    EXPECT_TRUE(
+        testing::startsWith(text, "Die Zeichnung enthält den unbrauchbaren Wert " + c.shown + " ("));
     EXPECT_NE(text.find("Die Datei " + files.outputDxf.string() + " wurde nicht geschrieben."),
               std::string::npos)
         << text;
@@ -409,16 +314,14 @@ TEST_F(DrawingRun, DamagedTemplatesStopTheRunBeforeAnythingIsWritten) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(writeFileAtomic(files.outputDxf, "alte Zeichnung"), "");
     ASSERT_EQ(writeFileAtomic(c.file, c.bytes), "");
-    testing::ScriptedDialogs dialogs;
     bool drawn = false;
-    const auto result = runDxfDrawing(files, {true}, dialogs, [&](DrawingCanvas& canvas) {
+    const auto result = writeDxfDrawing(files, files.outputDxf, [&](DrawingCanvas& canvas) {
       drawn = true;
       drawSome(canvas);
     });
-    EXPECT_FALSE(result.written);
+    EXPECT_FALSE(result.ok());
     EXPECT_FALSE(drawn) << "the templates are checked before the drawing is made";
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text.rfind(c.message, 0), 0u) << dialogs.messages[0].text;
+    EXPECT_TRUE(testing::startsWith(result.message(), c.message));
     EXPECT_EQ(readFileBytes(files.outputDxf), "alte Zeichnung");
     ASSERT_EQ(writeFileAtomic(c.file, c.file == files.headTemplate ? head : end), "");
   }

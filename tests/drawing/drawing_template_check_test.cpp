@@ -38,9 +38,11 @@ TEST(DrawingTemplateCheck, ShippedTemplatesPass) {
     SCOPED_TRACE(name);
     const auto lines = templateLines(name);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(headTemplateProblem(lines), "");
+    const Status check = checkHeadTemplate(lines);
+    EXPECT_TRUE(check.ok()) << check.message();
   }
-  EXPECT_EQ(endTemplateProblem(templateLines("es.dxf")), "");
+  const Status end = checkEndTemplate(templateLines("es.dxf"));
+  EXPECT_TRUE(end.ok()) << end.message();
 }
 
 // A head cut at any line is refused, except where the cut falls on the
@@ -58,19 +60,22 @@ TEST(DrawingTemplateCheck, HeadCutAtAnyLineIsRefusedUnlessItEndsBeforeAnEntity) 
       const std::size_t last = count - 1;
       const bool entityStart =
           count > entities + 1 && last % 2 == 0 && trimmed(lines[last]) == "0";
-      EXPECT_EQ(headTemplateProblem(prefix(lines, count)).empty(), entityStart)
+      EXPECT_EQ(checkHeadTemplate(prefix(lines, count)).ok(), entityStart)
           << "cut after " << count << " lines";
     }
   }
 }
 
+bool refusedWithReason(const Status& check) { return !check.ok() && !check.message().empty(); }
+
 TEST(DrawingTemplateCheck, EndCutAtAnyLineIsRefused) {
   const auto lines = templateLines("es.dxf");
   for (std::size_t count = 0; count < lines.size(); ++count) {
-    EXPECT_NE(endTemplateProblem(prefix(lines, count)), "") << "cut after " << count << " lines";
+    EXPECT_TRUE(refusedWithReason(checkEndTemplate(prefix(lines, count))))
+        << "cut after " << count << " lines";
   }
   // Without its first line the ENTITIES section stays open.
-  EXPECT_NE(endTemplateProblem({lines.begin() + 1, lines.end()}), "");
+  EXPECT_TRUE(refusedWithReason(checkEndTemplate({lines.begin() + 1, lines.end()})));
 }
 
 struct ShapeCase {
@@ -107,7 +112,9 @@ TEST(DrawingTemplateCheck, HeadReasons) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(headTemplateProblem(c.lines), c.problem);
+    const Status check = checkHeadTemplate(c.lines);
+    EXPECT_EQ(check.ok(), c.problem.empty());
+    EXPECT_EQ(check.message(), c.problem);
   }
 }
 
@@ -131,7 +138,9 @@ TEST(DrawingTemplateCheck, EndReasons) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(endTemplateProblem(c.lines), c.problem);
+    const Status check = checkEndTemplate(c.lines);
+    EXPECT_EQ(check.ok(), c.problem.empty());
+    EXPECT_EQ(check.message(), c.problem);
   }
 }
 

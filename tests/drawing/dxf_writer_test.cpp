@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text_codec.h"
@@ -56,6 +57,11 @@ const std::vector<EntityCase>& entityCases() {
        {"TEXT", "  5", "2A0", "100", "AcDbEntity", "  8", "GW_TEXT", "  6", "CONTINUOUS",
         " 62", "  7", "100", "AcDbText", " 10", "0.00", " 20", "0.00", " 30", "0.0", " 40",
         "2.00", "  1", "Grundwasser über 2,50 m", "  7", "ARIAL", "100", "AcDbText", " 0"}},
+      {"text in a colour",
+       [](DxfWriter& w) { w.dxf_text_farbig("DECKBLATT", "ORVENDAL", 31, -12, 5, 0, 5); },
+       {"TEXT", "  5", "2A0", "100", "AcDbEntity", "  8", "DECKBLATT", "  6", "CONTINUOUS",
+        " 62", "  5", "100", "AcDbText", " 10", "31.00", " 20", "-12.00", " 30", "0.0", " 40",
+        "5.00", "  1", "ORVENDAL", "  7", "ARIAL", "100", "AcDbText", " 0"}},
       {"continuous line",
        [](DxfWriter& w) { w.dxf_linie("SIG_SCHICHT", LineType::Continuous, 0, -5, 20, -5); },
        {"LINE", "  5", "2A0", "100", "AcDbEntity", "  8", "SIG_SCHICHT", "  6", "CONTINUOUS",
@@ -203,28 +209,37 @@ TEST(DxfWriterEntities, LongPolygonsAreNotCutAtAHundredPoints) {
 struct ColourCase {
   const char* layer;
   const char* text;
-  const char* colour;
 };
 
-TEST(DxfWriterTextColour, OnlyTheTwoCoverSheetTextsOnLayerDeckblattAreBlue) {
+// The writer knows no texts of its own colour: the cover sheet's blue names
+// ask for their colour themselves.
+TEST(DxfWriterTextColour, EveryPlainTextIsBlackOrWhiteWhateverItsLayerAndText) {
   const ColourCase cases[] = {
-      {"DECKBLATT", "ZK 41", "  5"},
-      {"DECKBLATT", "ORVENDAL", "  5"},
-      {"KOPF", "ZK 41", "  7"},
-      {"RAHMEN", "ORVENDAL", "  7"},
-      {"deckblatt", "ZK 41", "  7"},
-      {"DECKBLATT", "ZK 41 ", "  7"},
-      {"DECKBLATT", "zk 41", "  7"},
-      {"DECKBLATT", "ORVENDAL GmbH", "  7"},
-      {"DECKBLATT", "Projekt", "  7"},
-      {"DECKBLATT", "", "  7"},
+      {"DECKBLATT", "ZK 41"},    {"DECKBLATT", "ORVENDAL"},      {"KOPF", "ZK 41"},
+      {"RAHMEN", "ORVENDAL"},    {"deckblatt", "ZK 41"},         {"DECKBLATT", "ZK 41 "},
+      {"DECKBLATT", "zk 41"},    {"DECKBLATT", "ORVENDAL GmbH"}, {"DECKBLATT", "Projekt"},
+      {"DECKBLATT", ""},
   };
   for (const auto& c : cases) {
     DxfWriter writer(1);
     writer.dxf_text(c.layer, c.text, 0, 0, 3, 0);
     const Lines lines = linesOf(writer);
     ASSERT_EQ(lines[9], " 62");
-    EXPECT_EQ(lines[10], c.colour) << c.layer << " / " << c.text;
+    EXPECT_EQ(lines[10], "  7") << c.layer << " / " << c.text;
+  }
+}
+
+TEST(DxfWriterTextColour, ColouredTextWritesItsColourRightAlignedInThree) {
+  const std::pair<int, const char*> cases[] = {{5, "  5"}, {1, "  1"}, {7, "  7"},
+                                               {42, " 42"}, {254, "254"}};
+  for (const auto& [colour, field] : cases) {
+    DxfWriter writer(1);
+    writer.dxf_text_farbig("DECKBLATT", "ZK 41", 0, 0, 5, 0, colour);
+    DxfWriter plain(1);
+    plain.dxf_text("DECKBLATT", "ZK 41", 0, 0, 5, 0);
+    Lines expected = linesOf(plain);
+    expected[10] = field;
+    EXPECT_EQ(linesOf(writer), expected) << colour;
   }
 }
 

@@ -32,6 +32,7 @@ void drawSampleFigure(DrawingCanvas& canvas) {
   canvas.dxf_plinie("GW_SYMBOL", LineType::Continuous);  // empty: no DXF entity
   canvas.dxf_kreis("PROBEN", 30, -12, 0.75);
   canvas.dxf_bogen("AUSBAU_SICHERUNG", 40, -8, 2, 180, 360);
+  canvas.dxf_text_farbig("DECKBLATT", "ZK 41", 5, -13, 5, 0, 5);
 }
 
 TEST(RecordingCanvas, RecordsEveryCallWithItsParameters) {
@@ -50,11 +51,14 @@ TEST(RecordingCanvas, RecordsEveryCallWithItsParameters) {
       "dxf_plinie GW_SYMBOL C",
       "dxf_kreis PROBEN 30.00 -12.00 0.75",
       "dxf_bogen AUSBAU_SICHERUNG 40.00 -8.00 2.00 180.00 360.00",
+      "dxf_text_farbig DECKBLATT 5 \"ZK 41\" 5.00 -13.00 5.00 0.00",
   };
   EXPECT_EQ(canvas.describe(), expected);
   ASSERT_EQ(canvas.calls().size(), expected.size());
   EXPECT_EQ(canvas.calls()[5].colour, 42);
   EXPECT_EQ(canvas.calls()[3].lineType, LineType::Verdeckt2);
+  EXPECT_EQ(canvas.calls().back().colour, 5);
+  EXPECT_EQ(canvas.calls().back().text, "ZK 41");
 }
 
 TEST(RecordingCanvas, KeepsTheExactValuesNotTheRoundedOnes) {
@@ -97,7 +101,8 @@ TEST(RecordingCanvas, SameRoutineOnTheDxfWriterGivesOneEntityPerDrawnCall) {
   }
   const std::vector<std::string> expected = {"LWPOLYLINE", "TEXT",       "TEXT",  "LINE",
                                              "LINE",       "SOLID",      "LWPOLYLINE",
-                                             "LWPOLYLINE", "SOLID",      "CIRCLE", "ARC"};
+                                             "LWPOLYLINE", "SOLID",      "CIRCLE", "ARC",
+                                             "TEXT"};
   EXPECT_EQ(types, expected);
 }
 

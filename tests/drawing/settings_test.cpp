@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "drawing/drawing_settings.h"
-#include "support/scripted_dialogs.h"
 
 namespace velda {
 namespace {
@@ -181,24 +180,17 @@ TEST(SettingsTest, DepthFieldCheck) {
   for (const auto& c : cases) {
     DrawingState state;
     DrawingSettingsPage page(state);
-    testing::ScriptedDialogs dialogs;
     page.setDepthFieldText(c.text);
-    page.leaveDepthField(dialogs);
+    const Status depth = page.leaveDepthField();
     EXPECT_EQ(state.pdfDepthLimit, c.limit) << c.text;
-    if (c.warned) {
-      ASSERT_EQ(dialogs.messages.size(), 1u) << c.text;
-      EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
-      EXPECT_EQ(dialogs.messages[0].text, "Tiefenangabe ist keine Zahl");
-    } else {
-      EXPECT_TRUE(dialogs.messages.empty()) << c.text;
-    }
+    EXPECT_EQ(depth.ok(), !c.warned) << c.text;
+    EXPECT_EQ(depth.message(), c.warned ? "Tiefenangabe ist keine Zahl" : "") << c.text;
   }
   // Once set, switching PDF on keeps the entered depth.
   DrawingState state;
   DrawingSettingsPage page(state);
-  testing::ScriptedDialogs dialogs;
   page.setDepthFieldText("20");
-  page.leaveDepthField(dialogs);
+  ASSERT_TRUE(page.leaveDepthField().ok());
   page.setPdf(true);
   EXPECT_EQ(state.pdfDepthLimit, -200);
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "drawing/profile/text_layout.h"
-#include "support/scripted_dialogs.h"
 
 namespace velda {
 namespace {
@@ -141,10 +140,9 @@ TEST(TextLayoutTest, RunWrapsLayerTextsAndSetsTheScale) {
   state.optionCode = "4mpw50 wf";
   state.endDepth = 5.0;
   state.maxTextLineLength = 3;  // unset: the spin edit's value counts
-  testing::ScriptedDialogs dialogs;
   TextLayoutInput input = thinLayers("Kies, sandig, schwach schluffig");
   input.lineLengthFieldValue = 30;
-  const auto result = runTextLayout(input, state, false, dialogs);
+  const auto result = runTextLayout(input, state, false);
   EXPECT_EQ(state.scaleDenominator, 50);
   EXPECT_EQ(state.maxTextLineLength, 30);
   ASSERT_EQ(result.layerTexts.size(), 2u);
@@ -152,7 +150,7 @@ TEST(TextLayoutTest, RunWrapsLayerTextsAndSetsTheScale) {
   EXPECT_EQ(result.layerTexts[0].line(1), "Kies, sandig, schwach ");
   EXPECT_EQ(result.layerTexts[0].line(2), "schluffig");
   EXPECT_EQ(result.layerShifts.boundary.size(), 3u);
-  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(result.messages.empty());
 }
 
 TEST(TextLayoutTest, RunReportsMissingRoomAndLostLines) {
@@ -161,19 +159,16 @@ TEST(TextLayoutTest, RunReportsMissingRoomAndLostLines) {
   DrawingState state;
   state.endDepth = 0.2;
   state.maxTextLineLength = 20;
-  testing::ScriptedDialogs dialogs;
-  const auto result = runTextLayout(thinLayers(longText), state, false, dialogs);
+  const auto result = runTextLayout(thinLayers(longText), state, false);
   EXPECT_TRUE(result.linesLost);
   EXPECT_TRUE(result.layerShifts.boundary.empty());
-  ASSERT_EQ(dialogs.messages.size(), 2u);
-  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-  EXPECT_EQ(dialogs.messages[0].text, "Schichtbeschreibung in diesem Maßstab nicht möglich");
-  EXPECT_EQ(dialogs.messages[1].text, kLayerLinesLost);
+  EXPECT_EQ(result.messages,
+            (std::vector<std::string>{"Schichtbeschreibung in diesem Maßstab nicht möglich",
+                                      std::string(kLayerLinesLost)}));
 
-  // Batch mode shows nothing and computes the shifts anyway.
-  testing::ScriptedDialogs quiet;
-  const auto batch = runTextLayout(thinLayers(longText), state, true, quiet);
-  EXPECT_TRUE(quiet.messages.empty());
+  // Batch mode is told nothing and computes the shifts anyway.
+  const auto batch = runTextLayout(thinLayers(longText), state, true);
+  EXPECT_TRUE(batch.messages.empty());
   EXPECT_EQ(batch.layerShifts.boundary.size(), 3u);
   EXPECT_TRUE(batch.linesLost);
 }
@@ -206,8 +201,7 @@ TEST(TextLayoutTest, LayoutWritesItsResultsIntoTheDrawingTables) {
 
   DrawingState state;
   state.endDepth = 5.0;
-  testing::ScriptedDialogs dialogs;
-  layoutDrawingTables(tables, state, false, 83, dialogs);
+  const auto result = layoutDrawingTables(tables, state, false, 83);
 
   EXPECT_EQ(tables.layers.cell(layer_col::LineCount, 1), "3");
   EXPECT_EQ(tables.layers.cell(layer_col::Text, 1), "Kies");
@@ -228,7 +222,7 @@ TEST(TextLayoutTest, LayoutWritesItsResultsIntoTheDrawingTables) {
   EXPECT_EQ(tables.groundwater2.cell(9, 1), "2.00");
   EXPECT_EQ(tables.groundwater2.cell(0, 2), "111");
   EXPECT_EQ(tables.groundwater2.cell(9, 2), "-2.00");
-  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(result.messages.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/text_codec.h"
 #include "base/text_file.h"
 #include "dictionary/field_rows.h"
+#include "drawing/profile/text_layout.h"
 #include "shell/application.h"
 #include "support/dxf_texts.h"
 #include "support/scripted_dialogs.h"
@@ -193,6 +194,38 @@ TEST_F(DrawingPageFixture, PdfModeSaysThePdfIsNotWritten) {
                                           (exposureFolder() / "KB_3_schicht.pdf").string());
   EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.pdf"));
   EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.dxf"));
+}
+
+TEST_F(DrawingPageFixture, DepthThatIsNoNumberIsWarnedOfOnLeavingTheField) {
+  page().settings().setDepthFieldText("7,5");
+  page().leaveDepthField();
+  EXPECT_EQ(page().state().pdfDepthLimit, kDefaultPdfDepthLimit);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(dialogs.messages[0].text, "Tiefenangabe ist keine Zahl");
+
+  page().settings().setDepthFieldText("7.5");
+  page().leaveDepthField();
+  EXPECT_EQ(page().state().pdfDepthLimit, -75);
+  EXPECT_EQ(dialogs.messages.size(), 1u) << "a depth is no warning";
+}
+
+// Layer texts that do not fit are told as errors, and the drawing is
+// still made: an end depth of 1 m leaves no room for the texts of 15 m,
+// and the shortest lines take more than ten for a description.
+TEST_F(DrawingPageFixture, LayoutTroubleIsShownAsErrorsAndTheDrawingStillMade) {
+  page().enterPlanSubPage();
+  page().setPlanNumber("P-17");
+  page().request().preliminary = true;
+  page().settings().setLineLength(kLineLengthMinimum);
+  app.pages()[page_no::Site].setText(row::site::ExposureEndDepth, "1.00");
+  const auto result = page().pressDrawButton();
+  EXPECT_TRUE(result.run.written);
+  ASSERT_FALSE(dialogs.messages.empty());
+  for (const auto& shown : dialogs.messages) EXPECT_EQ(shown.icon, MessageIcon::Error);
+  EXPECT_EQ(dialogs.messageTexts(),
+            (std::vector<std::string>{std::string(kNoRoomForLayerTexts),
+                                      std::string(kLayerLinesLost)}));
 }
 
 // The plan of one exposure stays with it: opening another exposure that has

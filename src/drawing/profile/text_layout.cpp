@@ -207,7 +207,7 @@ std::vector<GroundwaterLabel> layoutGroundwaterLabels(
 }
 
 TextLayoutResult runTextLayout(const TextLayoutInput& input, DrawingState& state,
-                               bool batchMode, UserDialogs& dialogs) {
+                               bool batchMode) {
   state.scaleDenominator = scaleDenominatorOf(state.optionCode);
   if (state.maxTextLineLength < 10) state.maxTextLineLength = input.lineLengthFieldValue;
 
@@ -224,14 +224,14 @@ TextLayoutResult runTextLayout(const TextLayoutInput& input, DrawingState& state
 
   result.layerShifts = layoutLayerTexts(spans, state.endDepth, state.scaleDenominator);
   if (!result.layerShifts.enoughRoom && !batchMode) {
-    dialogs.showMessage(MessageIcon::Error, std::string(kNoRoomForLayerTexts));
+    result.messages.emplace_back(kNoRoomForLayerTexts);
     result.layerShifts.boundary.clear();
   }
   result.samples = layoutSampleLabels(input.samples, state.endDepth, state.scaleDenominator);
   result.groundwater = layoutGroundwaterLabels(input.groundwater, state.scaleDenominator);
 
   if (result.linesLost && !batchMode) {
-    dialogs.showMessage(MessageIcon::Error, std::string(kLayerLinesLost));
+    result.messages.emplace_back(kLayerLinesLost);
   }
   return result;
 }
@@ -331,13 +331,12 @@ void writeGroundwater(DrawingTables& tables, const TextLayoutResult& result,
 }  // namespace
 
 TextLayoutResult layoutDrawingTables(DrawingTables& tables, DrawingState& state,
-                                     bool batchMode, int lineLengthFieldValue,
-                                     UserDialogs& dialogs) {
+                                     bool batchMode, int lineLengthFieldValue) {
   TextLayoutInput input = readTables(tables, lineLengthFieldValue);
   for (const auto& entry : groundwaterEvents(tables.groundwater1)) {
     input.groundwater.push_back(entry.first);
   }
-  TextLayoutResult result = runTextLayout(input, state, batchMode, dialogs);
+  TextLayoutResult result = runTextLayout(input, state, batchMode);
   writeLayers(tables.layers, result);
   writeSamples(tables.samples, result.samples);
   writeGroundwater(tables, result, state.scaleDenominator);

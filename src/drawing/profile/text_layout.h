@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/user_dialogs.h"
 #include "compile/drawing_tables.h"
 #include "drawing/drawing_settings.h"
 #include "drawing/text_metrics.h"
@@ -113,13 +112,16 @@ struct TextLayoutResult {
   std::vector<GroundwaterLabel> groundwater;
   bool linesLost = false;   // a layer needed more than ten lines
   bool wrapFault = false;   // a wrapped text did not give back its text
+  // The errors to show the user, in order: missing room, then lost lines.
+  // Batch mode is told neither.
+  std::vector<std::string> messages;
 };
 
 // Sets the scale denominator (and the line length when unset), wraps and
-// places everything, and tells the user of lost lines and missing room
+// places everything, and names lost lines and missing room in the messages
 // (not in batch mode, which computes the shifts anyway).
 TextLayoutResult runTextLayout(const TextLayoutInput& input, DrawingState& state,
-                               bool batchMode, UserDialogs& dialogs);
+                               bool batchMode);
 
 // The layout step on the drawing tables: reads the input columns the
 // compilation filled and writes the results into the layer table (shifts,
@@ -127,7 +129,6 @@ TextLayoutResult runTextLayout(const TextLayoutInput& input, DrawingState& state
 // to 10), groundwater table 1 (label top, bottom and event y) and builds
 // groundwater table 2.
 TextLayoutResult layoutDrawingTables(DrawingTables& tables, DrawingState& state,
-                                     bool batchMode, int lineLengthFieldValue,
-                                     UserDialogs& dialogs);
+                                     bool batchMode, int lineLengthFieldValue);
 
 }  // namespace velda

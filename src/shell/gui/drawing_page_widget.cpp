@@ -411,7 +411,7 @@ bool DrawingPageWidget::eventFilter(QObject* watched, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
       if (watched == depthField_)
-        act([this] { core_.drawingPage().settings().leaveDepthField(core_.dialogs()); });
+        act([this] { core_.drawingPage().leaveDepthField(); });
       else if (watched == planNumber_ || watched == revisions_)
         act([this] { core_.drawingPage().writePlan(); });
       else if (watched == description_)
