@@ -47,6 +47,13 @@ void PdfCanvas::dxf_text(std::string_view /*layer*/, std::string_view text, doub
   }
 }
 
+// Page texts have no colour of their own: a coloured drawing text is black
+// on the page like every other text.
+void PdfCanvas::dxf_text_farbig(std::string_view layer, std::string_view text, double x,
+                                double y, double height, double angle, int /*colour*/) {
+  dxf_text(layer, text, x, y, height, angle);
+}
+
 void PdfCanvas::dxf_linie(std::string_view /*layer*/, LineType lineType, double x1, double y1,
                           double x2, double y2) {
   check({x1, y1, x2, y2});

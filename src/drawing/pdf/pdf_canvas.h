@@ -45,6 +45,8 @@ class PdfCanvas final : public DrawingCanvas {
 
   void dxf_text(std::string_view layer, std::string_view text, double x, double y,
                 double height, double angle) override;
+  void dxf_text_farbig(std::string_view layer, std::string_view text, double x, double y,
+                       double height, double angle, int colour) override;
   void dxf_linie(std::string_view layer, LineType lineType, double x1, double y1, double x2,
                  double y2) override;
   void dxf_linie_rot(std::string_view layer, LineType lineType, double x1, double y1,
