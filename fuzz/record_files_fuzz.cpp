@@ -43,13 +43,13 @@ void openAndCompile(int firstKind, std::string_view bytes) {
   Pages pages;
   installFieldDictionary(dictionary(), pages);
   RecordStores stores;
-  fuzz::QuietDialogs dialogs;
-  openExposureRecords(folder, kBaseName, stores, pages, dialogs);
+  openExposureRecords(folder, kBaseName, stores, pages);
 
   CompilationResult result;
   showCompilation(CompilationKind::WholeSite, pages, stores, {}, result);
   DrawingState state;
   state.endDepth = 20.0;
+  fuzz::QuietDialogs dialogs;
   layoutDrawingTables(result.tables, state, true, state.maxTextLineLength, dialogs);
 }
 

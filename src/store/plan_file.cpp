@@ -86,10 +86,10 @@ void takeDrawnAndChecked(PlanData& plan, std::string_view drawnAndChecked) {
 std::string readPlanFile(const std::filesystem::path& path, std::string_view drawnAndChecked,
                          PlanData& plan) {
   takeDrawnAndChecked(plan, drawnAndChecked);
-  const RecordLines file = readRecordLines(path);
-  if (!file.found) return {};
-  if (!file.error.empty()) return file.error;
-  const auto& lines = file.lines;
+  const auto file = readRecordLines(path);
+  if (!file) return file.message();
+  if (!file->found) return {};
+  const auto& lines = file->lines;
   const auto lineOrEmpty = [&lines](std::size_t index) {
     return index < lines.size() ? lines[index] : std::string();
   };
@@ -116,7 +116,7 @@ std::string writePlanFile(const std::filesystem::path& path, const PlanData& pla
     lines.push_back(revision.letter + std::string(kSeparator) + revision.description +
                     std::string(kSeparator) + revision.date);
   }
-  return writeRecordLines(path, lines);
+  return writeRecordLines(path, lines).message();
 }
 
 std::size_t addRevision(PlanData& plan) {
