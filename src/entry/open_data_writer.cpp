@@ -56,8 +56,6 @@ std::string OpenDataWriter::writeFile(FileKind kind) {
       return writeSingleRecordFile(kind, s.pages[page], projectFolder, exposure).message();
     }
     case FileKind::Pipes: {
-      // The store's writers tell the user themselves; the caller gets the
-      // file that was not written.
       const auto file = exposureFilePath(projectFolder, exposure, ".peg");
       return tellFailure(s.dialogs, writePipeFile(s.stores.pipes, file)) ? std::string()
                                                                            : notWritten(file);
