@@ -37,7 +37,8 @@ inline constexpr std::array<SingleRecordFormat, 3> kSingleRecordFormats = {{
 }};
 // clang-format on
 
-// The format of a single-record kind of the table.
+// The format of a kind of the table; the other kinds are no single-record
+// files of an exposure and must not be asked for.
 const SingleRecordFormat& singleRecordFormat(FileKind kind);
 
 // project folder / E / E + the kind's ending.
