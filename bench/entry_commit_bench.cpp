@@ -48,9 +48,8 @@ void BM_CommitLayerField(benchmark::State& state) {
   Application app(dialogs, folder);
   app.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
   app.formActivate();
-  EntrySession session(app.state(), app.window(), app.pages(), app.references(), app.lists(),
-                       dialogs);
-  EntryEngine engine(session);
+  EntrySession& session = app.session();
+  EntryEngine& engine = app.engine();
   session.open = OpenData{folder, "P", "B 1"};
   setValue(session.pages[page_no::Project], row::project::SelectExposure, "B 1");
   setValue(session.pages[page_no::Site], row::site::ExposureName, "B 1");

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "base/user_dialogs.h"
+#include "base/outcome.h"
 #include "store/pipe_file.h"
 #include "store/pipe_store.h"
 #include "store/record_store_open.h"
@@ -22,15 +22,6 @@ constexpr int kSamples = 20;
 constexpr int kInstallations = 5;
 constexpr int kPipesPerInstallation = 10;
 const std::string kSep = "\xC2\xA7";
-
-class CountingDialogs : public UserDialogs {
- public:
-  void showMessage(MessageIcon, const std::string&) override { ++messages; }
-  Answer ask(MessageIcon, const std::string&, Answer fallback) override { return fallback; }
-  std::optional<std::string> chooseSaveFile(const FileDialogRequest&) override { return {}; }
-  std::optional<std::string> chooseOpenFile(const FileDialogRequest&) override { return {}; }
-  int messages = 0;
-};
 
 Pages benchPages() {
   Pages pages;
@@ -62,8 +53,8 @@ class ExposureFolder : public benchmark::Fixture {
     fillPipes(stores.pipes);
     for (const auto& layout : kStoreLayouts)
       if (layout.kind != StoreKind::Pipe)
-        writeStoreFile(layout.kind, stores, pages, path(layout.kind), dialogs);
-    writePipeFile(stores.pipes, path(StoreKind::Pipe), dialogs);
+        count(writeStoreFile(layout.kind, stores, pages, path(layout.kind)).status());
+    count(writePipeFile(stores.pipes, path(StoreKind::Pipe)));
   }
   void TearDown(const benchmark::State&) override {
     std::error_code ignored;
@@ -73,11 +64,15 @@ class ExposureFolder : public benchmark::Fixture {
   std::filesystem::path path(StoreKind kind) const { return storeFilePath(folder, "B_1", kind); }
 
   void openExposure(RecordStores& stores, Pages& pages) {
-    openExposureRecords(folder, "B_1", stores, pages, dialogs);
+    problems += openExposureRecords(folder, "B_1", stores, pages).unread.messages.size();
+  }
+  void count(const Status& status) {
+    if (!status) ++problems;
   }
 
   std::filesystem::path folder;
-  CountingDialogs dialogs;
+  // Files that could not be read or written.
+  std::size_t problems = 0;
 
  private:
   static void fillLayers(RecordStore& layers) {
@@ -122,7 +117,7 @@ BENCHMARK_DEFINE_F(ExposureFolder, OpenExposure)(benchmark::State& state) {
     openExposure(stores, pages);
     benchmark::DoNotOptimize(stores);
   }
-  if (dialogs.messages != 0) state.SkipWithError("a file could not be read or written");
+  if (problems != 0) state.SkipWithError("a file could not be read or written");
 }
 BENCHMARK_REGISTER_F(ExposureFolder, OpenExposure)->Unit(benchmark::kMillisecond);
 
@@ -137,8 +132,8 @@ BENCHMARK_DEFINE_F(ExposureFolder, StoreAndWriteOneLayer)(benchmark::State& stat
     pages[4].setCode(22, note);
     pages[4].setText(22, note);
     storeRecord(StoreKind::Layer, stores, pages, "Sand, schwach schluffig");
-    if (writeStoreFile(StoreKind::Layer, stores, pages, path(StoreKind::Layer), dialogs) !=
-        StoreWriteOutcome::Written) {
+    const auto written = writeStoreFile(StoreKind::Layer, stores, pages, path(StoreKind::Layer));
+    if (!written || *written != StoreWriteOutcome::Written) {
       state.SkipWithError("layer file not written");
       break;
     }

@@ -20,10 +20,10 @@ void readKind(int kind, std::string_view bytes) {
   const auto path = planFilePath(projectFolder, "E1", kOptionCodes[static_cast<std::size_t>(kind)]);
   fuzz::writeBytes(path, bytes);
   PlanData plan;
-  if (!readPlanFile(path, "Mayer/Huber", plan).empty()) return;
+  if (!readPlanFile(path, "Mayer/Huber", plan)) return;
   // What was read must write back: the change index stays editable.
   addRevision(plan);
-  writePlanFile(path, plan);
+  (void)writePlanFile(path, plan);
 }
 
 }  // namespace

@@ -43,8 +43,7 @@ void openAndCompile(int firstKind, std::string_view bytes) {
   Pages pages;
   installFieldDictionary(dictionary(), pages);
   RecordStores stores;
-  fuzz::QuietDialogs dialogs;
-  openExposureRecords(folder, kBaseName, stores, pages, dialogs);
+  openExposureRecords(folder, kBaseName, stores, pages);
 
   CompilationResult result;
   showCompilation(CompilationKind::WholeSite, pages, stores, {}, result);

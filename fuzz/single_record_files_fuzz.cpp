@@ -11,7 +11,7 @@
 #include "store/probing_file.h"
 #include "store/project_file.h"
 #include "store/project_folder.h"
-#include "store/security_file.h"
+#include "store/single_record_file.h"
 #include "store/site_file.h"
 
 namespace {
@@ -36,21 +36,25 @@ void readKind(int kind, std::string_view bytes) {
   const auto extension = kExtensions[static_cast<std::size_t>(kind)];
   if (kind == 0) {
     fuzz::writeBytes(projectFilePath(dataFolder, kProject), bytes);
-    readProjectFile(pages[1], dataFolder, kProject);
+    // Opening a project in the program reads it and then repairs it.
+    if (const auto read = readProjectFile(pages[1], dataFolder, kProject))
+      (void)repairProjectFile(pages[1], dataFolder, *read);
     return;
   }
   fuzz::writeBytes(exposureFilePath(projectFolder, kExposure, extension), bytes);
   switch (kind) {
     case 1: {
       SiteDerivedValues derived;
-      readSiteFile(pages[2], projectFolder, kExposure, derived);
+      (void)readSiteFile(pages[2], projectFolder, kExposure, derived);
       break;
     }
-    case 2: readExposureFile(pages[3], projectFolder, kExposure); break;
-    case 3: readSecurityFile(pages[10], projectFolder, kExposure); break;
+    case 2: (void)readExposureFile(pages[3], projectFolder, kExposure); break;
+    case 3:
+      (void)readSingleRecordFile(FileKind::Security, pages[10], projectFolder, kExposure);
+      break;
     default: {
       ProbingSheet sheet;
-      readProbingFile(sheet, projectFolder, kExposure, ProbingDefaults{"10", "50", "10"});
+      (void)readProbingFile(sheet, projectFolder, kExposure, ProbingDefaults{"10", "50", "10"});
       break;
     }
   }

@@ -4,6 +4,12 @@
 
 namespace velda {
 
+Status writeCompilationFile(const CompilationView& view, const std::filesystem::path& file) {
+  std::string error = writeTextLines(file, view.texts());
+  if (!error.empty()) return Status::failure(std::move(error));
+  return Status::success();
+}
+
 std::optional<std::filesystem::path> saveCompilation(const CompilationView& view,
                                                      UserDialogs& dialogs,
                                                      const std::filesystem::path& suggestedFolder) {
@@ -13,9 +19,8 @@ std::optional<std::filesystem::path> saveCompilation(const CompilationView& view
   std::filesystem::path file(*chosen);
   // The save dialog's default extension, for a name typed without one.
   if (!file.has_extension()) file += std::string(kCompilationDefaultExtension);
-  const std::string error = writeTextLines(file, view.texts());
-  if (!error.empty()) {
-    dialogs.showMessage(MessageIcon::Error, error);
+  if (const auto written = writeCompilationFile(view, file); !written) {
+    dialogs.showMessage(MessageIcon::Error, written.message());
     return std::nullopt;
   }
   return file;

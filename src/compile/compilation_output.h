@@ -1,11 +1,13 @@
 #pragma once
-// Saving and printing a shown compilation: the plain lines go to a file the
-// user chooses, or to the printer as a text document the window prints.
+// Saving and printing a shown compilation: the plain lines go to a file (one
+// the user chooses, or one a caller names), or to the printer as a text
+// document the window prints.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/outcome.h"
 #include "base/user_dialogs.h"
 #include "compile/compilation_view.h"
 
@@ -15,10 +17,15 @@ inline constexpr std::string_view kCompilationFileFilter = "rtf-Datei (*.rtf) | 
 inline constexpr std::string_view kCompilationDefaultExtension = ".rtf";
 inline constexpr std::string_view kPrintJobTitle = "VELDA";
 
-// Asks for a file name; when one is given, writes the lines, each followed by
-// CR LF, in Windows-1252, replacing the file. No markup. The file written,
-// or nothing when the user cancelled or writing failed (then the platform's
-// message has been shown).
+// Writes the lines to the file, each followed by CR LF, in Windows-1252,
+// replacing the file. No markup, no dialog; a failure carries the
+// platform's message and leaves an old file as it was.
+Status writeCompilationFile(const CompilationView& view, const std::filesystem::path& file);
+
+// Asks for a file name; when one is given (a name without an ending gets
+// ".rtf"), writes the file as above. The file written, or nothing when the
+// user cancelled or writing failed (then the platform's message has been
+// shown).
 std::optional<std::filesystem::path> saveCompilation(const CompilationView& view,
                                                      UserDialogs& dialogs,
                                                      const std::filesystem::path& suggestedFolder = {});

@@ -7,6 +7,7 @@
 
 #include "dictionary/field_rows.h"
 #include "entry/field_states.h"
+#include "entry/not_available.h"
 #include "entry/open_data_writer.h"
 #include "entry/row_selection.h"
 #include "entry/window_captions.h"
@@ -74,9 +75,12 @@ void freeLayerDepths(EntrySession& s) {
   showSelectedField(s, page_no::Layer);
 }
 
+// The building-block panel is not there yet: the row's list is closed again
+// and the user stays on the grid, as before choosing the row.
 void openBuildingBlocks(EntrySession& s) {
-  s.editor.open = OpenEditor::BuildingBlocks;
-  if (s.seams.openBuildingBlocks) s.seams.openBuildingBlocks(s);
+  s.editor.open = OpenEditor::None;
+  s.editor.listEnabled = false;
+  s.dialogs.showMessage(MessageIcon::Error, kBuildingBlocksNotAvailableMessage);
 }
 
 // ---- groundwater, samples, water samples ----

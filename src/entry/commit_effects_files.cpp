@@ -1,27 +1,26 @@
 #include "entry/commit_effects_files.h"
 
 #include "dictionary/field_rows.h"
-#include "store/exposure_file.h"
+#include "entry/report_to_user.h"
 #include "store/folder_safe_name.h"
 #include "store/pipe_file.h"
 #include "store/project_file.h"
 #include "store/project_folder.h"
-#include "store/security_file.h"
-#include "store/site_file.h"
+#include "store/single_record_file.h"
 #include "store/single_record_io.h"
+#include "store/site_file.h"
 #include "store/store_file.h"
 
 namespace velda::commit_effects {
 namespace {
 
-bool finish(EntrySession& session, const std::string& error) {
-  if (!error.empty()) {
-    session.dialogs.showMessage(MessageIcon::Error, error);
-    return false;
-  }
+bool finish(EntrySession& session, const Status& written) {
+  if (!tellFailure(session.dialogs, written)) return false;
   session.state.pendingSave = PendingSave::None;
   return true;
 }
+
+
 
 // Files of an exposure are named after it: without a name there is nowhere
 // to put them, and the user is told rather than the files landing elsewhere.
@@ -29,6 +28,13 @@ bool exposureNamed(EntrySession& session) {
   if (!session.open.exposureName.empty()) return true;
   session.dialogs.showMessage(MessageIcon::Error, std::string(kNoExposureNameMessage));
   return false;
+}
+
+bool writeSingleRecord(EntrySession& session, FileKind kind) {
+  if (!exposureNamed(session)) return false;
+  return finish(session, writeSingleRecordFile(kind, session.pages[singleRecordFormat(kind).page],
+                                               openProjectFolder(session),
+                                               session.open.exposureName));
 }
 
 }  // namespace
@@ -49,34 +55,25 @@ bool writeProject(EntrySession& session) {
   if (folderSafeName(shortName) != folderSafeName(session.open.projectName)) return false;
   const auto result = writeProjectFile(session.pages[page_no::Project], session.open.dataFolder,
                                        session.open.projectName);
-  return finish(session, result.error);
+  return finish(session, result);
 }
 
 bool writeSite(EntrySession& session) {
-  const auto result = writeSiteFile(session.pages[page_no::Site], openProjectFolder(session),
-                                    session.open.exposureName, session.state.batchMode);
-  return finish(session, result.error);
+  return finish(session, writeSiteFile(session.pages[page_no::Site], openProjectFolder(session),
+                                       session.open.exposureName, session.state.batchMode));
 }
 
-bool writeExposure(EntrySession& session) {
-  if (!exposureNamed(session)) return false;
-  return finish(session, writeExposureFile(session.pages[page_no::Exposure],
-                                           openProjectFolder(session), session.open.exposureName));
-}
+bool writeExposure(EntrySession& session) { return writeSingleRecord(session, FileKind::Exposure); }
 
-bool writeSecurity(EntrySession& session) {
-  if (!exposureNamed(session)) return false;
-  return finish(session, writeSecurityFile(session.pages[page_no::Security],
-                                           openProjectFolder(session), session.open.exposureName));
-}
+bool writeSecurity(EntrySession& session) { return writeSingleRecord(session, FileKind::Security); }
 
 bool writeStore(EntrySession& session, StoreKind kind) {
   if (!exposureNamed(session)) return false;
   const auto file =
       storeFilePath(openExposureFolder(session), folderSafeName(session.open.exposureName), kind);
-  const auto outcome = writeStoreFile(kind, session.stores, session.pages, file, session.dialogs);
-  if (outcome == StoreWriteOutcome::Failed) return false;
-  if (outcome != StoreWriteOutcome::Untouched) session.state.pendingSave = PendingSave::None;
+  const auto outcome = writeStoreFile(kind, session.stores, session.pages, file);
+  if (!tellFailure(session.dialogs, outcome.status())) return false;
+  if (*outcome != StoreWriteOutcome::Untouched) session.state.pendingSave = PendingSave::None;
   return true;
 }
 
@@ -84,9 +81,7 @@ bool writePipes(EntrySession& session) {
   if (!exposureNamed(session)) return false;
   const auto file = storeFilePath(openExposureFolder(session),
                                   folderSafeName(session.open.exposureName), StoreKind::Pipe);
-  if (!writePipeFile(session.stores.pipes, file, session.dialogs)) return false;
-  session.state.pendingSave = PendingSave::None;
-  return true;
+  return finish(session, writePipeFile(session.stores.pipes, file));
 }
 
 }  // namespace velda::commit_effects

@@ -5,11 +5,11 @@
 #include "entry/number_check.h"
 #include "entry/open_data_writer.h"
 #include "entry/commit_effects_pipe_top.h"
+#include "entry/not_available.h"
 #include "entry/row_selection.h"
 #include "entry/value_refusal.h"
 #include "store/folder_safe_name.h"
 #include "store/project_folder.h"
-#include "store/site_file.h"
 #include "store/store_cell.h"
 
 namespace velda {
@@ -58,9 +58,11 @@ bool exposureFolderTaken(const EntrySession& session, const std::string& name) {
 }
 
 // The exposure name of the site page: a new name must not be the folder of
-// another exposure, and renaming asks first.
+// another exposure. Renaming an existing exposure would have to move its
+// folder and files, which this version cannot do: it is refused before
+// anything is written, and the field keeps the old name.
 bool leaveExposureName(EntrySession& session, const std::string& typed) {
-  PageGrid& site = session.pages[page_no::Site];
+  const PageGrid& site = session.pages[page_no::Site];
   const std::string& before = session.memory.exposureNameBeforeEdit;
   if (site.code(row::site::ExposureName).empty()) {
     if (exposureFolderTaken(session, typed)) {
@@ -78,23 +80,10 @@ bool leaveExposureName(EntrySession& session, const std::string& typed) {
       refuse(session, kExposureNameWildcardMessage, typed);
       return false;
     }
-    if (session.dialogs.ask(MessageIcon::Error, kExposureRenameQuestion, Answer::No) ==
-        Answer::No) {
-      closeEditField(session);
-      return false;
-    }
-    session.memory.exposureRenameMarked = true;
-    const std::string oldName = before;
-    const std::string oldSafeName = folderSafeName(oldName);
-    site.setCode(row::site::ExposureName, typed);
-    site.setText(row::site::ExposureName, typed);
-    session.open.exposureName = typed;
-    const auto written = writeSiteFile(site, openProjectFolderOf(session), typed,
-                                       session.state.batchMode);
-    if (!written.error.empty()) session.dialogs.showMessage(MessageIcon::Error, written.error);
-    if (session.seams.renameExposure)
-      session.seams.renameExposure(session, oldName, oldSafeName, typed);
-    return commitTyped(session, typed);
+    session.dialogs.showMessage(MessageIcon::Error, kExposureRenameNotAvailableMessage);
+    session.editor.editText = before;
+    closeEditField(session);
+    return false;
   }
   // A folder name with "*" or "?" cannot be created.
   if (hasWildcard(typed)) {

@@ -16,8 +16,6 @@ inline constexpr const char* kProjectNameTakenMessage =
     "Name von \"Projekt-Kurzzeichen\" ist schon vorhanden";
 inline constexpr const char* kExposureNameWildcardMessage =
     "Name von \"Aufschlussbezeichnung\" darf keine \" * ? \" ";
-inline constexpr const char* kExposureRenameQuestion =
-    "Wollen Sie die Aufschlussbezeichnung wirklich ändern?";
 // A depth field that may not be emptied while the record exists.
 bool isProtectedDepthField(const PageGrid& grid, int page, int row);
 

@@ -1,7 +1,5 @@
 #include "entry/entry_engine.h"
 
-#include "layer/layer_text.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -14,6 +12,7 @@
 #include "entry/edit_field_exit.h"
 #include "entry/field_states.h"
 #include "entry/list_exit.h"
+#include "entry/not_available.h"
 #include "entry/open_data_reader.h"
 #include "entry/open_data_writer.h"
 #include "entry/page_change.h"
@@ -83,11 +82,6 @@ EntryEngine::EntryEngine(EntrySession& session) : session_(session) {
   seams.openExposure = [](EntrySession& s) { openExposure(s); };
   seams.applyFieldStates = [](EntrySession& s, int page) { applyFieldStates(s, page); };
   seams.goToNextTab = [](EntrySession& s) { goToNextTab(s); };
-  // The box under the layer grid shows the form the user clicked it to.
-  session_.seams.composeLayerDescription = [](EntrySession& s) {
-    return composeLayerText(s.pages[kPageLayers],
-                            s.state.layerTextForm ? LayerTextForm::Long : LayerTextForm::Short);
-  };
 }
 
 // ---- the page grid ----
@@ -146,11 +140,7 @@ void EntryEngine::startEditing() {
     s.editor.open = OpenEditor::DatePicker;
     s.state.editingPage = page;
   } else if (type == "F") {
-    if (s.editor.open != OpenEditor::ColourPicker) {
-      s.editor.open = OpenEditor::ColourPicker;
-      s.state.editingPage = page;
-      if (s.seams.openColourPicker) s.seams.openColourPicker(s);
-    }
+    s.dialogs.showMessage(MessageIcon::Error, kColourPickerNotAvailableMessage);
   } else if (type == "C" || type == "N") {
     openEditField(page, row);
   }
@@ -326,6 +316,16 @@ void EntryEngine::pickerLeave() {
 }
 
 // ---- tabs, menu and window ----
+
+bool EntryEngine::leaveOpenEditor() {
+  switch (session_.editor.open) {
+    case OpenEditor::EditField: return leaveEditField();
+    case OpenEditor::List: return leaveList();
+    case OpenEditor::DatePicker: pickerLeave(); return true;
+    case OpenEditor::None: return true;
+  }
+  return true;
+}
 
 void EntryEngine::changePage(int page) { velda::changePage(session_, page); }
 

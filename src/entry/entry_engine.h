@@ -73,6 +73,12 @@ class EntryEngine {
   void pickerLeave();             // the panel loses the focus
 
   // ---- tabs, menu and window ----
+  // What every action elsewhere does first (a click on the grid, a key, a
+  // tab, a record button, "&beenden"): the open edit field or list is left,
+  // which commits its value, and the date picker closes without a commit.
+  // False when the value was refused: the user stays in the editor and the
+  // action must not go on.
+  bool leaveOpenEditor();
   void changePage(int page);
   void toggleCodeColumn();
   // "Diesen ausgewählten Ordner übernehmen".

@@ -18,9 +18,9 @@
 #include "dictionary/reference_tables.h"
 #include "dictionary/selection_lists.h"
 #include "entry/date_time_picker.h"
-#include "entry/entry_seams.h"
 #include "entry/window_state.h"
 #include "store/pages.h"
+#include "store/probing_file.h"
 #include "store/record_store_set.h"
 
 namespace velda {
@@ -43,7 +43,7 @@ struct SelectedField {
   std::string range;
 };
 
-enum class OpenEditor { None, EditField, List, DatePicker, ColourPicker, BuildingBlocks };
+enum class OpenEditor { None, EditField, List, DatePicker };
 
 struct EditorState {
   SelectedField field;
@@ -113,7 +113,8 @@ struct EntrySession {
   std::string compilationText;    // cleared by the page preparations
   CommitEffectState effects;      // commit effects: remembered values and seams
   DateTimePicker picker;
-  EntrySeams seams;
+  // The sheet of the page "Rammsondierung", written for its pending save.
+  ProbingSheet probing;
   // Set by a rule that refuses the value being committed (a duplicate): the
   // common commit then ends before the field states run.
   bool commitStopped = false;

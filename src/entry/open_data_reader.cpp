@@ -4,37 +4,27 @@
 
 #include "dictionary/field_rows.h"
 #include "entry/open_data_writer.h"
-#include "store/exposure_file.h"
-#include "store/folder_safe_name.h"
+#include "entry/report_to_user.h"
+#include "store/exposure_files_read.h"
 #include "store/project_file.h"
-#include "store/project_folder.h"
-#include "store/security_file.h"
-#include "store/site_file.h"
 #include "store/store_cell.h"
-#include "store/record_store_open.h"
-#include "store/unread_report.h"
 
 namespace velda {
-namespace {
-
-// A reader's error and what it could not take: the pages hold only what was read.
-template <typename ReadResult>
-void tell(EntrySession& s, const ReadResult& result) {
-  reportUnread(s.dialogs, result.error, result.unread);
-}
-
-}  // namespace
 
 void openProject(EntrySession& s) {
-  const auto result = readProjectFile(s.pages[page_no::Project], s.open.dataFolder,
-                                      s.open.projectName);
-  tell(s, result);
-  if (!result.error.empty()) return;
+  const auto read = readProjectFile(s.pages[page_no::Project], s.open.dataFolder,
+                                    s.open.projectName);
+  if (!read) {
+    s.dialogs.reportUnreadData(read.message());
+    return;
+  }
+  tellUnread(s.dialogs, read->unread);
   // A damaged file is open with what could be read; a failed repair leaves
   // the old file as it was.
-  if (!result.repairError.empty()) s.dialogs.showMessage(MessageIcon::Error, result.repairError);
-  s.open.projectName = result.folderName;
-  s.open.exposureCounter = result.exposureCount;
+  tellFailure(s.dialogs, repairProjectFile(s.pages[page_no::Project], s.open.dataFolder, *read)
+                             .status());
+  s.open.projectName = read->folderName;
+  s.open.exposureCounter = read->exposureCount;
 }
 
 double deepestSectionDepth(const PageGrid& exposurePage) {
@@ -48,25 +38,15 @@ double deepestSectionDepth(const PageGrid& exposurePage) {
 }
 
 void openExposure(EntrySession& s) {
-  const auto projectFolder = openProjectFolderOf(s);
-  const std::string& name = s.open.exposureName;
-
-  SiteDerivedValues derived;
-  const auto site = readSiteFile(s.pages[page_no::Site], projectFolder, name, derived);
-  tell(s, site);
-  s.memory.groundLevelTn = derived.groundLevel;
-  s.open.edvNumber = derived.edvNumber;
-
-  const auto exposure = readExposureFile(s.pages[page_no::Exposure], projectFolder, name);
-  tell(s, exposure);
-  if (exposure.dynamicProbing) s.memory.dynamicProbing = *exposure.dynamicProbing;
+  const auto read =
+      readExposureFiles(s.pages, s.stores, openProjectFolderOf(s), s.open.exposureName);
+  s.memory.groundLevelTn = read.site.groundLevel;
+  s.open.edvNumber = read.site.edvNumber;
+  if (read.dynamicProbing) s.memory.dynamicProbing = *read.dynamicProbing;
   s.state.deepestExposureDepth = deepestSectionDepth(s.pages[page_no::Exposure]);
-
-  const auto records = openExposureRecords(openExposureFolderOf(s), folderSafeName(name), s.stores,
-                                           s.pages, s.dialogs);
-  s.status.layers = records.layerCheck.statusLine;
-  s.layerDescription = records.layerDescription;
-  tell(s, readSecurityFile(s.pages[page_no::Security], projectFolder, name));
+  s.status.layers = read.layerCheck.statusLine;
+  s.layerDescription = read.layerDescription;
+  tellUnread(s.dialogs, read.unread);
 }
 
 }  // namespace velda

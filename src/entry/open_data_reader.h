@@ -1,14 +1,15 @@
 #pragma once
 // Opening a project or an exposure: their files are read into the pages and
 // record stores. A file that could not be read completely is reported as
-// unread data; what could be read stays. Nothing is written but the short
-// sign of an intact project file forced to its folder's name.
+// unread data; what could be read stays. Nothing is written but the repair
+// of an intact project file whose short sign differs from its folder's name.
 #include "entry/entry_session.h"
 
 namespace velda {
 
-// Reads the project file of open.projectName into page 1; the name becomes
-// the folder's name and the exposure counter follows the file.
+// Reads the project file of open.projectName into page 1 and repairs it;
+// the name becomes the folder's name and the exposure counter follows the
+// file.
 void openProject(EntrySession& session);
 
 // Reads the site, exposure, record and security files of open.exposureName,

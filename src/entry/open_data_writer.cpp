@@ -2,12 +2,13 @@
 
 #include <map>
 
-#include "store/exposure_file.h"
+#include "entry/report_to_user.h"
 #include "store/folder_safe_name.h"
 #include "store/pipe_file.h"
+#include "store/probing_file.h"
 #include "store/project_file.h"
 #include "store/project_folder.h"
-#include "store/security_file.h"
+#include "store/single_record_file.h"
 #include "store/site_file.h"
 #include "store/store_file.h"
 
@@ -46,21 +47,21 @@ std::string OpenDataWriter::writeFile(FileKind kind) {
   const std::string& exposure = s.open.exposureName;
   switch (kind) {
     case FileKind::Project:
-      return writeProjectFile(s.pages[1], s.open.dataFolder, s.open.projectName).error;
+      return writeProjectFile(s.pages[1], s.open.dataFolder, s.open.projectName).message();
     case FileKind::Site:
-      return writeSiteFile(s.pages[2], projectFolder, exposure, s.state.batchMode).error;
+      return writeSiteFile(s.pages[2], projectFolder, exposure, s.state.batchMode).message();
     case FileKind::Exposure:
-      return writeExposureFile(s.pages[3], projectFolder, exposure);
-    case FileKind::Security:
-      return writeSecurityFile(s.pages[10], projectFolder, exposure);
+    case FileKind::Security: {
+      const int page = singleRecordFormat(kind).page;
+      return writeSingleRecordFile(kind, s.pages[page], projectFolder, exposure).message();
+    }
     case FileKind::Pipes: {
       const auto file = exposureFilePath(projectFolder, exposure, ".peg");
-      return writePipeFile(s.stores.pipes, file, s.dialogs) ? std::string()
-                                                                       : notWritten(file);
+      return tellFailure(s.dialogs, writePipeFile(s.stores.pipes, file)) ? std::string()
+                                                                           : notWritten(file);
     }
     case FileKind::Probing:
-      // The probing sheet belongs to the probing page; it writes its own file.
-      return s.seams.writeProbing ? s.seams.writeProbing(s) : std::string();
+      return writeProbingFile(s.probing, projectFolder, exposure).message();
     default:
       break;
   }
@@ -68,8 +69,8 @@ std::string OpenDataWriter::writeFile(FileKind kind) {
   if (found == storeKinds().end()) return {};
   const auto file =
       storeFilePath(openExposureFolderOf(s), folderSafeName(exposure), found->second);
-  const auto outcome = writeStoreFile(found->second, s.stores, s.pages, file, s.dialogs);
-  return outcome == StoreWriteOutcome::Failed ? notWritten(file) : std::string();
+  const auto written = writeStoreFile(found->second, s.stores, s.pages, file);
+  return tellFailure(s.dialogs, written.status()) ? std::string() : notWritten(file);
 }
 
 }  // namespace velda

@@ -16,8 +16,8 @@ std::filesystem::path openExposureFolderOf(const EntrySession& session);
 class OpenDataWriter : public ProjectFileWriter {
  public:
   explicit OpenDataWriter(EntrySession& session) : session_(session) {}
-  // Empty on success, else the reason (the user has already been told where
-  // the store's writers tell them themselves).
+  // Empty on success, else the reason. A multi-record file that could not be
+  // written has already shown its own message; the reason names the file.
   std::string writeFile(FileKind kind) override;
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dictionary/field_rows.h"
+#include "layer/layer_text.h"
 
 namespace velda {
 namespace {
@@ -121,8 +122,9 @@ void layOutPage(EntrySession& session, int page) {
       grid.setCell(26, Col::Marker, {});
       fixedRows = session.stores.holeFilling ? 1 : 2;
     }
-    if (session.seams.composeLayerDescription)
-      session.layerDescription = session.seams.composeLayerDescription(session);
+    // The box under the layer grid shows the form the user clicked it to.
+    session.layerDescription = composeLayerText(
+        grid, session.state.layerTextForm ? LayerTextForm::Long : LayerTextForm::Short);
   }
   moveMarker(session, page, selectedRowOf(session, page));
   showSelectedField(session, page);

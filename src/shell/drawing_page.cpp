@@ -31,14 +31,14 @@ void DrawingPage::enterPlanSubPage() {
   if (path != planReadFrom_) plan_ = PlanData{};
   planReadFrom_ = path;
   const std::string& drawnAndChecked = context_.pages[page_no::Project].text(13);
-  const std::string error = readPlanFile(path, drawnAndChecked, plan_);
+  const std::string error = readPlanFile(path, drawnAndChecked, plan_).message();
   if (!error.empty()) context_.dialogs.reportUnreadData(error);
 }
 
 void DrawingPage::writePlan() {
   // Without an exposure there is no folder the plan file could belong to.
   if (context_.session.open.exposureName.empty()) return;
-  const std::string error = writePlanFile(planPath(), plan_);
+  const std::string error = writePlanFile(planPath(), plan_).message();
   if (!error.empty()) context_.dialogs.showMessage(MessageIcon::Error, error);
 }
 

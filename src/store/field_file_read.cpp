@@ -25,11 +25,11 @@ FieldFileRead readFieldFile(const std::vector<std::string>& lines, PageGrid& gri
     grid.setText(row, {});
     read.refusedRows.push_back(row);
   }
-  if (!refused.empty()) read.unread.push_back(refused.message(fileShown));
+  if (!refused.empty()) read.unread.add(refused.message(fileShown));
 
   const auto known = static_cast<std::size_t>(std::max(knownLines, grid.rowCount() - 1));
   if (lines.size() > known)
-    read.unread.push_back(linesNotReadMessage(fileShown, lines.size() - known, known));
+    read.unread.add(linesNotReadMessage(fileShown, lines.size() - known, known));
   return read;
 }
 

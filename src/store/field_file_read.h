@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "store/page_grid.h"
+#include "store/unread_report.h"
 
 namespace velda {
 
 struct FieldFileRead {
   int linesBeyondPage = 0;             // lines past the page's last row
   std::vector<int> refusedRows;        // number fields left empty
-  std::vector<std::string> unread;     // German messages for the user
+  UnreadReport unread;                 // German messages for the user
 };
 
 // Reads lines into rows 1.. of grid (page number pageNumber). fileShown names

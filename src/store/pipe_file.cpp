@@ -93,24 +93,26 @@ PipeLinesRead readPipeFileLines(const std::vector<std::string>& lines, RecordSto
   return result;
 }
 
-bool writePipeFile(const RecordStore& pipes, const std::filesystem::path& file,
-                   UserDialogs& dialogs) {
-  return writeStoreLines(file, pipeFileLines(pipes), dialogs);
+Status writePipeFile(const RecordStore& pipes, const std::filesystem::path& file) {
+  return writeStoreLines(file, pipeFileLines(pipes));
 }
 
-bool readPipeFile(RecordStore& pipes, const std::filesystem::path& file, UserDialogs& dialogs) {
+UnreadReport readPipeFile(RecordStore& pipes, const std::filesystem::path& file) {
+  UnreadReport unread;
   pipes.clearCells();
   pipes.setColumnCount(1);
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return true;
-  const auto lines = readStoreLines(file, dialogs);
-  if (!lines) return false;
+  if (!std::filesystem::exists(file, ec)) return unread;
+  const auto lines = readStoreLines(file);
+  if (!lines) {
+    unread.add(lines.message());
+    return unread;
+  }
   const auto read = readPipeFileLines(*lines, pipes);
-  if (read.badBlockLine != 0)
-    dialogs.reportUnreadData(badBlockMessage(file, read.badBlock, read.badBlockLine));
-  return reportStoreLinesNotTaken(file, read.badMarker, read.badLine, read.refused,
-                                  read.linesNotTaken, dialogs) &&
-         read.badBlockLine == 0;
+  if (read.badBlockLine != 0) unread.add(badBlockMessage(file, read.badBlock, read.badBlockLine));
+  addStoreLinesNotTaken(file, read.badMarker, read.badLine, read.refused, read.linesNotTaken,
+                        unread);
+  return unread;
 }
 
 }  // namespace velda

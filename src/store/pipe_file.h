@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "base/user_dialogs.h"
+#include "base/outcome.h"
 #include "store/number_field_check.h"
 #include "store/record_store_set.h"
+#include "store/unread_report.h"
 
 namespace velda {
 
@@ -29,12 +30,10 @@ struct PipeLinesRead {
 // value is an insane number is stored empty.
 PipeLinesRead readPipeFileLines(const std::vector<std::string>& lines, RecordStore& pipes);
 
-bool writePipeFile(const RecordStore& pipes, const std::filesystem::path& file,
-                   UserDialogs& dialogs);
+Status writePipeFile(const RecordStore& pipes, const std::filesystem::path& file);
 
-// An absent file leaves the store empty; false when the file was unreadable
-// or damaged: the user is told through reportUnreadData, and the store keeps
-// what could be read.
-bool readPipeFile(RecordStore& pipes, const std::filesystem::path& file, UserDialogs& dialogs);
+// An absent file leaves the store empty. The store keeps what could be read;
+// the report says what of an unreadable or damaged file was not.
+UnreadReport readPipeFile(RecordStore& pipes, const std::filesystem::path& file);
 
 }  // namespace velda

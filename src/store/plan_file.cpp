@@ -83,13 +83,13 @@ void takeDrawnAndChecked(PlanData& plan, std::string_view drawnAndChecked) {
   plan.checkedBy = std::string(drawnAndChecked.substr(slash + 1));
 }
 
-std::string readPlanFile(const std::filesystem::path& path, std::string_view drawnAndChecked,
-                         PlanData& plan) {
+Status readPlanFile(const std::filesystem::path& path, std::string_view drawnAndChecked,
+                    PlanData& plan) {
   takeDrawnAndChecked(plan, drawnAndChecked);
-  const RecordLines file = readRecordLines(path);
-  if (!file.found) return {};
-  if (!file.error.empty()) return file.error;
-  const auto& lines = file.lines;
+  const auto file = readRecordLines(path);
+  if (!file) return file.status();
+  if (!file->found) return Status::success();
+  const auto& lines = file->lines;
   const auto lineOrEmpty = [&lines](std::size_t index) {
     return index < lines.size() ? lines[index] : std::string();
   };
@@ -99,19 +99,19 @@ std::string readPlanFile(const std::filesystem::path& path, std::string_view dra
   takeDrawnAndChecked(plan, drawnAndChecked);
   plan.revisions.clear();
   for (std::size_t i = 3; i < lines.size(); ++i) plan.revisions.push_back(parseRevision(lines[i]));
-  return {};
+  return Status::success();
 }
 
-std::string writePlanFile(const std::filesystem::path& path, const PlanData& plan) {
+Status writePlanFile(const std::filesystem::path& path, const PlanData& plan) {
   std::vector<std::string> lines{plan.planNumber, plan.drawnBy, plan.checkedBy};
   for (const auto& revision : plan.revisions) {
     if (revision.letter.empty()) continue;
     // The reader ends the description at the first "§"; one inside it would
     // push the rest of the description into the date.
     if (revision.description.find(kSeparator) != std::string::npos) {
-      return "Das Zeichen \"§\" kann in der Beschreibung der Änderung " + revision.letter +
-             " nicht gespeichert werden. Die Datei \"" + utf8FromPath(path) +
-             "\" wurde nicht geschrieben.";
+      return Status::failure("Das Zeichen \"§\" kann in der Beschreibung der Änderung " +
+                             revision.letter + " nicht gespeichert werden. Die Datei \"" +
+                             utf8FromPath(path) + "\" wurde nicht geschrieben.");
     }
     lines.push_back(revision.letter + std::string(kSeparator) + revision.description +
                     std::string(kSeparator) + revision.date);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/outcome.h"
+
 namespace velda {
 
 struct PlanRevision {
@@ -43,17 +45,16 @@ void takeDrawnAndChecked(PlanData& plan, std::string_view drawnAndChecked);
 
 // Reads the plan file into plan (the change index is replaced); the names
 // of drawnAndChecked fill empty drawn-by and checked-by before and after
-// reading. A missing file keeps the fields. Returns an empty text, or the
-// German message when the file cannot be read.
-std::string readPlanFile(const std::filesystem::path& path, std::string_view drawnAndChecked,
-                         PlanData& plan);
+// reading. A missing file keeps the fields; a failure when the file cannot
+// be read.
+Status readPlanFile(const std::filesystem::path& path, std::string_view drawnAndChecked,
+                    PlanData& plan);
 
 // Replaces the file with the three fields and every revision that has a
-// letter. Empty text on success, else the German message; a text that
-// would not read back the same (a "§" in a description, a line break, a
-// character outside the Windows character set) is refused and nothing is
-// written.
-std::string writePlanFile(const std::filesystem::path& path, const PlanData& plan);
+// letter. A text that would not read back the same (a "§" in a description,
+// a line break, a character outside the Windows character set) is refused
+// and nothing is written.
+Status writePlanFile(const std::filesystem::path& path, const PlanData& plan);
 
 // "neuer Index": appends a revision with the next letter (character 64 +
 // row number: "A", "B", ...) and no description or date; returns its index,

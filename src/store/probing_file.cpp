@@ -8,7 +8,6 @@
 #include "store/number_field_check.h"
 #include "store/project_folder.h"
 #include "store/single_record_io.h"
-#include "store/unread_report.h"
 
 namespace velda {
 namespace {
@@ -76,9 +75,9 @@ std::string maskedField(std::string_view value, int positions) {
   return field;
 }
 
-std::string writeProbingFile(const ProbingSheet& sheet, const std::filesystem::path& projectFolder,
-                             std::string_view exposureName) {
-  if (exposureName.empty()) return std::string(kNoExposureNameMessage);
+Status writeProbingFile(const ProbingSheet& sheet, const std::filesystem::path& projectFolder,
+                        std::string_view exposureName) {
+  if (exposureName.empty()) return Status::failure(std::string(kNoExposureNameMessage));
   // The masked fields always hold their full width, blanks where unfilled.
   std::string header = maskedField(sheet.tipArea, kTipAreaPositions);
   header.append(kFieldSeparator).append(maskedField(sheet.dropHeight, kDropHeightPositions));
@@ -91,17 +90,18 @@ std::string writeProbingFile(const ProbingSheet& sheet, const std::filesystem::p
   return writeRecordLines(exposureFilePath(projectFolder, exposureName, kProbingExtension), lines);
 }
 
-ProbingReadResult readProbingFile(ProbingSheet& sheet, const std::filesystem::path& projectFolder,
-                                  std::string_view exposureName, const ProbingDefaults& defaults) {
-  ProbingReadResult result;
+Result<ProbingRead> readProbingFile(ProbingSheet& sheet, const std::filesystem::path& projectFolder,
+                                    std::string_view exposureName,
+                                    const ProbingDefaults& defaults) {
+  ProbingRead result;
   if (sheet.rows.empty()) sheet.rows.emplace_back();
   for (std::size_t row = 1; row < sheet.rows.size(); ++row) sheet.rows[row] = ProbingRow{};
 
-  auto file = exposureName.empty()
-                  ? RecordLines{}
-                  : readRecordLines(exposureFilePath(projectFolder, exposureName, kProbingExtension));
+  const auto path = exposureFilePath(projectFolder, exposureName, kProbingExtension);
+  auto read = exposureName.empty() ? Result<RecordLines>(RecordLines{}) : readRecordLines(path);
+  if (!read) return read.status();
+  const RecordLines& file = *read;
   result.found = file.found;
-  result.error = file.error;
   if (!file.found) {
     sheet.tipArea = maskedField(defaults.tipArea, kTipAreaPositions);
     sheet.dropHeight = maskedField(defaults.dropHeight, kDropHeightPositions);
@@ -109,7 +109,7 @@ ProbingReadResult readProbingFile(ProbingSheet& sheet, const std::filesystem::pa
     sheet.freeText.clear();
     return result;
   }
-  if (!file.error.empty() || file.lines.empty()) return result;
+  if (file.lines.empty()) return result;
 
   const auto fields = headerFields(file.lines.front());
   // Two blanks are an empty tip-area field: the header was never filled.
@@ -129,24 +129,15 @@ ProbingReadResult readProbingFile(ProbingSheet& sheet, const std::filesystem::pa
     takeNumber(sheet.rows[k].depth, std::move(value.code), kDepthLabel, refused);
     takeNumber(sheet.rows[k].blows, std::move(value.text), kBlowsLabel, refused);
   }
-  const auto path = exposureFilePath(projectFolder, exposureName, kProbingExtension);
-  if (!refused.empty()) result.unread.push_back(refused.message(quotedPath(path)));
+  if (!refused.empty()) result.unread.add(refused.message(quotedPath(path)));
   if (file.lines.size() > rows) {
     const auto notRead = file.lines.size() - rows;
-    result.unread.push_back(
+    result.unread.add(
         "Die Datei " + quotedPath(path) + " hat mehr Zeilen, als das Raster der Rammsondierung (" +
         std::to_string(kProbingGridRows) + " Zeilen) aufnehmen kann; " +
         std::to_string(notRead) +
         (notRead == 1 ? " Zeile wurde" : " Zeilen wurden") + " nicht gelesen.");
   }
-  return result;
-}
-
-ProbingReadResult readProbingFile(ProbingSheet& sheet, const std::filesystem::path& projectFolder,
-                                  std::string_view exposureName, const ProbingDefaults& defaults,
-                                  UserDialogs& dialogs) {
-  auto result = readProbingFile(sheet, projectFolder, exposureName, defaults);
-  reportUnread(dialogs, result.error, result.unread);
   return result;
 }
 

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/user_dialogs.h"
+#include "base/outcome.h"
+#include "store/unread_report.h"
 
 namespace velda {
 
@@ -45,31 +46,29 @@ std::optional<ProbingDefaults> probingDefaultsFor(std::string_view exposureType)
 // positions, unfilled positions blank.
 std::string maskedField(std::string_view value, int positions);
 
-std::string writeProbingFile(const ProbingSheet& sheet, const std::filesystem::path& projectFolder,
-                             std::string_view exposureName);
+// Refused for an empty exposure name, whose file would land in the project
+// folder itself.
+Status writeProbingFile(const ProbingSheet& sheet, const std::filesystem::path& projectFolder,
+                        std::string_view exposureName);
 
 // The probing grid has at most this many rows, the header row included: one
 // per 10 cm down to 49.90 m.
 inline constexpr std::size_t kProbingGridRows = 500;
 
-struct ProbingReadResult {
+struct ProbingRead {
   bool found = false;
   bool headerTaken = false;  // false when the header's tip area was empty
-  std::string error;                // the file could not be read
-  std::vector<std::string> unread;  // rows past the grid, refused numbers
+  UnreadReport unread;       // refused numbers, rows past the grid
 };
 
 // Clears the grid's data rows, then fills them from the file; a file longer
 // than the grid extends it up to kProbingGridRows rows, and the rows beyond
 // are not read but counted in unread. A depth or blow count that is an
 // insane number is left empty. A missing file gives the defaults of the exposure
-// type and an empty free text.
-ProbingReadResult readProbingFile(ProbingSheet& sheet, const std::filesystem::path& projectFolder,
-                                  std::string_view exposureName, const ProbingDefaults& defaults);
-
-// The same, telling the user through reportUnreadData what was not read.
-ProbingReadResult readProbingFile(ProbingSheet& sheet, const std::filesystem::path& projectFolder,
-                                  std::string_view exposureName, const ProbingDefaults& defaults,
-                                  UserDialogs& dialogs);
+// type and an empty free text. A failure when the file exists but cannot be
+// read; the grid's data rows then stay empty.
+Result<ProbingRead> readProbingFile(ProbingSheet& sheet, const std::filesystem::path& projectFolder,
+                                    std::string_view exposureName,
+                                    const ProbingDefaults& defaults);
 
 }  // namespace velda

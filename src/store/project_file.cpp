@@ -16,24 +16,19 @@ void clearProjectPage(PageGrid& page1) {
   page1.setText(kProjectClientRow, kDefaultClient);
 }
 
-ProjectWriteResult writeProjectFile(const PageGrid& page1, const fs::path& dataFolder,
-                                    std::string_view projectName) {
-  ProjectWriteResult result;
-  if (projectName.empty()) return result;
-  result.projectFolder = projectFolderPath(dataFolder, projectName);
-  result.error = createFolderIfMissing(result.projectFolder);
-  if (!result.error.empty()) return result;
-
+Status writeProjectFile(const PageGrid& page1, const fs::path& dataFolder,
+                        std::string_view projectName) {
+  if (projectName.empty()) return Status::success();
+  if (auto made = createFolderIfMissing(projectFolderPath(dataFolder, projectName)); !made)
+    return made;
   std::vector<std::string> lines{fieldLine(page1, row::project::ShortName)};
   for (auto& line : fieldLines(page1, 2, kProjectFileLines)) lines.push_back(std::move(line));
-  result.error = writeRecordLines(projectFilePath(dataFolder, projectName), lines);
-  result.written = result.error.empty();
-  return result;
+  return writeRecordLines(projectFilePath(dataFolder, projectName), lines);
 }
 
-ProjectReadResult readProjectFile(PageGrid& page1, const fs::path& dataFolder,
-                                  std::string_view projectName) {
-  ProjectReadResult result;
+Result<ProjectFileRead> readProjectFile(PageGrid& page1, const fs::path& dataFolder,
+                                        std::string_view projectName) {
+  ProjectFileRead result;
   clearProjectPage(page1);
   // Through the folder-safe name: a name from the command line must not
   // reach a folder outside the data folder.
@@ -44,26 +39,20 @@ ProjectReadResult readProjectFile(PageGrid& page1, const fs::path& dataFolder,
 
   const auto path = projectFilePath(dataFolder, projectName);
   auto file = readRecordLines(path);
-  if (!file.found) {
-    result.error = "Die Projektdatei \"" + utf8FromPath(path) + "\" fehlt.";
-    return result;
-  }
-  if (!file.error.empty()) {
-    result.error = file.error;
-    return result;
-  }
-  readFieldLines(file.lines, page1);
-  const std::string damage = projectFileDamage(file.lines);
-  if (!damage.empty())
-    result.unread.push_back("Die Projektdatei " + quotedPath(path) + " ist beschädigt (" + damage +
-                            ") und bleibt unverändert; gelesen wurde nur, was lesbar war.");
+  if (!file) return file.status();
+  if (!file->found) return Status::failure("Die Projektdatei \"" + utf8FromPath(path) + "\" fehlt.");
+  readFieldLines(file->lines, page1);
+  const std::string damage = projectFileDamage(file->lines);
+  result.damaged = !damage.empty();
+  if (result.damaged)
+    result.unread.add("Die Projektdatei " + quotedPath(path) + " ist beschädigt (" + damage +
+                      ") und bleibt unverändert; gelesen wurde nur, was lesbar war.");
 
-  bool needsRepair = false;
   for (int row : {row::project::SelectProject, row::project::ShortName}) {
     if (page1.code(row) == result.folderName) continue;
     page1.setCode(row, result.folderName);
     page1.setText(row, result.folderName);
-    needsRepair = true;
+    result.shortSignForced = true;
   }
   if (!page1.code(kProjectExposureCountRow).empty()) page1.setType(kProjectExposureCountRow, ".");
 
@@ -71,14 +60,16 @@ ProjectReadResult readProjectFile(PageGrid& page1, const fs::path& dataFolder,
   const auto count = std::to_string(result.exposureCount);
   page1.setCode(kProjectExposureCountRow, count);
   page1.setText(kProjectExposureCountRow, count);
+  return result;
+}
 
+Result<ProjectRepair> repairProjectFile(const PageGrid& page1, const fs::path& dataFolder,
+                                        const ProjectFileRead& read) {
   // Only an intact file is rewritten: 14 lines would replace whatever is
   // left of a damaged one.
-  if (needsRepair && damage.empty()) {
-    result.repairError = writeProjectFile(page1, dataFolder, result.folderName).error;
-    result.repaired = result.repairError.empty();
-  }
-  return result;
+  if (!read.shortSignForced || read.damaged) return ProjectRepair::NotNeeded;
+  if (auto written = writeProjectFile(page1, dataFolder, read.folderName); !written) return written;
+  return ProjectRepair::Rewritten;
 }
 
 }  // namespace velda

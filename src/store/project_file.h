@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
-
+#include "base/outcome.h"
 #include "store/page_grid.h"
+#include "store/unread_report.h"
 
 namespace velda {
 
@@ -20,32 +20,35 @@ inline constexpr const char* kDefaultClient = "ZK 41 Orvendal";
 // (row 2 loses its type letter) and puts the default client into row 6.
 void clearProjectPage(PageGrid& page1);
 
-struct ProjectWriteResult {
-  bool written = false;
-  std::filesystem::path projectFolder;
-  std::string error;  // German message; empty on success
-};
-
 // Nothing happens for an empty project name. The project folder is created
 // when missing (the data folder must exist).
-ProjectWriteResult writeProjectFile(const PageGrid& page1, const std::filesystem::path& dataFolder,
-                                    std::string_view projectName);
+Status writeProjectFile(const PageGrid& page1, const std::filesystem::path& dataFolder,
+                        std::string_view projectName);
 
-struct ProjectReadResult {
+struct ProjectFileRead {
   std::filesystem::path projectFolder;
-  std::string folderName;     // the project name the file now carries
-  bool repaired = false;      // lines 1/2 were forced to the folder name and rewritten
+  std::string folderName;         // the project name the page now carries
   int exposureCount = 0;
-  std::string error;          // the file is missing or unreadable; nothing was opened
-  std::vector<std::string> unread;  // the file is damaged: read, but not repaired
-  std::string repairError;    // the repair could not be written; the old file stays
+  bool shortSignForced = false;   // lines 1/2 differed from the folder name
+  bool damaged = false;           // the file may not be rewritten
+  UnreadReport unread;            // the damage, worded for the user
 };
 
-// Opens the project named by its folder. The short sign in lines 1 and 2 is
-// forced to the folder name; when it differed, an intact file is rewritten at
-// once, a damaged one is reported and left exactly as it is. Row 14 then gets
-// the current number of exposures.
-ProjectReadResult readProjectFile(PageGrid& page1, const std::filesystem::path& dataFolder,
-                                  std::string_view projectName);
+// Opens the project named by its folder and writes nothing. The short sign
+// in rows 1 and 2 of the page is forced to the folder name; row 14 gets the
+// current number of exposures. A failure when the file is missing or
+// unreadable: nothing was opened.
+Result<ProjectFileRead> readProjectFile(PageGrid& page1, const std::filesystem::path& dataFolder,
+                                        std::string_view projectName);
+
+enum class ProjectRepair { NotNeeded, Rewritten };
+
+// What opening a project in the program does after reading: an intact file
+// whose short sign was forced to its folder's name is rewritten from the
+// page at once; a damaged one is left exactly as it is (the read reported
+// it). A failed write leaves the old file as it was.
+Result<ProjectRepair> repairProjectFile(const PageGrid& page1,
+                                        const std::filesystem::path& dataFolder,
+                                        const ProjectFileRead& read);
 
 }  // namespace velda

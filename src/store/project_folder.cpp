@@ -71,10 +71,11 @@ bool folderExists(const fs::path& path) {
   return !path.empty() && fs::is_directory(path, ec);
 }
 
-std::string createFolderIfMissing(const fs::path& path) {
-  if (folderExists(path)) return {};
+Status createFolderIfMissing(const fs::path& path) {
+  if (folderExists(path)) return Status::success();
   const auto refused = [&](const std::string& reason) {
-    return "Der Ordner \"" + utf8FromPath(path) + "\" kann nicht angelegt werden: " + reason;
+    return Status::failure("Der Ordner \"" + utf8FromPath(path) +
+                           "\" kann nicht angelegt werden: " + reason);
   };
   std::error_code ec;
   const bool created = fs::create_directory(path, ec);
@@ -83,7 +84,7 @@ std::string createFolderIfMissing(const fs::path& path) {
   // power cut can take the folder and every file saved into it.
   if (created)
     if (auto error = flushFolder(containingFolder(path)); !error.empty()) return refused(error);
-  return {};
+  return Status::success();
 }
 
 namespace {

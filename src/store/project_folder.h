@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/outcome.h"
+
 namespace velda {
 
 // UTF-8 text <-> path, independent of the platform's native encoding.
@@ -41,10 +43,9 @@ int countExposures(const std::filesystem::path& projectFolder);
 
 bool folderExists(const std::filesystem::path& path);
 
-// Creates only the last level; the parent must exist. Empty text on success
-// (also when the folder was there), else a German message with the
-// platform's reason.
-std::string createFolderIfMissing(const std::filesystem::path& path);
+// Creates only the last level; the parent must exist. Success also when the
+// folder was there; a failure carries the platform's reason.
+Status createFolderIfMissing(const std::filesystem::path& path);
 
 // The directory chosen on the folder page: a directory that itself holds a
 // project file cannot become the data folder.

@@ -8,14 +8,12 @@ namespace velda {
 
 ExposureRecordsOpened openExposureRecords(const std::filesystem::path& exposureFolder,
                                           std::string_view baseName, RecordStores& stores,
-                                          Pages& pages, UserDialogs& dialogs) {
+                                          Pages& pages) {
   ExposureRecordsOpened opened;
   const auto read = [&](StoreKind kind) {
     const auto file = storeFilePath(exposureFolder, baseName, kind);
-    const bool ok = kind == StoreKind::Pipe
-                        ? readPipeFile(stores.pipes, file, dialogs)
-                        : readStoreFile(kind, stores, pages, file, dialogs);
-    opened.allRead = opened.allRead && ok;
+    opened.unread.add(kind == StoreKind::Pipe ? readPipeFile(stores.pipes, file)
+                                              : readStoreFile(kind, stores, pages, file));
   };
 
   read(StoreKind::Layer);

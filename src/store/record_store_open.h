@@ -6,23 +6,25 @@
 #include <string>
 #include <string_view>
 
-#include "base/user_dialogs.h"
 #include "store/layer_check.h"
 #include "store/pages.h"
 #include "store/record_store_set.h"
+#include "store/unread_report.h"
 
 namespace velda {
 
 struct ExposureRecordsOpened {
-  bool allRead = true;             // false when a file was unreadable or damaged
+  UnreadReport unread;             // what of unreadable or damaged files was not read
   LayerCheckResult layerCheck;     // for the status line of the layer page
   std::string layerDescription;    // for the box under the layer page
+
+  bool allRead() const { return unread.empty(); }
 };
 
 // Reads the seven files of base name in the exposure folder into the stores.
-// A damaged file is reported and opening goes on with the next one.
+// A damaged file goes into the report and opening goes on with the next one.
 ExposureRecordsOpened openExposureRecords(const std::filesystem::path& exposureFolder,
                                           std::string_view baseName, RecordStores& stores,
-                                          Pages& pages, UserDialogs& dialogs);
+                                          Pages& pages);
 
 }  // namespace velda

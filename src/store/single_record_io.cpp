@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readError(const fs::path& path, const std::string& reason) {
-  return "Die Datei " + quotedPath(path) + " kann nicht gelesen werden: " + reason;
+Status readError(const fs::path& path, const std::string& reason) {
+  return Status::failure("Die Datei " + quotedPath(path) + " kann nicht gelesen werden: " + reason);
 }
 
 // A value that would break the line structure or change on the way to disk.
@@ -38,35 +38,29 @@ std::string refusal(const fs::path& path, const std::vector<std::string>& lines)
 
 std::string quotedPath(const fs::path& path) { return "\"" + utf8FromPath(path) + "\""; }
 
-RecordLines readRecordLines(const fs::path& path) {
+Result<RecordLines> readRecordLines(const fs::path& path) {
   RecordLines result;
   std::error_code ec;
   const auto status = fs::status(path, ec);
   if (status.type() == fs::file_type::not_found) return result;
   result.found = true;
-  if (ec) {
-    result.error = readError(path, ec.message());
-    return result;
-  }
-  if (fs::is_directory(status)) {
-    result.error = readError(path, std::make_error_code(std::errc::is_a_directory).message());
-    return result;
-  }
+  if (ec) return readError(path, ec.message());
+  if (fs::is_directory(status))
+    return readError(path, std::make_error_code(std::errc::is_a_directory).message());
   std::string reason;
   auto lines = readTextLines(path, &reason);
-  if (!lines) {
-    result.error = readError(path, reason);
-    return result;
-  }
+  if (!lines) return readError(path, reason);
   result.lines = std::move(*lines);
   return result;
 }
 
-std::string writeRecordLines(const fs::path& path, const std::vector<std::string>& lines) {
-  if (auto refused = refusal(path, lines); !refused.empty()) return refused;
+Status writeRecordLines(const fs::path& path, const std::vector<std::string>& lines) {
+  if (auto refused = refusal(path, lines); !refused.empty())
+    return Status::failure(std::move(refused));
   const auto reason = writeTextLines(path, lines);
-  if (reason.empty()) return {};
-  return "Die Datei " + quotedPath(path) + " kann nicht geschrieben werden: " + reason;
+  if (reason.empty()) return Status::success();
+  return Status::failure("Die Datei " + quotedPath(path) + " kann nicht geschrieben werden: " +
+                         reason);
 }
 
 }  // namespace velda

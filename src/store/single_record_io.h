@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/outcome.h"
+
 namespace velda {
 
 // Files of an exposure are named after it; without a name they would land in
@@ -17,19 +19,17 @@ inline constexpr std::string_view kNoExposureNameMessage =
 struct RecordLines {
   bool found = false;              // false: the file does not exist
   std::vector<std::string> lines;  // UTF-8, without line ends
-  std::string error;               // set when the file exists but cannot be read
 };
 
-RecordLines readRecordLines(const std::filesystem::path& path);
+// A failure when the file exists but cannot be read.
+Result<RecordLines> readRecordLines(const std::filesystem::path& path);
 
 // The file as messages name it: its path in double quotes.
 std::string quotedPath(const std::filesystem::path& path);
 
-// Empty text when the file was written. A character outside Windows-1252 or a
-// line break inside a value is refused with a German message and nothing is
-// written; a failure of the file system leaves the old file as it was and
-// reports the platform's reason.
-std::string writeRecordLines(const std::filesystem::path& path,
-                             const std::vector<std::string>& lines);
+// A character outside Windows-1252 or a line break inside a value is refused
+// with a German message and nothing is written; a failure of the file system
+// leaves the old file as it was and gives the platform's reason.
+Status writeRecordLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 }  // namespace velda

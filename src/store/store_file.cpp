@@ -93,33 +93,37 @@ StoreLinesRead readStoreFileLines(StoreKind kind, const std::vector<std::string>
   return result;
 }
 
-StoreWriteOutcome writeStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
-                                 const std::filesystem::path& file, UserDialogs& dialogs) {
+Result<StoreWriteOutcome> writeStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
+                                         const std::filesystem::path& file) {
   const auto& store = stores.store(kind);
   const auto& layout = storeLayout(kind);
   if (!store.filled(0, 1)) {
     // Only when the last record was deleted on record 1: deleted stays deleted.
     if (stores.currentRecord(kind) != 1) return StoreWriteOutcome::Untouched;
-    if (!removeStoreFile(file, dialogs)) return StoreWriteOutcome::Failed;
+    if (auto removed = removeStoreFile(file); !removed) return removed;
     if (kind != StoreKind::Layer && layout.countRow != 0) setCountRow(pages, layout.countRow, {});
     return StoreWriteOutcome::Deleted;
   }
   StoreFileBytes bytes;
   forEachStoreFileLine(kind, store, [&](std::string_view line) { bytes.addLine(line); });
-  if (!writeStoreBytes(file, bytes, dialogs)) return StoreWriteOutcome::Failed;
+  if (auto written = writeStoreBytes(file, bytes); !written) return written;
   updateCountAfterWrite(kind, store, pages);
   return StoreWriteOutcome::Written;
 }
 
-bool readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
-                   const std::filesystem::path& file, UserDialogs& dialogs) {
+UnreadReport readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
+                           const std::filesystem::path& file) {
+  UnreadReport unread;
   auto& store = stores.store(kind);
   store.clearCells();
   store.setColumnCount(1);
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return true;
-  const auto lines = readStoreLines(file, dialogs);
-  if (!lines) return false;
+  if (!std::filesystem::exists(file, ec)) return unread;
+  const auto lines = readStoreLines(file);
+  if (!lines) {
+    unread.add(lines.message());
+    return unread;
+  }
   const auto read = readStoreFileLines(kind, *lines, store, pages);
   if (kind == StoreKind::WaterSample)
     setCountRow(pages, storeLayout(kind).countRow, std::to_string(read.lastColumn + 1));
@@ -127,8 +131,9 @@ bool readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
     stores.current.sample = 1;
     orderSamples(stores);
   }
-  return reportStoreLinesNotTaken(file, read.badMarker, read.badLine, read.refused,
-                                  read.linesPastRecords, dialogs);
+  addStoreLinesNotTaken(file, read.badMarker, read.badLine, read.refused, read.linesPastRecords,
+                        unread);
+  return unread;
 }
 
 }  // namespace velda

@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/user_dialogs.h"
+#include "base/outcome.h"
 #include "store/number_field_check.h"
 #include "store/pages.h"
 #include "store/record_store_set.h"
+#include "store/unread_report.h"
 
 namespace velda {
 
@@ -45,18 +46,17 @@ enum class StoreWriteOutcome {
   Written,    // the file holds the store
   Deleted,    // the store is empty and its file is gone
   Untouched,  // nothing to write and nothing to delete yet
-  Failed,     // the user was told; the old file is unchanged
 };
 
 // Writes the kind's file from its store; the caller clears the pending save
-// unless the outcome is Untouched or Failed.
-StoreWriteOutcome writeStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
-                                 const std::filesystem::path& file, UserDialogs& dialogs);
+// unless the outcome is Untouched. A failure leaves the old file unchanged.
+Result<StoreWriteOutcome> writeStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
+                                         const std::filesystem::path& file);
 
 // Reads the kind's file into its store (an absent file leaves it empty).
-// False when the file was unreadable or damaged: the user is told through
-// reportUnreadData, and the store keeps what could be read.
-bool readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
-                   const std::filesystem::path& file, UserDialogs& dialogs);
+// The store keeps what could be read; the report says what of an unreadable
+// or damaged file was not.
+UnreadReport readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
+                           const std::filesystem::path& file);
 
 }  // namespace velda

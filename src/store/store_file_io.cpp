@@ -33,32 +33,26 @@ void StoreFileBytes::addLine(std::string_view utf8) {
   bytes_ += "\r\n";
 }
 
-bool writeStoreBytes(const std::filesystem::path& file, const StoreFileBytes& bytes,
-                     UserDialogs& dialogs) {
+Status writeStoreBytes(const std::filesystem::path& file, const StoreFileBytes& bytes) {
   if (!bytes.badCharacter().empty()) {
-    dialogs.showMessage(MessageIcon::Error,
-                        "Das Zeichen \"" + bytes.badCharacter() +
-                            "\" kann nicht gespeichert werden, weil der Windows-Zeichensatz "
-                            "es nicht enthält. Die Datei " + fileName(file) +
-                            " bleibt unverändert.");
-    return false;
+    return Status::failure("Das Zeichen \"" + bytes.badCharacter() +
+                           "\" kann nicht gespeichert werden, weil der Windows-Zeichensatz "
+                           "es nicht enthält. Die Datei " + fileName(file) +
+                           " bleibt unverändert.");
   }
   const auto error = writeFileAtomic(file, bytes.bytes());
-  if (error.empty()) return true;
-  dialogs.showMessage(MessageIcon::Error,
-                      "Die Datei " + fileName(file) + " konnte nicht geschrieben werden: " + error);
-  return false;
+  if (error.empty()) return Status::success();
+  return Status::failure("Die Datei " + fileName(file) + " konnte nicht geschrieben werden: " +
+                         error);
 }
 
-bool writeStoreLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
-                     UserDialogs& dialogs) {
+Status writeStoreLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
   StoreFileBytes bytes;
   for (const auto& line : lines) bytes.addLine(line);
-  return writeStoreBytes(file, bytes, dialogs);
+  return writeStoreBytes(file, bytes);
 }
 
-std::optional<std::vector<std::string>> readStoreLines(const std::filesystem::path& file,
-                                                       UserDialogs& dialogs) {
+Result<std::vector<std::string>> readStoreLines(const std::filesystem::path& file) {
   std::string error;
   std::optional<std::vector<std::string>> lines;
   try {
@@ -69,18 +63,16 @@ std::optional<std::vector<std::string>> readStoreLines(const std::filesystem::pa
     error = failure.what();
   }
   if (!lines)
-    dialogs.reportUnreadData("Die Datei " + fileName(file) + " konnte nicht gelesen werden: " +
-                             error);
-  return lines;
+    return Status::failure("Die Datei " + fileName(file) + " konnte nicht gelesen werden: " + error);
+  return std::move(*lines);
 }
 
-bool removeStoreFile(const std::filesystem::path& file, UserDialogs& dialogs) {
+Status removeStoreFile(const std::filesystem::path& file) {
   std::error_code ec;
   std::filesystem::remove(file, ec);
-  if (!ec) return true;
-  dialogs.showMessage(MessageIcon::Error, "Die Datei " + fileName(file) +
-                                              " konnte nicht gelöscht werden: " + ec.message());
-  return false;
+  if (!ec) return Status::success();
+  return Status::failure("Die Datei " + fileName(file) + " konnte nicht gelöscht werden: " +
+                         ec.message());
 }
 
 bool isMarkerLine(std::string_view line, std::string_view markerWord) {
@@ -105,18 +97,16 @@ std::string badMarkerMessage(const std::filesystem::path& file, std::string_view
          ", Zeile " + std::to_string(lineNumber) + "). Die Datei wurde nur bis dorthin gelesen.";
 }
 
-bool reportStoreLinesNotTaken(const std::filesystem::path& file, std::string_view badMarker,
-                              std::size_t badLine, const RefusedNumbers& refused,
-                              std::size_t linesNotTaken, UserDialogs& dialogs) {
-  if (badLine != 0) dialogs.reportUnreadData(badMarkerMessage(file, badMarker, badLine));
-  if (!refused.empty()) dialogs.reportUnreadData(refused.message(fileName(file)));
+void addStoreLinesNotTaken(const std::filesystem::path& file, std::string_view badMarker,
+                           std::size_t badLine, const RefusedNumbers& refused,
+                           std::size_t linesNotTaken, UnreadReport& unread) {
+  if (badLine != 0) unread.add(badMarkerMessage(file, badMarker, badLine));
+  if (!refused.empty()) unread.add(refused.message(fileName(file)));
   if (linesNotTaken != 0)
-    dialogs.reportUnreadData(
-        "In der Datei " + fileName(file) +
-        (linesNotTaken == 1 ? " wurde 1 Zeile"
-                            : " wurden " + std::to_string(linesNotTaken) + " Zeilen") +
-        " nicht gelesen, weil kein Feld eines Datensatzes sie aufnehmen kann.");
-  return badLine == 0 && refused.empty() && linesNotTaken == 0;
+    unread.add("In der Datei " + fileName(file) +
+               (linesNotTaken == 1 ? " wurde 1 Zeile"
+                                   : " wurden " + std::to_string(linesNotTaken) + " Zeilen") +
+               " nicht gelesen, weil kein Feld eines Datensatzes sie aufnehmen kann.");
 }
 
 }  // namespace velda

@@ -1,16 +1,17 @@
 #pragma once
-// Reading and writing the lines of a multi-record file with the user told,
-// in German, what went wrong: the platform's message for a file that cannot
-// be read, written or removed, and the character that Windows-1252 cannot
-// hold. A failed write leaves the old file as it was.
+// Reading and writing the lines of a multi-record file. What went wrong is
+// returned in German: the platform's message for a file that cannot be read,
+// written or removed, and the character that Windows-1252 cannot hold. A
+// failed write leaves the old file as it was.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/user_dialogs.h"
+#include "base/outcome.h"
 #include "store/number_field_check.h"
+#include "store/unread_report.h"
 
 namespace velda {
 
@@ -29,19 +30,16 @@ class StoreFileBytes {
 };
 
 // Writes the bytes through a temporary file; a refused character or a failed
-// write is reported and leaves the old file as it was.
-bool writeStoreBytes(const std::filesystem::path& file, const StoreFileBytes& bytes,
-                     UserDialogs& dialogs);
+// write leaves the old file as it was.
+Status writeStoreBytes(const std::filesystem::path& file, const StoreFileBytes& bytes);
 
-bool writeStoreLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
-                     UserDialogs& dialogs);
+Status writeStoreLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
-// nullopt after a message when the file exists but cannot be read.
-std::optional<std::vector<std::string>> readStoreLines(const std::filesystem::path& file,
-                                                       UserDialogs& dialogs);
+// The file's lines; a failure when the file exists but cannot be read.
+Result<std::vector<std::string>> readStoreLines(const std::filesystem::path& file);
 
-// Removes the file when it exists; false after a message when that fails.
-bool removeStoreFile(const std::filesystem::path& file, UserDialogs& dialogs);
+// Removes the file when it exists.
+Status removeStoreFile(const std::filesystem::path& file);
 
 // A marker line starts with the file's marker word. The program never writes
 // "§" into a marker line and always writes it into a stored cell, so a cell
@@ -55,12 +53,11 @@ std::optional<int> parseMarkerNumber(std::string_view rest);
 std::string badMarkerMessage(const std::filesystem::path& file, std::string_view number,
                              std::size_t lineNumber);
 
-// Tells the user through reportUnreadData what of a multi-record file was not
-// taken: the marker that stopped the reading (badLine 0: none), number fields
-// left empty, lines no field could take (past a record's last row, before the
-// first marker). True when nothing was left out.
-bool reportStoreLinesNotTaken(const std::filesystem::path& file, std::string_view badMarker,
-                              std::size_t badLine, const RefusedNumbers& refused,
-                              std::size_t linesNotTaken, UserDialogs& dialogs);
+// Adds to unread what of a multi-record file was not taken: the marker that
+// stopped the reading (badLine 0: none), number fields left empty, lines no
+// field could take (past a record's last row, before the first marker).
+void addStoreLinesNotTaken(const std::filesystem::path& file, std::string_view badMarker,
+                           std::size_t badLine, const RefusedNumbers& refused,
+                           std::size_t linesNotTaken, UnreadReport& unread);
 
 }  // namespace velda

@@ -26,13 +26,15 @@ TEST(FolderFlush, ANewProjectFolderIsReportedWhenItsParentCannotBeFlushed) {
   testing::TempFolder folder;
   {
     const InjectedFileFault fault(FileStep::FlushFolder, EIO);
-    const auto error = createFolderIfMissing(folder / "OU_Wendlach");
+    const auto created = createFolderIfMissing(folder / "OU_Wendlach");
+    ASSERT_FALSE(created.ok());
+    const auto& error = created.message();
     EXPECT_NE(error.find("OU_Wendlach"), std::string::npos) << error;
     EXPECT_NE(error.find(std::strerror(EIO)), std::string::npos) << error;
     // A folder that was there already needs nothing flushed.
-    EXPECT_EQ(createFolderIfMissing(folder / "OU_Wendlach"), "");
+    EXPECT_TRUE(createFolderIfMissing(folder / "OU_Wendlach").ok());
   }
-  EXPECT_EQ(createFolderIfMissing(folder / "OU_Wendlach" / "KB_3"), "");
+  EXPECT_TRUE(createFolderIfMissing(folder / "OU_Wendlach" / "KB_3").ok());
   EXPECT_TRUE(folderExists(folder / "OU_Wendlach" / "KB_3"));
 }
 

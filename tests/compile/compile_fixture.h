@@ -6,37 +6,20 @@
 
 #include <filesystem>
 
-#include "dictionary/field_dictionary.h"
-#include "store/exposure_file.h"
-#include "store/project_file.h"
-#include "store/record_store_open.h"
-#include "store/security_file.h"
-#include "store/site_file.h"
-#include "support/scripted_dialogs.h"
+#include "entry/exposure_read_only_open.h"
 
 namespace velda::testing {
 
 inline const std::filesystem::path kExampleData =
     std::filesystem::path(VELDA_SOURCE_DIR) / "examples" / "daten";
 
-struct OpenedExposure {
-  Pages pages;
-  RecordStores stores;
-};
+using velda::OpenedExposure;
 
 inline void openExample(OpenedExposure& opened, bool bgkMode = false) {
-  installFieldDictionary(buildFieldDictionary(bgkMode, false), opened.pages);
-  const auto project = kExampleData / "OU_Wendlach";
-  ASSERT_EQ(readProjectFile(opened.pages[1], kExampleData, "OU_Wendlach").error, "");
-  SiteDerivedValues derived;
-  ASSERT_EQ(readSiteFile(opened.pages[2], project, "KB 3", derived).error, "");
-  ASSERT_EQ(readExposureFile(opened.pages[3], project, "KB 3").error, "");
-  ASSERT_EQ(readSecurityFile(opened.pages[10], project, "KB 3").error, "");
-  ScriptedDialogs dialogs;
-  const auto records =
-      openExposureRecords(project / "KB_3", "KB_3", opened.stores, opened.pages, dialogs);
-  ASSERT_TRUE(records.allRead);
-  ASSERT_TRUE(dialogs.messages.empty());
+  auto read = openExposureReadOnly(kExampleData, "OU_Wendlach", "KB 3", bgkMode);
+  ASSERT_TRUE(read.ok()) << read.message();
+  ASSERT_TRUE(read->unread.empty()) << read->unread.messages.front();
+  opened = std::move(*read);
 }
 
 }  // namespace velda::testing

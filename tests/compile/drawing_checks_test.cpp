@@ -6,6 +6,7 @@
 #include "compile/compilation_output.h"
 #include "compile/drawing_checks.h"
 #include "compile_fixture.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace velda {
@@ -102,6 +103,23 @@ TEST(SaveCompilationTest, WritesPlainLinesInWindows1252WithCrLf) {
   ASSERT_EQ(dialogs.fileRequests.size(), 1u);
   EXPECT_EQ(dialogs.fileRequests[0].filter, "rtf-Datei (*.rtf) | *.rtf");
   EXPECT_EQ(readFileBytes(*saved).value_or(""), "     PROJEKT TITEL\r\n\xDC" "berlagerung \xE4\r\n");
+}
+
+TEST(SaveCompilationTest, AGivenPathIsWrittenWithoutADialog) {
+  testing::TempFolder temp;
+  const auto file = temp.path() / "kb3.txt";
+  std::ignore = writeFileAtomic(file, "alt");
+  const auto written = writeCompilationFile(twoLines(), file);
+  ASSERT_TRUE(written.ok()) << written.message();
+  // The path is taken as given: no ending is added, the old file is replaced.
+  EXPECT_EQ(readFileBytes(file).value_or(""), "     PROJEKT TITEL\r\n\xDC" "berlagerung \xE4\r\n");
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "kb3.txt.rtf"));
+
+  // A folder that does not exist: the platform's message, nothing written.
+  const auto failed = writeCompilationFile(twoLines(), temp.path() / "fehlt" / "kb3.rtf");
+  ASSERT_FALSE(failed.ok());
+  EXPECT_FALSE(failed.message().empty());
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "fehlt"));
 }
 
 TEST(SaveCompilationTest, DefaultExtensionCancelAndFailure) {

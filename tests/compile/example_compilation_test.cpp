@@ -20,11 +20,10 @@ const std::filesystem::path kGolden = std::filesystem::path(VELDA_FIXTURES_DIR) 
 
 void compareWithGolden(const CompilationResult& result, const std::string& name) {
   testing::TempFolder temp;
-  testing::ScriptedDialogs dialogs;
-  dialogs.expectFile((temp.path() / name).string());
-  const auto saved = saveCompilation(result.view, dialogs);
-  ASSERT_TRUE(saved.has_value());
-  const auto bytes = readFileBytes(*saved).value_or("");
+  const auto file = temp.path() / name;
+  const auto written = writeCompilationFile(result.view, file);
+  ASSERT_TRUE(written.ok()) << written.message();
+  const auto bytes = readFileBytes(file).value_or("");
   if (std::getenv("VELDA_WRITE_GOLDEN") != nullptr) {
     ASSERT_EQ(writeFileAtomic(kGolden / name, bytes), "");
   }

@@ -15,7 +15,6 @@
 #include "dictionary/field_dictionary.h"
 #include "store/pipe_store.h"
 #include "store/record_store_open.h"
-#include "support/scripted_dialogs.h"
 
 namespace velda {
 namespace {
@@ -33,10 +32,9 @@ struct KeylessExposure {
 
 void openKeyless(KeylessExposure& e, bool bgkMode = false) {
   installFieldDictionary(buildFieldDictionary(bgkMode, false), e.pages);
-  testing::ScriptedDialogs dialogs;
   const auto folder = std::filesystem::path(VELDA_FIXTURES_DIR) / "compile_keyless";
-  ASSERT_TRUE(openExposureRecords(folder, "K1", e.stores, e.pages, dialogs).allRead);
-  ASSERT_TRUE(dialogs.messages.empty());
+  const auto opened = openExposureRecords(folder, "K1", e.stores, e.pages);
+  ASSERT_TRUE(opened.allRead()) << opened.unread.messages.front();
 }
 
 std::vector<std::string> compile(const KeylessExposure& e, CompilationKind kind, bool bgkMode,

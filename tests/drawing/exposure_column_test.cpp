@@ -454,8 +454,8 @@ TEST(ExposureColumnExample, CoreBoringKb3DrawsOneBoundaryPerSection) {
       std::filesystem::path(VELDA_SOURCE_DIR) / "examples" / "daten" / "OU_Wendlach";
   PageGrid page(150);
   const auto read = readExposureFile(page, project, "KB 3");
-  ASSERT_TRUE(read.found);
-  ASSERT_EQ(read.error, "");
+  ASSERT_TRUE(read.ok()) << read.message();
+  ASSERT_TRUE(read->found);
 
   RecordingCanvas canvas;
   drawExposureColumn(canvas, page, kTypeTable, dxf(15.0));

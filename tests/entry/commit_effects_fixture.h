@@ -1,24 +1,24 @@
 #pragma once
-// A session with the installed field dictionary and the real reference
-// files, a copy of the commit-effects data folder in a temporary folder and
-// a commit that runs the two halves of the commit effects the way the common
-// commit does (without the field states, which have their own tests).
+// The application's session with the installed field dictionary and the
+// real reference files, a copy of the commit-effects data folder in a
+// temporary folder and a commit that runs the two halves of the commit
+// effects the way the common commit does (without the field states of the
+// committed row, which have their own tests).
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "base/text_file.h"
 #include "entry/commit_effects.h"
 #include "entry/entry_session.h"
+#include "entry/exposure_read_only_open.h"
 #include "shell/application.h"
 #include "store/exposure_file.h"
 #include "store/pipe_file.h"
 #include "store/project_file.h"
 #include "store/project_folder.h"
 #include "store/record_store_transfer.h"
-#include "store/security_file.h"
 #include "store/site_file.h"
 #include "store/store_file.h"
 #include "support/scripted_dialogs.h"
@@ -34,42 +34,26 @@ class CommitEffectsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(app.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
     app.formActivate();
-    session = std::make_unique<EntrySession>(app.state(), app.window(), app.pages(),
-                                             app.references(), app.lists(), dialogs);
+    session = &app.session();
     std::filesystem::copy(kEffectsFixtures / "daten", temp / "daten",
                           std::filesystem::copy_options::recursive);
     session->open.dataFolder = temp / "daten";
-    session->effects.seams.openProject = [](EntrySession& s) {
-      readProjectFile(s.pages[1], s.open.dataFolder, s.open.projectName);
-    };
-    session->effects.seams.openExposure = [](EntrySession& s) { readExposure(s); };
   }
 
-  // Opens the fixture's drilling "KB 3" of project "OU_Wendlach".
+  // The fixture's drilling "KB 3" of project "OU_Wendlach", read in one call
+  // and taken into the session as choosing it on page 1 would.
   void openFixtureExposure() {
+    auto opened = openExposureReadOnly(session->open.dataFolder, "OU_Wendlach", "KB 3");
+    ASSERT_TRUE(opened.ok()) << opened.message();
+    ASSERT_TRUE(opened->unread.empty()) << opened->unread.messages.front();
     session->open.projectName = "OU_Wendlach";
     session->open.exposureName = "KB 3";
-    readProjectFile(page(1), session->open.dataFolder, "OU_Wendlach");
-    readExposure(*session);
-    for (auto kind : {StoreKind::Layer, StoreKind::Groundwater, StoreKind::Sample,
-                      StoreKind::Installation, StoreKind::Pipe, StoreKind::Backfill,
-                      StoreKind::WaterSample})
-      showRecord(kind, 1, session->stores, session->pages);
-  }
-
-  static void readExposure(EntrySession& s) {
-    const auto projectFolder = projectFolderPath(s.open.dataFolder, s.open.projectName);
-    SiteDerivedValues derived;
-    const auto site = readSiteFile(s.pages[2], projectFolder, s.open.exposureName, derived);
-    readExposureFile(s.pages[3], projectFolder, s.open.exposureName);
-    for (const auto& layout : kStoreLayouts) {
-      const auto file = storeFilePath(site.exposureFolder, site.safeExposureName, layout.kind);
-      if (layout.kind == StoreKind::Pipe)
-        readPipeFile(s.stores.pipes, file, s.dialogs);
-      else
-        readStoreFile(layout.kind, s.stores, s.pages, file, s.dialogs);
-    }
-    readSecurityFile(s.pages[10], projectFolder, s.open.exposureName);
+    session->pages = std::move(opened->pages);
+    session->stores = std::move(opened->stores);
+    session->memory.groundLevelTn = opened->site.groundLevel;
+    session->open.edvNumber = opened->site.edvNumber;
+    session->status.layers = opened->layerCheck.statusLine;
+    session->layerDescription = opened->layerDescription;
   }
 
   // What the common commit does around the effects.
@@ -109,7 +93,7 @@ class CommitEffectsTest : public ::testing::Test {
   TempFolder temp;
   ScriptedDialogs dialogs;
   Application app{dialogs, temp.path()};
-  std::unique_ptr<EntrySession> session;
+  EntrySession* session = nullptr;  // the application's own
 };
 
 }  // namespace velda::testing

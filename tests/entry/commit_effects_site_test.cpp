@@ -46,7 +46,7 @@ class SiteName : public CommitEffectsTest {
   void SetUp() override {
     CommitEffectsTest::SetUp();
     session->open.projectName = "OU_Wendlach";
-    readProjectFile(page(1), session->open.dataFolder, "OU_Wendlach");
+    ASSERT_TRUE(readProjectFile(page(1), session->open.dataFolder, "OU_Wendlach").ok());
     setValue(1, 15, "neuer Aufschluss");
   }
   void setValue(int p, int row, const std::string& v) {

@@ -197,6 +197,41 @@ TEST(EntryEditingTest, PickerCommitsDateTimeAndDuration) {
   EXPECT_EQ(f.session().saveIndicatorCode, "AS");
 }
 
+TEST(EntryEditingTest, LeavingTheOpenEditorClosesThePickerWithoutACommit) {
+  EntryFixture f;
+  EXPECT_TRUE(f.engine().leaveOpenEditor());  // nothing open: nothing to do
+  EXPECT_EQ(f.session().editor.open, OpenEditor::None);
+  f.session().state.activePage = page_no::Security;
+  auto& grid = f.page(page_no::Security);
+  grid.setCell(1, Col::Label, "Feld");
+  grid.setType(1, "D");
+  f.engine().selectRow(1);
+  f.engine().mouseReleaseOnGrid();
+  ASSERT_EQ(f.session().editor.open, OpenEditor::DatePicker);
+  f.engine().pickerSetDate(2011, 3, 5);
+
+  EXPECT_TRUE(f.engine().leaveOpenEditor());
+
+  EXPECT_EQ(f.session().editor.open, OpenEditor::None);
+  EXPECT_FALSE(f.session().picker.visible);
+  EXPECT_EQ(grid.code(1), "");
+  EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+TEST(EntryEditingTest, LeavingTheOpenEditorTakesTheHighlightedListEntry) {
+  EntryFixture f;
+  ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
+  f.engine().selectRow(row::project::SelectProject);
+  f.engine().mouseReleaseOnGrid();
+  ASSERT_EQ(f.session().editor.open, OpenEditor::List);
+  f.engine().highlightEntry(f.entryWithCode("neues Projekt"));
+
+  EXPECT_TRUE(f.engine().leaveOpenEditor());
+
+  EXPECT_EQ(f.session().editor.open, OpenEditor::None);
+  EXPECT_EQ(f.page(1).code(row::project::SelectProject), "neues Projekt");
+}
+
 TEST(EntryEditingTest, LayerCascadeTablesName15Rows) {
   for (int row : {4, 44, 45, 81, 82, 11, 15, 25, 26, 28, 29, 31, 32, 33, 34})
     EXPECT_NE(layerCascadeOf(row), nullptr) << row;

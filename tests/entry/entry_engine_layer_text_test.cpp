@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/field_rows.h"
+#include "layer/layer_text.h"
 #include "support/entry_fixture.h"
 
 namespace velda {
@@ -10,26 +11,37 @@ namespace {
 
 using testing::EntryFixture;
 
+// A layer from 0.00 to 1.50 m of sand: its long and its short text differ.
+void fillSandLayer(PageGrid& layer) {
+  layer.setCode(row::layer::TeufeVon, "0.00");
+  layer.setText(row::layer::TeufeVon, "0.00");
+  layer.setCode(row::layer::TeufeBis, "1.50");
+  layer.setText(row::layer::TeufeBis, "1.50");
+  layer.setCode(row::layer::Hauptanteil1, "S");
+  layer.setText(row::layer::Hauptanteil1, "Sand");
+}
+
 TEST(EntryLayerTextTest, ClickOnTheTextBoxTogglesTheFormAndComposesAgain) {
   EntryFixture f;
   auto& s = f.session();
-  s.seams.composeLayerDescription = [](EntrySession& session) {
-    return std::string(session.state.layerTextForm ? "lang" : "kurz");
-  };
+  fillSandLayer(f.page(page_no::Layer));
+  const std::string longText = composeLayerText(f.page(page_no::Layer), LayerTextForm::Long);
+  const std::string shortText = composeLayerText(f.page(page_no::Layer), LayerTextForm::Short);
+  ASSERT_NE(longText, shortText);
   s.state.activePage = page_no::Layer;
   ASSERT_TRUE(s.state.layerTextForm);
   f.engine().toggleLayerTextForm();
   EXPECT_FALSE(s.state.layerTextForm);
-  EXPECT_EQ(s.layerDescription, "kurz");
+  EXPECT_EQ(s.layerDescription, shortText);
   f.engine().toggleLayerTextForm();
   EXPECT_TRUE(s.state.layerTextForm);
-  EXPECT_EQ(s.layerDescription, "lang");
+  EXPECT_EQ(s.layerDescription, longText);
 }
 
 TEST(EntryLayerTextTest, OnAnotherPageOnlyTheFlagChanges) {
   EntryFixture f;
   auto& s = f.session();
-  s.seams.composeLayerDescription = [](EntrySession&) { return std::string("neu"); };
+  fillSandLayer(f.page(page_no::Layer));
   s.state.activePage = page_no::Site;
   s.layerDescription = "alt";
   f.engine().toggleLayerTextForm();

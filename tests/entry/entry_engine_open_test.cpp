@@ -4,11 +4,13 @@
 // as unread data and left as they are.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <cerrno>
 
+#include "base/file_faults.h"
 #include "base/text_file.h"
 #include "dictionary/field_rows.h"
 #include "entry/open_data_reader.h"
+#include "layer/layer_text.h"
 #include "shell/application.h"
 #include "store/store_cell.h"
 #include "store/unread_report_dialogs.h"
@@ -20,12 +22,7 @@ namespace {
 
 using testing::EntryFixture;
 
-void openKb3(EntryFixture& f) {
-  f.copyIntoDataFolder(std::filesystem::path(VELDA_SOURCE_DIR) / "examples" / "daten");
-  ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
-  ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
-  ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "KB_3"));
-}
+void openKb3(EntryFixture& f) { f.openExample("KB_3"); }
 
 TEST(EntryOpenTest, ChoosingAnExposureReadsItsFilesAndShowsItsTabs) {
   EntryFixture f;
@@ -110,10 +107,7 @@ namespace {
 
 TEST(EntryOpenTest, LayerBoxShowsTheChosenFormOfTheDescription) {
   testing::EntryFixture f;
-  f.copyIntoDataFolder(std::filesystem::path(VELDA_SOURCE_DIR) / "examples" / "daten");
-  ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
-  ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
-  ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "KB_3"));
+  ASSERT_NO_FATAL_FAILURE(f.openExample("KB_3"));
   auto& s = f.session();
   f.engine().changePage(page_no::Layer);
   const std::string longText = s.layerDescription;
@@ -122,8 +116,7 @@ TEST(EntryOpenTest, LayerBoxShowsTheChosenFormOfTheDescription) {
   f.engine().changePage(page_no::Layer);
   EXPECT_FALSE(s.layerDescription.empty());
   EXPECT_NE(s.layerDescription, longText);
-  ASSERT_TRUE(s.seams.composeLayerDescription);
-  EXPECT_EQ(s.seams.composeLayerDescription(s), s.layerDescription);
+  EXPECT_EQ(composeLayerText(s.pages[page_no::Layer], LayerTextForm::Short), s.layerDescription);
 }
 
 }  // namespace
@@ -137,22 +130,21 @@ namespace {
 namespace fs = std::filesystem;
 
 // Project "P" with exposure "E" in a fresh data folder, opened straight
-// through the readers, with dialogs that keep unread-data reports apart.
+// through the engine's readers, with dialogs that keep unread-data reports
+// apart.
 class OpenReportFixture {
  public:
   OpenReportFixture() : app_(dialogs, temp_.path()) {
     EXPECT_TRUE(app_.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
     app_.formActivate();
-    session_.emplace(app_.state(), app_.window(), app_.pages(), app_.references(), app_.lists(),
-                     dialogs);
-    session_->open.dataFolder = data();
-    session_->open.projectName = "P";
-    session_->open.exposureName = "E";
+    session().open.dataFolder = data();
+    session().open.projectName = "P";
+    session().open.exposureName = "E";
     fs::create_directories(exposureFolder());
   }
 
-  EntrySession& session() { return *session_; }
-  PageGrid& page(int n) { return session_->pages[n]; }
+  EntrySession& session() { return app_.session(); }
+  PageGrid& page(int n) { return session().pages[n]; }
   fs::path data() const { return temp_.path() / "daten"; }
   fs::path exposureFolder() const { return data() / "P" / "E"; }
 
@@ -161,7 +153,6 @@ class OpenReportFixture {
  private:
   testing::TempFolder temp_;
   Application app_;
-  std::optional<EntrySession> session_;
 };
 
 std::string bytesOf(const fs::path& file) { return readFileBytes(file).value_or("(missing)"); }
@@ -291,6 +282,40 @@ TEST(EntryOpenReportTest, ADamagedProjectFileIsReportedAndNotRepaired) {
   EXPECT_EQ(bytesOf(file), utf16);
   EXPECT_EQ(f.session().open.projectName, "P");
   EXPECT_EQ(f.page(page_no::Project).code(row::project::ShortName), "P");
+}
+
+TEST(EntryOpenReportTest, AnIntactProjectFileOfAnotherShortSignIsRepairedOnOpening) {
+  OpenReportFixture f;
+  const fs::path file = f.data() / "P" / "P.prj";
+  put(file, fieldFile(14, {{1, "X\xA7X"}, {2, "X\xA7X"}, {3, "Neubau\xA7Neubau"}}));
+
+  openProject(f.session());
+
+  EXPECT_TRUE(f.dialogs.unread.empty()) << f.dialogs.unread.front();
+  EXPECT_TRUE(f.dialogs.messages.empty());
+  EXPECT_EQ(bytesOf(file), fieldFile(14, {{1, "P\xA7P"}, {2, "P\xA7P"}, {3, "Neubau\xA7Neubau"},
+                                          {14, "0\xA7" "0"}}));
+  EXPECT_EQ(f.page(page_no::Project).code(3), "Neubau");
+}
+
+TEST(EntryOpenReportTest, ARepairThatCannotBeWrittenIsShownAndTheOldFileKept) {
+  OpenReportFixture f;
+  const fs::path file = f.data() / "P" / "P.prj";
+  const std::string bytes = fieldFile(14, {{1, "X\xA7X"}, {2, "X\xA7X"}});
+  put(file, bytes);
+  // The file system refuses the new file, as a read-only disk would.
+  {
+    const InjectedFileFault fault(FileStep::Rename, EROFS);
+    openProject(f.session());
+  }
+  ASSERT_EQ(f.dialogs.messages.size(), 1u);
+  EXPECT_EQ(f.dialogs.messages[0].icon, MessageIcon::Error);
+  EXPECT_NE(f.dialogs.messages[0].text.find("P.prj"), std::string::npos)
+      << f.dialogs.messages[0].text;
+  EXPECT_TRUE(f.dialogs.unread.empty());
+  EXPECT_EQ(bytesOf(file), bytes);
+  // The project is open all the same, under its folder's name.
+  EXPECT_EQ(f.session().open.projectName, "P");
 }
 
 TEST(EntryOpenReportTest, AMissingProjectFileIsReportedAsUnreadData) {

@@ -5,6 +5,7 @@
 #include "dictionary/field_rows.h"
 #include "store/project_folder.h"
 #include "support/entry_fixture.h"
+#include "support/folder_bytes.h"
 
 namespace velda {
 namespace {
@@ -85,6 +86,30 @@ TEST(EntrySessionTest, RefusedNumberKeepsTheUserInTheField) {
   EXPECT_EQ(s.state.pendingSave, PendingSave::Exposure);
 }
 
+// What every click elsewhere does first: a refused value keeps the user in
+// the field and stops the click; an accepted one is committed.
+TEST(EntrySessionTest, LeavingTheOpenEditFieldCommitsOrStopsTheNextAction) {
+  EntryFixture f;
+  openNewSite(f);
+  auto& s = f.session();
+  f.engine().selectRow(2);
+  f.engine().mouseReleaseOnGrid();
+  ASSERT_EQ(s.editor.open, OpenEditor::EditField);
+  f.engine().replaceEditText("12.345");
+
+  EXPECT_FALSE(f.engine().leaveOpenEditor());
+  EXPECT_EQ(f.dialogs.messageTexts().back(), "falsche Vor- bzw. Nachkommaanzahl! (3,2)");
+  EXPECT_EQ(s.editor.open, OpenEditor::EditField);
+  EXPECT_EQ(s.editor.editText, "12.345");
+  EXPECT_EQ(f.page(3).code(2), "");
+
+  f.engine().replaceEditText("5");
+  EXPECT_TRUE(f.engine().leaveOpenEditor());
+  EXPECT_EQ(s.editor.open, OpenEditor::None);
+  EXPECT_EQ(f.page(3).code(2), "5.00");
+  EXPECT_EQ(s.state.pendingSave, PendingSave::Exposure);
+}
+
 TEST(EntrySessionTest, LeavingTheExposurePageWithoutDiameterIsRefused) {
   EntryFixture f;
   openNewSite(f);
@@ -133,32 +158,48 @@ TEST(EntrySessionTest, ExposureNameOfAnotherFolderIsRefused) {
   EXPECT_EQ(f.page(2).code(row::site::ExposureName), "");
 }
 
-TEST(EntrySessionTest, RenamingTheExposureAsksAndCallsTheRenameSeam) {
+// Renaming would have to move the exposure's folder and files, which this
+// version cannot do: it says so before anything is written.
+TEST(EntrySessionTest, RenamingAnExposureIsRefusedBeforeAnythingIsWritten) {
   EntryFixture f;
   openNewSite(f);
   f.engine().changePage(page_no::Site);
-  std::string renamedFrom, safeName, renamedTo;
-  f.session().seams.renameExposure = [&](EntrySession&, const std::string& oldName,
-                                         const std::string& oldSafe, const std::string& newName) {
-    renamedFrom = oldName;
-    safeName = oldSafe;
-    renamedTo = newName;
-  };
-  // No keeps the old name.
-  f.dialogs.expectQuestion(Answer::No);
+  ASSERT_EQ(f.session().state.activePage, page_no::Site);
+  const auto project = f.dataFolder() / "OU_Wendlach";
+  const auto filesBefore = testing::filesBelow(project);
+  ASSERT_EQ(filesBefore.count("B_1/B_1.bst"), 1u);
+  const auto messagesBefore = f.dialogs.messages.size();
+
   EXPECT_FALSE(f.typeInto(row::site::ExposureName, "B 1a"));
+
+  ASSERT_EQ(f.dialogs.messages.size(), messagesBefore + 1);
+  EXPECT_EQ(f.dialogs.messages.back().text,
+            "Umbenennen eines Aufschlusses ist in dieser Version noch nicht verfügbar.");
+  EXPECT_TRUE(f.dialogs.questions.empty());
   EXPECT_EQ(f.page(2).code(row::site::ExposureName), "B 1");
-  EXPECT_EQ(renamedTo, "");
-  // Yes renames.
-  f.dialogs.expectQuestion(Answer::Yes);
-  EXPECT_TRUE(f.typeInto(row::site::ExposureName, "B 1a"));
-  EXPECT_EQ(f.dialogs.questions.back().text, "Wollen Sie die Aufschlussbezeichnung wirklich ändern?");
-  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "B 1a");
-  EXPECT_EQ(f.session().open.exposureName, "B 1a");
-  EXPECT_TRUE(f.session().memory.exposureRenameMarked);
-  EXPECT_EQ(renamedFrom, "B 1");
-  EXPECT_EQ(safeName, "B_1");
-  EXPECT_EQ(renamedTo, "B 1a");
+  EXPECT_EQ(f.page(2).text(row::site::ExposureName), "B 1");
+  EXPECT_EQ(f.session().open.exposureName, "B 1");
+  EXPECT_FALSE(f.session().memory.exposureRenameMarked);
+  EXPECT_EQ(f.session().editor.open, OpenEditor::None);
+  EXPECT_EQ(f.session().editor.editText, "B 1");
+  EXPECT_EQ(testing::filesBelow(project), filesBefore);
+  EXPECT_FALSE(std::filesystem::exists(project / "B_1a"));
+}
+
+TEST(EntrySessionTest, ARenameToATakenOrWildcardNameIsRefusedAsBefore) {
+  EntryFixture f;
+  openNewSite(f);
+  f.engine().changePage(page_no::Site);
+  std::filesystem::create_directories(f.dataFolder() / "OU_Wendlach" / "B_2");
+  EXPECT_FALSE(f.typeInto(row::site::ExposureName, "B 2"));
+  EXPECT_EQ(f.dialogs.messageTexts().back(),
+            "Name von \"Aufschlussbezeichnung\" ist schon vorhanden");
+  EXPECT_EQ(f.session().editor.editText, "B 2");  // the user stays in the field
+  f.engine().replaceEditText("B*");
+  EXPECT_FALSE(f.engine().leaveEditField());
+  EXPECT_EQ(f.dialogs.messageTexts().back(),
+            "Name von \"Aufschlussbezeichnung\" darf keine \" * ? \" ");
+  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "B 1");
 }
 
 TEST(EntrySessionTest, PagesWithoutExposureSendTheUserBack) {

@@ -36,14 +36,13 @@ class FieldStatesTest : public ::testing::Test {
   void SetUp() override { startProgram(false); }
 
   void startProgram(bool bgk) {
-    session.reset();
+    session = nullptr;
     app = std::make_unique<Application>(dialogs, std::filesystem::temp_directory_path());
     std::vector<std::string> args;
     if (bgk) args.push_back("bgk");
     ASSERT_TRUE(app->formCreate(args, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
     app->formActivate();
-    session = std::make_unique<EntrySession>(app->state(), app->window(), app->pages(),
-                                             app->references(), app->lists(), dialogs);
+    session = &app->session();
   }
 
   PageGrid& grid(int page) { return app->pages()[page]; }
@@ -75,7 +74,7 @@ class FieldStatesTest : public ::testing::Test {
 
   ScriptedDialogs dialogs;
   std::unique_ptr<Application> app;
-  std::unique_ptr<EntrySession> session;
+  EntrySession* session = nullptr;  // the application's own
 };
 
 }  // namespace velda::testing

@@ -188,10 +188,8 @@ TEST(FieldStatesDispatch, PagesWithoutRulesAreLeftAlone) {
   Application app(dialogs, std::filesystem::temp_directory_path());
   ASSERT_TRUE(app.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
   app.formActivate();
-  EntrySession session(app.state(), app.window(), app.pages(), app.references(), app.lists(),
-                       dialogs);
   const Pages before = app.pages();
-  for (int page : {-1, 0, 12, 13, 16}) applyFieldStates(session, page);
+  for (int page : {-1, 0, 12, 13, 16}) applyFieldStates(app.session(), page);
   for (int page = 0; page < kPageSlots; ++page)
     for (int row = 0; row < before[page].rowCount(); ++row)
       EXPECT_EQ(app.pages()[page].type(row), before[page].type(row));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,61 +15,38 @@
 #include "entry/entry_engine.h"
 #include "entry/entry_session.h"
 #include "shell/application.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
+#include "support/entry_fixture.h"
 
 namespace velda::testing {
 
 enum class Mode { Normal, Bgk };
 
-class ScenarioFixture {
+// The entry fixture with the scenarios' own way of choosing list entries:
+// every chosen row must really be selected first.
+class ScenarioFixture : public EntryFixture {
  public:
-  explicit ScenarioFixture(Mode mode = Mode::Normal) : app_(dialogs, temp_.path()) {
-    std::vector<std::string> args;
-    if (mode == Mode::Bgk) args.push_back("bgk");
-    const bool started = app_.formCreate(args, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
-    EXPECT_TRUE(started) << "the reference files next to the test program are missing";
-    app_.formActivate();
-    session_.emplace(app_.state(), app_.window(), app_.pages(), app_.references(), app_.lists(),
-                     dialogs);
-    engine_.emplace(*session_);
-    std::filesystem::create_directories(dataFolder());
-  }
-
-  EntrySession& session() { return *session_; }
-  EntryEngine& engine() { return *engine_; }
-  PageGrid& page(int n) { return session_->pages[n]; }
-  std::filesystem::path dataFolder() const { return temp_.path() / "daten"; }
-
-  // Selects the row, opens the edit field, types the text over it and
-  // leaves the field; false when the value was refused.
-  bool typeInto(int row, const std::string& text) {
-    engine_->selectRow(row);
-    EXPECT_EQ(session_->state.selectedRow[session_->state.activePage], row) << "row " << row;
-    engine_->mouseReleaseOnGrid();
-    EXPECT_EQ(session_->editor.open, OpenEditor::EditField) << "row " << row;
-    engine_->replaceEditText(text);
-    return engine_->leaveEditField();
-  }
+  explicit ScenarioFixture(Mode mode = Mode::Normal)
+      : EntryFixture(mode == Mode::Bgk ? std::vector<std::string>{"bgk"}
+                                       : std::vector<std::string>{}) {}
 
   // Opens the row's list and clicks the entry with the code.
   bool chooseCode(int row, const std::string& code) {
     openRow(row);
-    const auto& codes = session_->lists.codes;
+    const auto& codes = session().lists.codes;
     const auto found = std::find(codes.begin(), codes.end(), code);
     EXPECT_NE(found, codes.end()) << "no entry " << code << " in the list of row " << row;
     if (found == codes.end()) return false;
-    return engine_->clickListEntry(static_cast<int>(found - codes.begin()));
+    return engine().clickListEntry(static_cast<int>(found - codes.begin()));
   }
 
   // Opens the row's list and clicks the entry with the text.
   bool chooseText(int row, const std::string& text) {
     openRow(row);
-    const auto& texts = session_->lists.texts;
+    const auto& texts = session().lists.texts;
     const auto found = std::find(texts.begin(), texts.end(), text);
     EXPECT_NE(found, texts.end()) << "no entry " << text << " in the list of row " << row;
     if (found == texts.end()) return false;
-    return engine_->clickListEntry(static_cast<int>(found - texts.begin()));
+    return engine().clickListEntry(static_cast<int>(found - texts.begin()));
   }
 
   // A command row: selected and clicked.
@@ -79,16 +55,16 @@ class ScenarioFixture {
   // A date (and time) row: the picker is opened, set and its value taken.
   void pickDate(int row, int year, int month, int day) {
     openRow(row);
-    EXPECT_EQ(session_->editor.open, OpenEditor::DatePicker) << "row " << row;
-    engine_->pickerSetDate(year, month, day);
-    engine_->pickerTakeDate();
+    EXPECT_EQ(session().editor.open, OpenEditor::DatePicker) << "row " << row;
+    engine().pickerSetDate(year, month, day);
+    engine().pickerTakeDate();
   }
   void pickDateAndTime(int row, int year, int month, int day, int hours, int minutes) {
     openRow(row);
-    EXPECT_EQ(session_->editor.open, OpenEditor::DatePicker) << "row " << row;
-    engine_->pickerSetDate(year, month, day);
-    engine_->pickerSetTime(hours, minutes, 0);
-    engine_->pickerTakeDateAndTime();
+    EXPECT_EQ(session().editor.open, OpenEditor::DatePicker) << "row " << row;
+    engine().pickerSetDate(year, month, day);
+    engine().pickerSetTime(hours, minutes, 0);
+    engine().pickerTakeDateAndTime();
   }
 
   std::vector<std::string> messages() const { return dialogs.messageTexts(); }
@@ -97,19 +73,12 @@ class ScenarioFixture {
     return texts.empty() ? std::string() : texts.back();
   }
 
-  ScriptedDialogs dialogs;
-
  private:
   void openRow(int row) {
-    engine_->selectRow(row);
-    EXPECT_EQ(session_->state.selectedRow[session_->state.activePage], row) << "row " << row;
-    engine_->mouseReleaseOnGrid();
+    engine().selectRow(row);
+    EXPECT_EQ(session().state.selectedRow[session().state.activePage], row) << "row " << row;
+    engine().mouseReleaseOnGrid();
   }
-
-  TempFolder temp_;
-  Application app_;
-  std::optional<EntrySession> session_;
-  std::optional<EntryEngine> engine_;
 };
 
 inline std::filesystem::path reviewedFolder(const std::string& scenario) {

@@ -120,7 +120,7 @@ TEST(Startup, FirstShowingComposesTheVersionLineAndInstallsTheDictionary) {
   EXPECT_EQ(&app.session().pages, &app.pages());
   EXPECT_EQ(&app.session().state, &app.state());
   EXPECT_EQ(app.session().picker.dateLabel, app.window().pickerDateLabel);
-  EXPECT_TRUE(app.session().seams.composeLayerDescription);
+  EXPECT_EQ(&app.engine().session(), &app.session());
 }
 
 TEST(Startup, BatchModeGivesTheSitePageItsExtraRow) {

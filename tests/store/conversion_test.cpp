@@ -3,7 +3,6 @@
 #include "store/layer_code_conversion.h"
 #include "store/store_file.h"
 #include "store_file_test_support.h"
-#include "support/scripted_dialogs.h"
 
 namespace velda {
 namespace {
@@ -52,9 +51,8 @@ TEST(ConversionTable, NoConvertedLineIsConvertedAgain) {
 TEST(ConversionTable, ReadingAnOldLayerFileConvertsOnlyWholeLines) {
   Pages pages = testing::storeTestPages();
   RecordStores stores;
-  testing::ScriptedDialogs dialogs;
-  ASSERT_TRUE(readStoreFile(StoreKind::Layer, stores, pages, testing::storeFixture("old_codes.sht"),
-                            dialogs));
+  ASSERT_TRUE(
+      readStoreFile(StoreKind::Layer, stores, pages, testing::storeFixture("old_codes.sht")).empty());
   const auto& layers = stores.layers;
   EXPECT_EQ(layers.cell(0, 4), "Sa" + kSep + "Sand");
   EXPECT_EQ(layers.cell(0, 7), "Gr" + kSep + "Kies");

@@ -10,11 +10,12 @@
 #include "base/text_file.h"
 #include "dictionary/reference_files.h"
 #include "store/exposure_file.h"
+#include "store/folder_safe_name.h"
 #include "store/pipe_file.h"
 #include "store/probing_file.h"
 #include "store/project_file.h"
 #include "store/project_folder_lists.h"
-#include "store/security_file.h"
+#include "store/single_record_file.h"
 #include "store/site_file.h"
 #include "store/store_cell.h"
 #include "store/store_file.h"
@@ -46,61 +47,62 @@ TEST(ExampleDataTest, SingleRecordFilesRoundTripByteForByte) {
   ScratchFolder scratch;
   Pages pages = emptyPages();
   const auto project = readProjectFile(pages[1], kData, "OU_Wendlach");
-  ASSERT_EQ(project.error, "");
-  EXPECT_FALSE(project.repaired);
-  EXPECT_EQ(project.exposureCount, 2);
-  ASSERT_EQ(writeProjectFile(pages[1], scratch.path(), "OU_Wendlach").error, "");
+  ASSERT_TRUE(project.ok()) << project.message();
+  EXPECT_FALSE(project->shortSignForced);
+  EXPECT_EQ(project->exposureCount, 2);
+  ASSERT_TRUE(writeProjectFile(pages[1], scratch.path(), "OU_Wendlach").ok());
   EXPECT_EQ(fileBytes(scratch.path() / "OU_Wendlach" / "OU_Wendlach.prj"),
             fileBytes(kProject / "OU_Wendlach.prj"));
 
   const auto copyFolder = scratch.path() / "OU_Wendlach";
   for (const char* exposure : {"KB 3", "DPH 3"}) {
     SiteDerivedValues derived;
-    ASSERT_EQ(readSiteFile(pages[2], kProject, exposure, derived).error, "") << exposure;
-    const auto sections = readExposureFile(pages[3], kProject, exposure);
-    ASSERT_EQ(sections.error, "") << exposure;
-    const auto security = readSecurityFile(pages[10], kProject, exposure);
-    ASSERT_EQ(security.error, "") << exposure;
-    const auto site = writeSiteFile(pages[2], copyFolder, exposure, false);
-    ASSERT_EQ(site.error, "") << exposure;
-    ASSERT_EQ(writeExposureFile(pages[3], copyFolder, exposure), "");
+    ASSERT_TRUE(readSiteFile(pages[2], kProject, exposure, derived).ok()) << exposure;
+    ASSERT_TRUE(readExposureFile(pages[3], kProject, exposure).ok()) << exposure;
+    const auto security =
+        readSingleRecordFile(FileKind::Security, pages[10], kProject, exposure);
+    ASSERT_TRUE(security.ok()) << exposure;
+    ASSERT_TRUE(writeSiteFile(pages[2], copyFolder, exposure, false).ok()) << exposure;
+    ASSERT_TRUE(
+        writeSingleRecordFile(FileKind::Exposure, pages[3], copyFolder, exposure).ok());
     std::vector<std::string> extensions{".bst", ".auf"};
-    if (security.found) {
-      ASSERT_EQ(writeSecurityFile(pages[10], copyFolder, exposure), "");
+    if (security->found) {
+      ASSERT_TRUE(
+          writeSingleRecordFile(FileKind::Security, pages[10], copyFolder, exposure).ok());
       extensions.push_back(".abs");
     }
+    const auto safeName = folderSafeName(exposure);
     for (const auto& extension : extensions) {
-      const auto name = site.safeExposureName + extension;
-      EXPECT_EQ(fileBytes(site.exposureFolder / name),
-                fileBytes(kProject / site.safeExposureName / name))
+      const auto name = safeName + extension;
+      EXPECT_EQ(fileBytes(copyFolder / safeName / name), fileBytes(kProject / safeName / name))
           << name;
     }
   }
 
   ProbingSheet sheet;
   const auto probing = readProbingFile(sheet, kProject, "DPH 3", {});
-  ASSERT_EQ(probing.error, "");
-  EXPECT_TRUE(probing.headerTaken);
-  ASSERT_EQ(writeProbingFile(sheet, copyFolder, "DPH 3"), "");
+  ASSERT_TRUE(probing.ok()) << probing.message();
+  EXPECT_TRUE(probing->headerTaken);
+  ASSERT_TRUE(writeProbingFile(sheet, copyFolder, "DPH 3").ok());
   EXPECT_EQ(fileBytes(copyFolder / "DPH_3" / "DPH_3.rso"), fileBytes(kProject / "DPH_3" / "DPH_3.rso"));
 }
 
 TEST(ExampleDataTest, DerivedValuesAndProbingMarker) {
   Pages pages = emptyPages();
   SiteDerivedValues derived;
-  ASSERT_EQ(readSiteFile(pages[2], kProject, "KB 3", derived).error, "");
+  ASSERT_TRUE(readSiteFile(pages[2], kProject, "KB 3", derived).ok());
   EXPECT_DOUBLE_EQ(derived.groundLevel, 312.45);
   EXPECT_DOUBLE_EQ(derived.exposureEndDepth, 15.0);
   EXPECT_DOUBLE_EQ(derived.layerEndDepth, 15.0);
   // Heights above the Adriatic are the local heights plus 156.68.
   EXPECT_NEAR(leadingNumber(pages[2].code(11)), derived.groundLevel + 156.68, 1e-9);
-  EXPECT_EQ(*readExposureFile(pages[3], kProject, "KB 3").dynamicProbing, false);
-  EXPECT_EQ(*readExposureFile(pages[3], kProject, "DPH 3").dynamicProbing, true);
+  EXPECT_EQ(readExposureFile(pages[3], kProject, "KB 3")->dynamicProbing, false);
+  EXPECT_EQ(readExposureFile(pages[3], kProject, "DPH 3")->dynamicProbing, true);
 
   // The probing grid reaches exactly the end depth of the probing.
-  ASSERT_EQ(readSiteFile(pages[2], kProject, "DPH 3", derived).error, "");
+  ASSERT_TRUE(readSiteFile(pages[2], kProject, "DPH 3", derived).ok());
   ProbingSheet sheet;
-  ASSERT_EQ(readProbingFile(sheet, kProject, "DPH 3", {}).error, "");
+  ASSERT_TRUE(readProbingFile(sheet, kProject, "DPH 3", {}).ok());
   EXPECT_EQ(sheet.rows.size(), static_cast<std::size_t>(derived.exposureEndDepth * 10 + 1));
   EXPECT_EQ(sheet.rows.back().depth, formatTwoDecimals(derived.exposureEndDepth));
   EXPECT_EQ(sheet.tipArea, probingDefaultsFor("55")->tipArea);
@@ -159,7 +161,7 @@ TEST(ExampleDataTest, RecordsHangTogether) {
   RecordStores stores;
   SiteDerivedValues derived;
   const auto folder = kProject / "KB_3";
-  ASSERT_EQ(readSiteFile(pages[2], kProject, "KB 3", derived).error, "");
+  ASSERT_TRUE(readSiteFile(pages[2], kProject, "KB 3", derived).ok());
   const PageGrid site = pages[2];
   auto load = [&](StoreKind kind, const char* extension) -> RecordStore& {
     auto& store = stores.store(kind);
@@ -259,7 +261,7 @@ TEST(ExampleDataTest, ListFieldsHoldEntriesOfTheReferenceLists) {
   readDrillMasters(VELDA_PROGRAM_DIR, lists);
 
   Pages pages = emptyPages();
-  ASSERT_EQ(readProjectFile(pages[1], kData, "OU_Wendlach").error, "");
+  ASSERT_TRUE(readProjectFile(pages[1], kData, "OU_Wendlach").ok());
   RecordStores stores;
   const auto folder = kProject / "KB_3";
   const std::pair<StoreKind, const char*> storeFiles[] = {
@@ -275,8 +277,8 @@ TEST(ExampleDataTest, ListFieldsHoldEntriesOfTheReferenceLists) {
   int checked = 0;
   for (const char* exposure : {"KB 3", "DPH 3"}) {
     SiteDerivedValues derived;
-    ASSERT_EQ(readSiteFile(pages[2], kProject, exposure, derived).error, "");
-    ASSERT_EQ(readExposureFile(pages[3], kProject, exposure).error, "");
+    ASSERT_TRUE(readSiteFile(pages[2], kProject, exposure, derived).ok());
+    ASSERT_TRUE(readExposureFile(pages[3], kProject, exposure).ok());
     for (const auto& field : kListFields) {
       if (field.page > 3) continue;
       const CellParts value{pages[field.page].code(field.row), pages[field.page].text(field.row)};

@@ -114,13 +114,15 @@ TEST(DataFolderTest, AFolderHoldingAProjectFileIsRefused) {
 TEST(FolderCreationTest, CreatesOnlyTheLastLevel) {
   ScratchFolder scratch;
   EXPECT_FALSE(folderExists(scratch.path() / "P"));
-  EXPECT_EQ(createFolderIfMissing(scratch.path() / "P"), "");
+  EXPECT_TRUE(createFolderIfMissing(scratch.path() / "P").ok());
   EXPECT_TRUE(folderExists(scratch.path() / "P"));
-  EXPECT_EQ(createFolderIfMissing(scratch.path() / "P"), "");  // already there
+  EXPECT_TRUE(createFolderIfMissing(scratch.path() / "P").ok());  // already there
 
   const auto deep = scratch.path() / "fehlt" / "E";
-  const auto message = createFolderIfMissing(deep);
-  EXPECT_NE(message.find("kann nicht angelegt werden"), std::string::npos) << message;
+  const auto created = createFolderIfMissing(deep);
+  ASSERT_FALSE(created.ok());
+  EXPECT_NE(created.message().find("kann nicht angelegt werden"), std::string::npos)
+      << created.message();
   EXPECT_FALSE(folderExists(deep));
 }
 
@@ -128,7 +130,7 @@ TEST(FolderCreationTest, AFileInTheWayIsReported) {
   ScratchFolder scratch;
   putFile(scratch.path() / "P", "kein Ordner");
   EXPECT_FALSE(folderExists(scratch.path() / "P"));
-  EXPECT_NE(createFolderIfMissing(scratch.path() / "P"), "");
+  EXPECT_FALSE(createFolderIfMissing(scratch.path() / "P").ok());
 }
 
 }  // namespace

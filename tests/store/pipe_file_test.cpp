@@ -4,7 +4,6 @@
 
 #include "store/pipe_store.h"
 #include "store_file_test_support.h"
-#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace velda {
@@ -18,20 +17,19 @@ using testing::writeBytes;
 class PipeFile : public ::testing::Test {
  protected:
   RecordStore pipes{80};
-  testing::ScriptedDialogs dialogs;
   testing::TempFolder folder;
 };
 
 TEST_F(PipeFile, IsWrittenBackByteForByte) {
-  ASSERT_TRUE(readPipeFile(pipes, storeFixture("B1.peg"), dialogs));
+  ASSERT_TRUE(readPipeFile(pipes, storeFixture("B1.peg")).empty());
   const auto copy = folder / "B1.peg";
-  ASSERT_TRUE(writePipeFile(pipes, copy, dialogs));
+  const auto written = writePipeFile(pipes, copy);
+  ASSERT_TRUE(written.ok()) << written.message();
   EXPECT_EQ(bytesOf(copy), bytesOf(storeFixture("B1.peg")));
-  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(PipeFile, PutsEachInstallationsPipesIntoItsBlock) {
-  ASSERT_TRUE(readPipeFile(pipes, storeFixture("B1.peg"), dialogs));
+  ASSERT_TRUE(readPipeFile(pipes, storeFixture("B1.peg")).empty());
   // Installation 1 has two pipes, installation 2 one: one column more than the most.
   EXPECT_EQ(pipes.columnCount(), 3);
   EXPECT_EQ(pipes.cell(0, pipeStoreRow(1, 2)), cell("0.00"));
@@ -44,7 +42,7 @@ TEST_F(PipeFile, PutsEachInstallationsPipesIntoItsBlock) {
 
 TEST_F(PipeFile, ANewExposureGetsTheFiveMarkerLinesOnly) {
   const auto file = folder / "B2.peg";
-  ASSERT_TRUE(writePipeFile(pipes, file, dialogs));
+  ASSERT_TRUE(writePipeFile(pipes, file).ok());
   EXPECT_EQ(bytesOf(file), "AUSBAU_1\r\nAUSBAU_2\r\nAUSBAU_3\r\nAUSBAU_4\r\nAUSBAU_5\r\n");
 }
 
@@ -76,19 +74,18 @@ TEST_F(PipeFile, ToleratesDamagedFiles) {
       {"block without number", "AUSBAU_1\r\nGWM 1\xA7\r\nAUSBAU_zwei\r\n", 1, true},
   };
   for (const auto& c : cases) {
-    dialogs.messages.clear();
     const auto file = folder / "B1.peg";
     writeBytes(file, c.bytes);
-    EXPECT_EQ(readPipeFile(pipes, file, dialogs), !c.message) << c.name;
+    const auto unread = readPipeFile(pipes, file);
     EXPECT_EQ(pipes.columnCount(), c.columns) << c.name;
-    EXPECT_EQ(dialogs.messages.size(), c.message ? 1u : 0u) << c.name;
+    EXPECT_EQ(unread.messages.size(), c.message ? 1u : 0u) << c.name;
   }
   EXPECT_EQ(pipes.cell(0, pipeStoreRow(1, 1)), cell("GWM 1"));  // kept what was read
 }
 
 TEST_F(PipeFile, AMissingFileEmptiesTheStore) {
-  ASSERT_TRUE(readPipeFile(pipes, storeFixture("B1.peg"), dialogs));
-  ASSERT_TRUE(readPipeFile(pipes, folder / "B9.peg", dialogs));
+  ASSERT_TRUE(readPipeFile(pipes, storeFixture("B1.peg")).empty());
+  ASSERT_TRUE(readPipeFile(pipes, folder / "B9.peg").empty());
   EXPECT_EQ(pipes.cell(0, pipeStoreRow(1, 2)), "");
   EXPECT_EQ(pipes.columnCount(), 1);
 }

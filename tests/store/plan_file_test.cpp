@@ -32,7 +32,7 @@ TEST(PlanFile, ExtensionByHeadPositionAndDrawingKind) {
 
 TEST(PlanFile, ReadingAndWritingAgainGivesTheSameBytes) {
   PlanData plan;
-  ASSERT_EQ(readPlanFile(kFixture, "", plan), "");
+  ASSERT_TRUE(readPlanFile(kFixture, "", plan).ok());
   EXPECT_EQ(plan.planNumber, "PL-2024/017 Blatt 3");
   EXPECT_EQ(plan.drawnBy, "Mayer");
   EXPECT_EQ(plan.checkedBy, "Huber ");
@@ -43,7 +43,7 @@ TEST(PlanFile, ReadingAndWritingAgainGivesTheSameBytes) {
 
   testing::TempFolder folder;
   const fs::path copy = folder / "B1.ipm";
-  ASSERT_EQ(writePlanFile(copy, plan), "");
+  ASSERT_TRUE(writePlanFile(copy, plan).ok());
   EXPECT_EQ(readFileBytes(copy), readFileBytes(kFixture));
 }
 
@@ -73,7 +73,7 @@ TEST(PlanFile, DrawnAndCheckedFromTheProjectFillOnlyEmptyNames) {
       ASSERT_EQ(writeFileAtomic(file, c.fileBytes), "");
     }
     PlanData plan;
-    ASSERT_EQ(readPlanFile(file, c.project, plan), "");
+    ASSERT_TRUE(readPlanFile(file, c.project, plan).ok());
     EXPECT_EQ(plan.drawnBy, c.drawnBy);
     EXPECT_EQ(plan.checkedBy, c.checkedBy);
   }
@@ -83,12 +83,13 @@ TEST(PlanFile, MissingFileKeepsTheFieldsAndAnUnreadableOneIsReported) {
   testing::TempFolder folder;
   PlanData plan{"P-7", "A", "B", {{"A", "Erstausgabe", "01.02.2023"}}};
   const PlanData before = plan;
-  ASSERT_EQ(readPlanFile(folder / "fehlt.ipm", "X/Y", plan), "");
+  ASSERT_TRUE(readPlanFile(folder / "fehlt.ipm", "X/Y", plan).ok());
   EXPECT_EQ(plan, before);
 
   fs::create_directories(folder / "B1.ipm");
-  const auto error = readPlanFile(folder / "B1.ipm", "", plan);
-  EXPECT_NE(error.find("kann nicht gelesen werden"), std::string::npos) << error;
+  const auto read = readPlanFile(folder / "B1.ipm", "", plan);
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.message().find("kann nicht gelesen werden"), std::string::npos) << read.message();
   EXPECT_EQ(plan, before);
 }
 
@@ -97,13 +98,13 @@ TEST(PlanFile, ShortRevisionLinesAndRowsWithoutLetter) {
   const fs::path file = folder / "B1.ipm";
   ASSERT_EQ(writeFileAtomic(file, "P\r\nd\r\nc\r\nA\r\nB\xA7nur Text\r\n"), "");
   PlanData plan;
-  ASSERT_EQ(readPlanFile(file, "", plan), "");
+  ASSERT_TRUE(readPlanFile(file, "", plan).ok());
   ASSERT_EQ(plan.revisions.size(), 2u);
   EXPECT_EQ(plan.revisions[0], (PlanRevision{"A", "", ""}));
   EXPECT_EQ(plan.revisions[1], (PlanRevision{"B", "nur Text", ""}));
 
   plan.revisions.push_back({"", "ohne Buchstaben", "01.01.2024"});
-  ASSERT_EQ(writePlanFile(file, plan), "");
+  ASSERT_TRUE(writePlanFile(file, plan).ok());
   EXPECT_EQ(readFileBytes(file), "P\r\nd\r\nc\r\nA\xA7\xA7\r\nB\xA7nur Text\xA7\r\n");
 }
 
@@ -124,8 +125,9 @@ TEST(PlanFile, TextsThatWouldNotReadBackAreRefusedAndTheOldFileStays) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto error = writePlanFile(file, c.plan);
-    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    const auto written = writePlanFile(file, c.plan);
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.message().find(c.expected), std::string::npos) << written.message();
     EXPECT_EQ(readFileBytes(file), "alt\r\n");
   }
 }

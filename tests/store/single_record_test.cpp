@@ -15,7 +15,7 @@
 #include "store/probing_file.h"
 #include "store/project_file.h"
 #include "store/project_folder.h"
-#include "store/security_file.h"
+#include "store/single_record_file.h"
 #include "store/site_file.h"
 #include "single_record_test_support.h"
 
@@ -26,6 +26,17 @@ using testing::fileBytes;
 using testing::putFile;
 using testing::ScratchFolder;
 using testing::singleFixtures;
+
+Status writeExposureFile(const PageGrid& page, const fs::path& projectFolder, std::string_view name) {
+  return writeSingleRecordFile(FileKind::Exposure, page, projectFolder, name);
+}
+Status writeSecurityFile(const PageGrid& page, const fs::path& projectFolder, std::string_view name) {
+  return writeSingleRecordFile(FileKind::Security, page, projectFolder, name);
+}
+Result<SingleRecordRead> readSecurityFile(PageGrid& page, const fs::path& projectFolder,
+                                          std::string_view name) {
+  return readSingleRecordFile(FileKind::Security, page, projectFolder, name);
+}
 
 constexpr int kProjectRows = 16, kSiteRows = 31, kExposureRows = 121, kSecurityRows = 12;
 
@@ -60,16 +71,15 @@ std::size_t lineCount(const std::string& bytes) {
 TEST(SingleRecordRoundTripTest, ProjectFile) {
   PageGrid page(kProjectRows);
   const auto read = readProjectFile(page, fixtureData(), "U2_Nord");
-  ASSERT_EQ(read.error, "");
-  EXPECT_FALSE(read.repaired);
-  EXPECT_EQ(read.exposureCount, 1);
+  ASSERT_TRUE(read.ok()) << read.message();
+  EXPECT_FALSE(read->shortSignForced);
+  EXPECT_EQ(read->exposureCount, 1);
   EXPECT_EQ(page.text(4), "Bohrtechnik Reinsfeld GmbH & Co. KG");
   EXPECT_EQ(page.text(7), "Ingenieurbüro Wälde");
 
   ScratchFolder scratch;
   const auto written = writeProjectFile(page, scratch.path(), "U2_Nord");
-  ASSERT_EQ(written.error, "");
-  EXPECT_TRUE(written.written);
+  ASSERT_TRUE(written.ok()) << written.message();
   EXPECT_EQ(fileBytes(scratch.path() / "U2_Nord" / "U2_Nord.prj"),
             fileBytes(fixtureProject() / "U2_Nord.prj"));
 }
@@ -79,18 +89,17 @@ TEST(SingleRecordRoundTripTest, SiteExposureAndSecurityFiles) {
   PageGrid site(kSiteRows), exposure(kExposureRows), security(kSecurityRows);
   SiteDerivedValues derived;
   // "B 1" and "B.1" name the same folder B_1.
-  ASSERT_EQ(readSiteFile(site, fixtureProject(), "B 1", derived).error, "");
-  ASSERT_EQ(readExposureFile(exposure, fixtureProject(), "B.1").error, "");
-  ASSERT_EQ(readSecurityFile(security, fixtureProject(), "B_1").error, "");
+  ASSERT_TRUE(readSiteFile(site, fixtureProject(), "B 1", derived).ok());
+  ASSERT_TRUE(readExposureFile(exposure, fixtureProject(), "B.1").ok());
+  ASSERT_TRUE(readSecurityFile(security, fixtureProject(), "B_1").ok());
   EXPECT_EQ(site.code(5), "Mühlenstraße 12");
   EXPECT_EQ(site.text(30), "Zufahrt über Hof, \"Baustelle\" beachten");
 
-  const auto folder = writeSiteFile(site, scratch.path(), "B 1", false);
-  ASSERT_EQ(folder.error, "");
-  EXPECT_EQ(folder.exposureFolder, scratch.path() / "B_1");
-  EXPECT_EQ(folder.safeExposureName, "B_1");
-  ASSERT_EQ(writeExposureFile(exposure, scratch.path(), "B 1"), "");
-  ASSERT_EQ(writeSecurityFile(security, scratch.path(), "B 1"), "");
+  const auto written = writeSiteFile(site, scratch.path(), "B 1", false);
+  ASSERT_TRUE(written.ok()) << written.message();
+  EXPECT_TRUE(fs::is_directory(scratch.path() / "B_1"));
+  ASSERT_TRUE(writeExposureFile(exposure, scratch.path(), "B 1").ok());
+  ASSERT_TRUE(writeSecurityFile(security, scratch.path(), "B 1").ok());
   for (const char* extension : {".bst", ".auf", ".abs"}) {
     EXPECT_EQ(fileBytes(scratch.path() / "B_1" / (std::string("B_1") + extension)),
               fileBytes(fixtureExposureFile(extension)))
@@ -102,8 +111,8 @@ TEST(SingleRecordRoundTripTest, ProbingFile) {
   ProbingSheet sheet;
   sheet.rows.resize(11);  // a grid shorter than the file grows to hold it
   const auto read = readProbingFile(sheet, fixtureProject(), "B_1", {});
-  ASSERT_EQ(read.error, "");
-  EXPECT_TRUE(read.headerTaken);
+  ASSERT_TRUE(read.ok()) << read.message();
+  EXPECT_TRUE(read->headerTaken);
   EXPECT_EQ(sheet.tipArea, "10");
   EXPECT_EQ(sheet.dropHeight, "50 ");
   EXPECT_EQ(sheet.freeText, "DPH, Gestänge Ø 22 mm");
@@ -113,7 +122,7 @@ TEST(SingleRecordRoundTripTest, ProbingFile) {
 
   ScratchFolder scratch;
   fs::create_directory(scratch.path() / "B_1");
-  ASSERT_EQ(writeProbingFile(sheet, scratch.path(), "B_1"), "");
+  ASSERT_TRUE(writeProbingFile(sheet, scratch.path(), "B_1").ok());
   EXPECT_EQ(fileBytes(scratch.path() / "B_1" / "B_1.rso"), fileBytes(fixtureExposureFile(".rso")));
 }
 
@@ -124,10 +133,10 @@ TEST(SingleRecordRoundTripTest, ReadingKeepsTheHeaderRow) {
     page->setText(0, "Auswahl");
   }
   SiteDerivedValues derived;
-  ASSERT_EQ(readProjectFile(project, fixtureData(), "U2_Nord").error, "");
-  ASSERT_EQ(readSiteFile(site, fixtureProject(), "B_1", derived).error, "");
-  ASSERT_EQ(readExposureFile(exposure, fixtureProject(), "B_1").error, "");
-  ASSERT_EQ(readSecurityFile(security, fixtureProject(), "B_1").error, "");
+  ASSERT_TRUE(readProjectFile(project, fixtureData(), "U2_Nord").ok());
+  ASSERT_TRUE(readSiteFile(site, fixtureProject(), "B_1", derived).ok());
+  ASSERT_TRUE(readExposureFile(exposure, fixtureProject(), "B_1").ok());
+  ASSERT_TRUE(readSecurityFile(security, fixtureProject(), "B_1").ok());
   clearProjectPage(project);
   for (const auto* page : {&project, &site, &exposure, &security}) {
     EXPECT_EQ(page->code(0), "Code");
@@ -142,18 +151,18 @@ TEST(SingleRecordLineCountTest, EveryFileHasItsFixedNumberOfLinesWhateverThePage
   PageGrid project(kProjectRows);
   project.setCode(2, "P");
   project.setText(2, "P");
-  ASSERT_EQ(writeProjectFile(project, scratch.path(), "P").error, "");
+  ASSERT_TRUE(writeProjectFile(project, scratch.path(), "P").ok());
   const auto projectFolder = scratch.path() / "P";
   PageGrid site(kSiteRows + 1);  // batch mode's extra row is not written
   site.setCode(31, "geprüft");
   PageGrid exposure(5);          // a short grid still gives 120 lines
   PageGrid security(kSecurityRows);
-  ASSERT_EQ(writeSiteFile(site, projectFolder, "E", false).error, "");
-  ASSERT_EQ(writeExposureFile(exposure, projectFolder, "E"), "");
-  ASSERT_EQ(writeSecurityFile(security, projectFolder, "E"), "");
+  ASSERT_TRUE(writeSiteFile(site, projectFolder, "E", false).ok());
+  ASSERT_TRUE(writeExposureFile(exposure, projectFolder, "E").ok());
+  ASSERT_TRUE(writeSecurityFile(security, projectFolder, "E").ok());
   ProbingSheet sheet;
   sheet.rows.resize(501);
-  ASSERT_EQ(writeProbingFile(sheet, projectFolder, "E"), "");
+  ASSERT_TRUE(writeProbingFile(sheet, projectFolder, "E").ok());
 
   struct Expect {
     fs::path file;
@@ -176,16 +185,15 @@ TEST(SingleRecordLineCountTest, EmptyProjectNameWritesNothing) {
   ScratchFolder scratch;
   PageGrid project(kProjectRows);
   const auto result = writeProjectFile(project, scratch.path(), "");
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(result.error, "");
+  EXPECT_TRUE(result.ok()) << result.message();
   EXPECT_TRUE(fs::is_empty(scratch.path()));
 }
 
 TEST(SingleRecordLineCountTest, EmptyExposureNameIsRefusedInsteadOfWritingIntoTheProjectFolder) {
   ScratchFolder scratch;
   PageGrid site(kSiteRows);
-  EXPECT_NE(writeSiteFile(site, scratch.path(), "", false).error, "");
-  EXPECT_NE(writeExposureFile(site, scratch.path(), ""), "");
+  EXPECT_FALSE(writeSiteFile(site, scratch.path(), "", false).ok());
+  EXPECT_FALSE(writeExposureFile(site, scratch.path(), "").ok());
   EXPECT_TRUE(fs::is_empty(scratch.path()));
 }
 
@@ -193,8 +201,7 @@ TEST(SingleRecordLineCountTest, BatchModeMakesTheFolderButWritesNoSiteFile) {
   ScratchFolder scratch;
   PageGrid site(kSiteRows + 1);
   const auto result = writeSiteFile(site, scratch.path(), "B 7", true);
-  EXPECT_EQ(result.error, "");
-  EXPECT_FALSE(result.written);
+  EXPECT_TRUE(result.ok()) << result.message();
   EXPECT_TRUE(fs::is_directory(scratch.path() / "B_7"));
   EXPECT_FALSE(fs::exists(scratch.path() / "B_7" / "B_7.bst"));
 }
@@ -204,14 +211,14 @@ TEST(SingleRecordLineCountTest, BatchModeMakesTheFolderButWritesNoSiteFile) {
 TEST(SiteDerivedValuesTest, GroundLevelEndDepthsAndEdvNumber) {
   PageGrid site(kSiteRows);
   SiteDerivedValues derived;
-  ASSERT_EQ(readSiteFile(site, singleFixtures() / "edv" / "P", "E", derived).error, "");
+  ASSERT_TRUE(readSiteFile(site, singleFixtures() / "edv" / "P", "E", derived).ok());
   EXPECT_DOUBLE_EQ(derived.groundLevel, 255.62);
   EXPECT_DOUBLE_EQ(derived.exposureEndDepth, 12.40);
   EXPECT_DOUBLE_EQ(derived.layerEndDepth, 12.40);
   EXPECT_EQ(derived.edvNumber, "4711-22");
 
   // A 30-line site file afterwards has no EDV number.
-  ASSERT_EQ(readSiteFile(site, fixtureProject(), "B_1", derived).error, "");
+  ASSERT_TRUE(readSiteFile(site, fixtureProject(), "B_1", derived).ok());
   EXPECT_EQ(derived.edvNumber, "");
 }
 
@@ -225,7 +232,7 @@ TEST(SiteDerivedValuesTest, EmptyLinesLeaveTheValuesUnchanged) {
   putFile(scratch.path() / "E" / "E.bst", bytes);
   SiteDerivedValues derived{7.5, 3.0, 2.0, "alt"};
   PageGrid site(kSiteRows);
-  ASSERT_EQ(readSiteFile(site, scratch.path(), "E", derived).error, "");
+  ASSERT_TRUE(readSiteFile(site, scratch.path(), "E", derived).ok());
   EXPECT_DOUBLE_EQ(derived.groundLevel, 7.5);
   EXPECT_DOUBLE_EQ(derived.exposureEndDepth, 0.0);  // not a number: 0
   EXPECT_EQ(site.code(24), "abc");
@@ -239,9 +246,8 @@ TEST(SiteDerivedValuesTest, MissingSiteFileGivesAnEmptyPage) {
   site.setCode(4, "alt");
   SiteDerivedValues derived{1, 2, 3, "9"};
   const auto result = readSiteFile(site, scratch.path(), "Neu 1", derived);
-  EXPECT_FALSE(result.found);
-  EXPECT_EQ(result.error, "");
-  EXPECT_EQ(result.exposureFolder, scratch.path() / "Neu_1");
+  ASSERT_TRUE(result.ok()) << result.message();
+  EXPECT_FALSE(result->found);
   EXPECT_EQ(site.code(4), "");
   EXPECT_EQ(derived.edvNumber, "");
   EXPECT_DOUBLE_EQ(derived.groundLevel, 1);
@@ -263,8 +269,14 @@ TEST(ProjectFileTest, OpeningForcesTheShortSignToTheFolderNameAndRewrites) {
   PageGrid page(kProjectRows);
   page.setType(14, "");
   const auto read = readProjectFile(page, scratch.path(), "U5_Los1");
-  ASSERT_EQ(read.error, "");
-  EXPECT_TRUE(read.repaired);
+  ASSERT_TRUE(read.ok()) << read.message();
+  EXPECT_TRUE(read->shortSignForced);
+  // Reading alone changes nothing on disk; the repair is its own step.
+  EXPECT_EQ(fileBytes(scratch.path() / "U5_Los1" / "U5_Los1.prj"),
+            fileBytes(fixtureData() / "U5_Los1" / "U5_Los1.prj"));
+  const auto repair = repairProjectFile(page, scratch.path(), *read);
+  ASSERT_TRUE(repair.ok()) << repair.message();
+  EXPECT_EQ(*repair, ProjectRepair::Rewritten);
   for (int row : {1, 2}) {
     EXPECT_EQ(page.code(row), "U5_Los1");
     EXPECT_EQ(page.text(row), "U5_Los1");
@@ -287,12 +299,13 @@ TEST(ProjectFileTest, ANameFromOutsideCannotLeaveTheDataFolder) {
   putFile(scratch.path() / "geheim" / "geheim.prj", crlfLines({"geheim\xA7geheim"}));
   PageGrid page(kProjectRows);
   const auto read = readProjectFile(page, data, "../geheim");
-  EXPECT_EQ(read.projectFolder, data / "___geheim");
-  EXPECT_NE(read.error.find("fehlt"), std::string::npos) << read.error;
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.message().find("fehlt"), std::string::npos) << read.message();
+  EXPECT_NE(read.message().find("___geheim"), std::string::npos) << read.message();
   EXPECT_EQ(page.code(2), "");
 
-  const auto written = writeProjectFile(page, data, "../geheim");
-  EXPECT_EQ(written.projectFolder, data / "___geheim");
+  ASSERT_TRUE(writeProjectFile(page, data, "../geheim").ok());
+  EXPECT_TRUE(fs::exists(data / "___geheim" / "___geheim.prj"));
   EXPECT_EQ(fileBytes(scratch.path() / "geheim" / "geheim.prj"), "geheim\xA7geheim\r\n");
 }
 
@@ -317,23 +330,27 @@ TEST(ExposureFileTest, AProbingTypeInAnExposureTypeRowSwitchesTheMarkerOn) {
                      "55\xA7" "DPM"}));
   PageGrid page(kExposureRows);
   const auto probing = readExposureFile(page, scratch.path(), "RS");
-  ASSERT_TRUE(probing.dynamicProbing.has_value());
-  EXPECT_TRUE(*probing.dynamicProbing);
+  ASSERT_TRUE(probing.ok()) << probing.message();
+  ASSERT_TRUE(probing->dynamicProbing.has_value());
+  EXPECT_TRUE(*probing->dynamicProbing);
   const auto drilling = readExposureFile(page, scratch.path(), "B");
-  ASSERT_TRUE(drilling.dynamicProbing.has_value());
-  EXPECT_FALSE(*drilling.dynamicProbing);  // "51" without "§" is text, not a code
+  ASSERT_TRUE(drilling.ok()) << drilling.message();
+  ASSERT_TRUE(drilling->dynamicProbing.has_value());
+  EXPECT_FALSE(*drilling->dynamicProbing);  // "51" without "§" is text, not a code
   EXPECT_EQ(page.text(4), "51");
   // A 51 mm hole diameter is no exposure type: the drilling stays a drilling.
   putFile(scratch.path() / "D" / "D.auf",
           crlfLines({"0.00\xA7", "3.00\xA7", "2\xA7Kernbohrung", "\xA7", "51\xA7", "\xA7",
                      "3.00\xA7", "6.00\xA7", "2\xA7Kernbohrung", "\xA7", "56\xA7"}));
   const auto diameter = readExposureFile(page, scratch.path(), "D");
-  ASSERT_TRUE(diameter.dynamicProbing.has_value());
-  EXPECT_FALSE(*diameter.dynamicProbing);
+  ASSERT_TRUE(diameter.ok()) << diameter.message();
+  ASSERT_TRUE(diameter->dynamicProbing.has_value());
+  EXPECT_FALSE(*diameter->dynamicProbing);
   EXPECT_EQ(page.code(5), "51");
   const auto missing = readExposureFile(page, scratch.path(), "fehlt");
-  EXPECT_FALSE(missing.found);
-  EXPECT_FALSE(missing.dynamicProbing.has_value());
+  ASSERT_TRUE(missing.ok()) << missing.message();
+  EXPECT_FALSE(missing->found);
+  EXPECT_FALSE(missing->dynamicProbing.has_value());
   EXPECT_EQ(page.code(1), "");
 }
 
@@ -357,8 +374,9 @@ TEST(ProbingFileTest, HeaderWithEmptyTipAreaLeavesTheHeaderFields) {
   sheet.rows.resize(3);
   sheet.rows[2].blows = "9";
   const auto read = readProbingFile(sheet, scratch.path(), "RS", {});
-  EXPECT_TRUE(read.found);
-  EXPECT_FALSE(read.headerTaken);
+  ASSERT_TRUE(read.ok()) << read.message();
+  EXPECT_TRUE(read->found);
+  EXPECT_FALSE(read->headerTaken);
   EXPECT_EQ(sheet.tipArea, "5 ");
   EXPECT_EQ(sheet.freeText, "alt");
   EXPECT_EQ(sheet.rows[1].blows, "4");
@@ -369,7 +387,7 @@ TEST(ProbingFileTest, MaskedFieldsKeepOnlyTheirPositions) {
   ScratchFolder scratch;
   putFile(scratch.path() / "RS" / "RS.rso", "1234\xA7" "5\xA7\xA7" "a\xA7" "b\r\n");
   ProbingSheet sheet;
-  ASSERT_EQ(readProbingFile(sheet, scratch.path(), "RS", {}).error, "");
+  ASSERT_TRUE(readProbingFile(sheet, scratch.path(), "RS", {}).ok());
   EXPECT_EQ(sheet.tipArea, "12");
   EXPECT_EQ(sheet.dropHeight, "5  ");
   EXPECT_EQ(sheet.hammerMass, "   ");
@@ -383,7 +401,8 @@ TEST(ProbingFileTest, MissingFileGivesTheDefaultsOfTheExposureType) {
   const auto defaults = probingDefaultsFor("56");
   ASSERT_TRUE(defaults.has_value());
   const auto read = readProbingFile(sheet, scratch.path(), "RS", *defaults);
-  EXPECT_FALSE(read.found);
+  ASSERT_TRUE(read.ok()) << read.message();
+  EXPECT_FALSE(read->found);
   EXPECT_EQ(sheet.tipArea, "15");
   EXPECT_EQ(sheet.dropHeight, "50 ");
   EXPECT_EQ(sheet.hammerMass, "200");
@@ -400,13 +419,14 @@ TEST(SingleRecordBadInputTest, TruncatedEmptyAndNonTextFilesAreReadWithoutLoss) 
   PageGrid page(kSecurityRows);
 
   putFile(folder / "E.abs", "1.00\xA7" "1.00\r\n-0.1");  // cut off in line 2
-  ASSERT_EQ(readSecurityFile(page, scratch.path(), "E").error, "");
+  ASSERT_TRUE(readSecurityFile(page, scratch.path(), "E").ok());
   EXPECT_EQ(page.code(1), "1.00");
   EXPECT_EQ(page.text(2), "-0.1");
 
   putFile(folder / "E.abs", "");
   const auto empty = readSecurityFile(page, scratch.path(), "E");
-  EXPECT_TRUE(empty.found);
+  ASSERT_TRUE(empty.ok()) << empty.message();
+  EXPECT_TRUE(empty->found);
   EXPECT_EQ(page.code(1), "");
 
   // Bytes that are no text still come back unchanged.
@@ -414,8 +434,8 @@ TEST(SingleRecordBadInputTest, TruncatedEmptyAndNonTextFilesAreReadWithoutLoss) 
   std::string full = odd;
   for (int k = 3; k <= 11; ++k) full += "\xA7\r\n";
   putFile(folder / "E.abs", full);
-  ASSERT_EQ(readSecurityFile(page, scratch.path(), "E").error, "");
-  ASSERT_EQ(writeSecurityFile(page, scratch.path(), "E"), "");
+  ASSERT_TRUE(readSecurityFile(page, scratch.path(), "E").ok());
+  ASSERT_TRUE(writeSecurityFile(page, scratch.path(), "E").ok());
   EXPECT_EQ(fileBytes(folder / "E.abs"), full);
 }
 
@@ -426,8 +446,8 @@ TEST(SingleRecordBadInputTest, LinesBeyondThePageAreCountedNotFatal) {
   putFile(scratch.path() / "E" / "E.auf", bytes);
   PageGrid page(kExposureRows);
   const auto read = readExposureFile(page, scratch.path(), "E");
-  EXPECT_EQ(read.error, "");
-  EXPECT_EQ(read.linesBeyondPage, 5);
+  ASSERT_TRUE(read.ok()) << read.message();
+  EXPECT_EQ(read->linesBeyondPage, 5);
   EXPECT_EQ(page.code(120), "120");
 }
 
@@ -437,8 +457,8 @@ TEST(SingleRecordBadInputTest, AFileThatCannotBeReadGivesAMessage) {
   PageGrid page(kSiteRows);
   SiteDerivedValues derived;
   const auto read = readSiteFile(page, scratch.path(), "E", derived);
-  EXPECT_TRUE(read.found);
-  EXPECT_NE(read.error.find("kann nicht gelesen werden"), std::string::npos) << read.error;
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.message().find("kann nicht gelesen werden"), std::string::npos) << read.message();
 }
 
 // ---- failing writes ------------------------------------------------------------
@@ -448,17 +468,20 @@ TEST(SingleRecordFailedWriteTest, ACharacterOutsideTheCodePageIsRefusedAndNothin
   PageGrid page(kSecurityRows);
   page.setCode(2, "1.00");
   fs::create_directory(scratch.path() / "E");
-  ASSERT_EQ(writeSecurityFile(page, scratch.path(), "E"), "");
+  ASSERT_TRUE(writeSecurityFile(page, scratch.path(), "E").ok());
   const auto before = fileBytes(scratch.path() / "E" / "E.abs");
 
   page.setText(11, "Ω-Deckel");
-  const auto message = writeSecurityFile(page, scratch.path(), "E");
+  const auto written = writeSecurityFile(page, scratch.path(), "E");
+  ASSERT_FALSE(written.ok());
+  const auto& message = written.message();
   EXPECT_NE(message.find("\"Ω\""), std::string::npos) << message;
   EXPECT_NE(message.find("nicht geschrieben"), std::string::npos) << message;
   EXPECT_EQ(fileBytes(scratch.path() / "E" / "E.abs"), before);
 
   page.setText(11, "zwei\r\nZeilen");
-  EXPECT_NE(writeSecurityFile(page, scratch.path(), "E").find("Zeilenumbruch"), std::string::npos);
+  EXPECT_NE(writeSecurityFile(page, scratch.path(), "E").message().find("Zeilenumbruch"),
+            std::string::npos);
   EXPECT_EQ(fileBytes(scratch.path() / "E" / "E.abs"), before);
 }
 
@@ -467,8 +490,9 @@ TEST(SingleRecordFailedWriteTest, AFolderInTheWayIsReportedWithThePlatformsReaso
   fs::create_directories(scratch.path() / "P" / "P.prj" / "inhalt");
   PageGrid page(kProjectRows);
   const auto result = writeProjectFile(page, scratch.path(), "P");
-  EXPECT_FALSE(result.written);
-  EXPECT_NE(result.error.find("kann nicht geschrieben werden: "), std::string::npos) << result.error;
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(result.message().find("kann nicht geschrieben werden: "), std::string::npos)
+      << result.message();
   EXPECT_TRUE(fs::is_directory(scratch.path() / "P" / "P.prj" / "inhalt"));
 }
 
@@ -478,7 +502,7 @@ TEST(SingleRecordFailedWriteTest, AWriteCutOffInTheMiddleKeepsTheOldFile) {
   ScratchFolder scratch;
   PageGrid page(kSiteRows);
   page.setCode(2, "B 1");
-  ASSERT_EQ(writeSiteFile(page, scratch.path(), "B 1", false).error, "");
+  ASSERT_TRUE(writeSiteFile(page, scratch.path(), "B 1", false).ok());
   const auto file = scratch.path() / "B_1" / "B_1.bst";
   const auto before = fileBytes(file);
   page.setText(30, std::string(4000, 'x'));
@@ -493,8 +517,9 @@ TEST(SingleRecordFailedWriteTest, AWriteCutOffInTheMiddleKeepsTheOldFile) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
 
-  EXPECT_FALSE(result.written);
-  EXPECT_NE(result.error.find("kann nicht geschrieben werden: "), std::string::npos) << result.error;
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(result.message().find("kann nicht geschrieben werden: "), std::string::npos)
+      << result.message();
   EXPECT_EQ(fileBytes(file), before);
   int files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch.path() / "B_1")) ++files;
@@ -506,18 +531,18 @@ TEST(SingleRecordFailedWriteTest, AReadOnlyFolderKeepsTheOldFile) {
   PageGrid page(kExposureRows);
   page.setCode(1, "0.00");
   fs::create_directory(scratch.path() / "E");
-  ASSERT_EQ(writeExposureFile(page, scratch.path(), "E"), "");
+  ASSERT_TRUE(writeExposureFile(page, scratch.path(), "E").ok());
   const auto before = fileBytes(scratch.path() / "E" / "E.auf");
   page.setCode(1, "1.00");
   // Where permissions hold, a folder without write access refuses the new
   // file; for root, which they do not stop, the file system refuses instead.
   if (testing::permissionsAreEnforced(scratch.path())) {
     fs::permissions(scratch.path() / "E", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_NE(writeExposureFile(page, scratch.path(), "E"), "");
+    EXPECT_FALSE(writeExposureFile(page, scratch.path(), "E").ok());
     fs::permissions(scratch.path() / "E", fs::perms::owner_all);
   } else {
     const InjectedFileFault readOnly(FileStep::Rename, EROFS);
-    EXPECT_NE(writeExposureFile(page, scratch.path(), "E"), "");
+    EXPECT_FALSE(writeExposureFile(page, scratch.path(), "E").ok());
   }
   EXPECT_EQ(fileBytes(scratch.path() / "E" / "E.auf"), before);
 }

@@ -6,8 +6,11 @@
 
 #include "store/record_store_open.h"
 #include "store/record_store_transfer.h"
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "store_file_test_support.h"
-#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace velda {
@@ -23,14 +26,24 @@ class StoreFile : public ::testing::Test {
  protected:
   Pages pages = testing::storeTestPages();
   RecordStores stores;
-  testing::ScriptedDialogs dialogs;
   testing::TempFolder folder;
+  // What the reads and writes returned for the user, in their order.
+  std::vector<std::string> messages;
 
+  // True when everything was read.
   bool read(StoreKind kind, const std::filesystem::path& file) {
-    return readStoreFile(kind, stores, pages, file, dialogs);
+    const auto unread = readStoreFile(kind, stores, pages, file);
+    messages.insert(messages.end(), unread.messages.begin(), unread.messages.end());
+    return unread.empty();
   }
-  StoreWriteOutcome write(StoreKind kind, const std::filesystem::path& file) {
-    return writeStoreFile(kind, stores, pages, file, dialogs);
+  // Nothing when the write failed.
+  std::optional<StoreWriteOutcome> write(StoreKind kind, const std::filesystem::path& file) {
+    const auto written = writeStoreFile(kind, stores, pages, file);
+    if (!written) {
+      messages.push_back(written.message());
+      return std::nullopt;
+    }
+    return *written;
   }
 };
 
@@ -63,7 +76,7 @@ TEST_F(StoreFile, EveryFormatIsWrittenBackByteForByte) {
     EXPECT_EQ(write(c.kind, copy), StoreWriteOutcome::Written) << c.file;
     EXPECT_EQ(bytesOf(copy), bytesOf(storeFixture(c.file))) << c.file;
   }
-  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(StoreFile, ReadsCellsInTheirRowsWithUmlautsAndSeparatorOnlyLines) {
@@ -164,7 +177,7 @@ TEST_F(StoreFile, AMissingFileLeavesAnEmptyStoreAfterAFullerExposure) {
   ASSERT_TRUE(read(StoreKind::Sample, folder / "B2.paf"));
   EXPECT_EQ(stores.samples.recordCount(), 0);
   EXPECT_EQ(stores.samples.cell(2, 1), "");
-  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(StoreFile, ToleratesDamagedFilesAndKeepsWhatWasRead) {
@@ -187,12 +200,12 @@ TEST_F(StoreFile, ToleratesDamagedFilesAndKeepsWhatWasRead) {
       {"bare marker", "VERFUELLUNG_\r\n", 0, true},
   };
   for (const auto& c : cases) {
-    dialogs.messages.clear();
+    messages.clear();
     const auto file = folder / "B1.vef";
     writeBytes(file, c.bytes);
     EXPECT_EQ(read(StoreKind::Backfill, file), !c.message) << c.name;
     EXPECT_EQ(stores.backfill.recordCount(), c.records) << c.name;
-    EXPECT_EQ(dialogs.messages.size(), c.message ? 1u : 0u) << c.name;
+    EXPECT_EQ(messages.size(), c.message ? 1u : 0u) << c.name;
   }
   // The truncated record keeps its first lines; "1.0" is the partial last line.
   writeBytes(folder / "B1.vef", cases[1].bytes);
@@ -207,7 +220,7 @@ TEST_F(StoreFile, ACellBeginningWithTheMarkerWordStaysData) {
                       "VERFUELLUNG_1 wie oben\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\n";
   writeBytes(file, bytes);
   ASSERT_TRUE(read(StoreKind::Backfill, file));
-  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(messages.empty());
   EXPECT_EQ(stores.backfill.recordCount(), 1);
   EXPECT_EQ(stores.backfill.cell(0, 4), cell("VERFUELLUNG_1 wie oben"));
   ASSERT_EQ(write(StoreKind::Backfill, file), StoreWriteOutcome::Written);
@@ -218,9 +231,8 @@ TEST_F(StoreFile, ABadMarkerIsNamedInTheMessage) {
   const auto file = folder / "B1.gwf";
   writeBytes(file, "GW_AUF0\r\n1.00\xA7\r\nGW_AUFeins\r\n");
   EXPECT_FALSE(read(StoreKind::Groundwater, file));
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-  EXPECT_EQ(dialogs.messages[0].text,
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
             "'eins' ist keine gültige Satznummer (Datei B1.gwf, Zeile 3). "
             "Die Datei wurde nur bis dorthin gelesen.");
 }
@@ -239,9 +251,9 @@ TEST_F(StoreFile, AFileThatCannotBeReadIsReported) {
   const auto file = folder / "B1.abd";
   std::filesystem::create_directory(file);  // a folder where the file should be
   EXPECT_FALSE(read(StoreKind::Installation, file));
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text.rfind("Die Datei B1.abd konnte nicht gelesen werden: ", 0), 0u)
-      << dialogs.messages[0].text;
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Die Datei B1.abd konnte nicht gelesen werden: ", 0), 0u)
+      << messages[0];
 }
 
 TEST_F(StoreFile, ACharacterOutsideTheCodePageIsRefusedAndTheOldFileKept) {
@@ -249,10 +261,10 @@ TEST_F(StoreFile, ACharacterOutsideTheCodePageIsRefusedAndTheOldFileKept) {
   std::filesystem::copy_file(storeFixture("B1.vef"), file);
   ASSERT_TRUE(read(StoreKind::Backfill, file));
   stores.backfill.setCell(1, 4, cell("Ton Ω-förmig"));
-  EXPECT_EQ(write(StoreKind::Backfill, file), StoreWriteOutcome::Failed);
+  EXPECT_EQ(write(StoreKind::Backfill, file), std::nullopt);
   EXPECT_EQ(bytesOf(file), bytesOf(storeFixture("B1.vef")));
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text,
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
             "Das Zeichen \"Ω\" kann nicht gespeichert werden, weil der Windows-Zeichensatz es "
             "nicht enthält. Die Datei B1.vef bleibt unverändert.");
 }
@@ -277,10 +289,10 @@ TEST_F(StoreFile, AWriteInterruptedInTheMiddleLeavesTheOldFileUnchanged) {
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, oldHandler);
 
-  EXPECT_EQ(outcome, StoreWriteOutcome::Failed);
+  EXPECT_EQ(outcome, std::nullopt);
   EXPECT_EQ(bytesOf(file), bytesOf(storeFixture("B1.sht")));
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text.rfind("Die Datei B1.sht konnte nicht geschrieben werden: ", 0),
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Die Datei B1.sht konnte nicht geschrieben werden: ", 0),
             0u);
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
@@ -306,8 +318,9 @@ TEST_F(StoreFile, OpeningAnExposureReadsEveryFileAndShowsRecord1) {
   for (const char* name : {"B1.sht", "B1.gwf", "B1.paf", "B1.abd", "B1.peg", "B1.vef", "B1.pab"})
     std::filesystem::copy_file(storeFixture(name), folder / name);
   stores.current = {3, 3, 3, 3, 3, 3, 3};
-  const auto opened = openExposureRecords(folder.path(), "B1", stores, pages, dialogs);
-  EXPECT_TRUE(opened.allRead);
+  const auto opened = openExposureRecords(folder.path(), "B1", stores, pages);
+  EXPECT_TRUE(opened.allRead());
+  EXPECT_TRUE(opened.unread.empty());
   EXPECT_EQ(opened.layerCheck.statusLine, "");
   EXPECT_EQ(pages[2].code(25), "2.50");
   EXPECT_EQ(pages[4].text(4), "Mutterboden");
@@ -323,7 +336,6 @@ TEST_F(StoreFile, OpeningAnExposureReadsEveryFileAndShowsRecord1) {
   EXPECT_EQ(stores.current.layer, first.layer);
   EXPECT_EQ(stores.current.pipe, 1);
   EXPECT_EQ(stores.current.waterSample, 1);
-  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST(StoreFilePath, JoinsFolderBaseNameAndEnding) {

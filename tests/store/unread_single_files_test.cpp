@@ -14,11 +14,11 @@
 #include "store/probing_file.h"
 #include "store/project_file.h"
 #include "store/record_store_open.h"
-#include "store/security_file.h"
+#include "store/single_record_file.h"
 #include "store/site_file.h"
 #include "single_record_test_support.h"
 #include "store_file_test_support.h"
-#include "unread_report_dialogs.h"
+#include "unread_report_parts.h"
 
 namespace velda {
 namespace {
@@ -79,16 +79,20 @@ TEST(ProjectFileRepairTest, ADamagedFileIsReportedAndLeftExactlyAsItIs) {
     PageGrid page(kProjectRows);
 
     const auto read = readProjectFile(page, scratch.path(), "U5_Los1");
+    ASSERT_TRUE(read.ok()) << read.message();
+    const auto repair = repairProjectFile(page, scratch.path(), *read);
 
-    EXPECT_EQ(read.error, "");
-    EXPECT_FALSE(read.repaired);
-    ASSERT_EQ(read.unread.size(), 1u);
-    EXPECT_NE(read.unread[0].find("U5_Los1.prj"), std::string::npos) << read.unread[0];
-    EXPECT_NE(read.unread[0].find(c.reason), std::string::npos) << read.unread[0];
-    EXPECT_NE(read.unread[0].find("bleibt unverändert"), std::string::npos) << read.unread[0];
+    ASSERT_TRUE(repair.ok()) << repair.message();
+    EXPECT_EQ(*repair, ProjectRepair::NotNeeded);
+    EXPECT_TRUE(read->damaged);
+    const auto& unread = read->unread.messages;
+    ASSERT_EQ(unread.size(), 1u);
+    EXPECT_NE(unread[0].find("U5_Los1.prj"), std::string::npos) << unread[0];
+    EXPECT_NE(unread[0].find(c.reason), std::string::npos) << unread[0];
+    EXPECT_NE(unread[0].find("bleibt unverändert"), std::string::npos) << unread[0];
     EXPECT_EQ(fileBytes(file), c.bytes);
     // The project is opened under its folder's name all the same.
-    EXPECT_EQ(read.folderName, "U5_Los1");
+    EXPECT_EQ(read->folderName, "U5_Los1");
     EXPECT_EQ(page.code(2), "U5_Los1");
   }
 }
@@ -102,9 +106,12 @@ TEST(ProjectFileRepairTest, AnIntactFileIsStillRepaired) {
     PageGrid page(kProjectRows);
 
     const auto read = readProjectFile(page, scratch.path(), "U5_Los1");
+    ASSERT_TRUE(read.ok()) << read.message();
+    EXPECT_TRUE(read->unread.empty()) << read->unread.messages.front();
+    const auto repair = repairProjectFile(page, scratch.path(), *read);
 
-    EXPECT_TRUE(read.unread.empty()) << read.unread.front();
-    EXPECT_TRUE(read.repaired);
+    ASSERT_TRUE(repair.ok()) << repair.message();
+    EXPECT_EQ(*repair, ProjectRepair::Rewritten);
     EXPECT_EQ(fileBytes(file).substr(0, 34), "U5_Los1\xA7U5_Los1\r\nU5_Los1\xA7U5_Los1\r\n");
     EXPECT_EQ(page.code(3), title);
   }
@@ -138,19 +145,18 @@ TEST(ProbingGridTest, TakesAtMostItsRowsAndReportsTheRest) {
     const std::string bytes = probingFile(c.dataRows);
     putFile(file, bytes);
     ProbingSheet sheet;
-    testing::UnreadReportDialogs dialogs;
 
-    const auto read = readProbingFile(sheet, scratch.path(), "E", {}, dialogs);
+    const auto read = readProbingFile(sheet, scratch.path(), "E", {});
 
-    EXPECT_EQ(read.error, "");
+    ASSERT_TRUE(read.ok()) << read.message();
     EXPECT_EQ(sheet.rows.size(), std::min<std::size_t>(c.dataRows + 1, kProbingGridRows));
     EXPECT_EQ(sheet.rows.back().blows, "7");
     if (c.notRead == 0) {
-      EXPECT_TRUE(dialogs.unread.empty()) << dialogs.unread.front();
+      EXPECT_TRUE(read->unread.empty()) << read->unread.messages.front();
     } else {
-      EXPECT_TRUE(dialogs.reported({"E.rso", std::to_string(c.notRead) + " Zeile", "500 Zeilen"}));
+      EXPECT_TRUE(testing::reportHolds(
+          read->unread, {"E.rso", std::to_string(c.notRead) + " Zeile", "500 Zeilen"}));
     }
-    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(fileBytes(file), bytes);
   }
 }
@@ -161,11 +167,12 @@ TEST(ProbingGridTest, AnInsaneDepthOrBlowCountIsLeftEmpty) {
                             "0.30\xA7" "99999999999999999999\r\n0.40\xA7" "6\r\n";
   putFile(scratch.path() / "E" / "E.rso", bytes);
   ProbingSheet sheet;
-  testing::UnreadReportDialogs dialogs;
 
-  readProbingFile(sheet, scratch.path(), "E", {}, dialogs);
+  const auto read = readProbingFile(sheet, scratch.path(), "E", {});
 
-  EXPECT_TRUE(dialogs.reported({"E.rso", "\"1e308\"", "\"bis Tiefe [m]\"", "1 weiterer"}));
+  ASSERT_TRUE(read.ok()) << read.message();
+  EXPECT_TRUE(
+      testing::reportHolds(read->unread, {"E.rso", "\"1e308\"", "\"bis Tiefe [m]\"", "1 weiterer"}));
   EXPECT_EQ(sheet.rows[2].depth, "");
   EXPECT_EQ(sheet.rows[2].blows, "4");
   EXPECT_EQ(sheet.rows[3].depth, "0.30");
@@ -221,8 +228,8 @@ TEST(ShippedDataTest, EveryExampleAndFixtureFileLoadsWithoutAReport) {
       SCOPED_TRACE(folder / name);
       PageGrid page(kProjectRows);
       const auto read = readProjectFile(page, scratch.path(), name);
-      EXPECT_EQ(read.error, "");
-      EXPECT_TRUE(read.unread.empty()) << read.unread.front();
+      ASSERT_TRUE(read.ok()) << read.message();
+      EXPECT_TRUE(read->unread.empty()) << read->unread.messages.front();
     }
     for (const auto& name : found.exposures) {
       SCOPED_TRACE(folder / name);
@@ -230,18 +237,17 @@ TEST(ShippedDataTest, EveryExampleAndFixtureFileLoadsWithoutAReport) {
       SiteDerivedValues derived;
       const auto site = readSiteFile(pages[2], project, name, derived);
       const auto exposure = readExposureFile(pages[3], project, name);
-      const auto security = readSecurityFile(pages[10], project, name);
+      const auto security = readSingleRecordFile(FileKind::Security, pages[10], project, name);
       ProbingSheet sheet;
       const auto probing = readProbingFile(sheet, project, name, {});
-      for (const auto* unread : {&site.unread, &exposure.unread, &security.unread, &probing.unread})
-        EXPECT_TRUE(unread->empty()) << unread->front();
-      for (const auto* error : {&site.error, &exposure.error, &security.error, &probing.error})
-        EXPECT_EQ(*error, "");
+      UnreadReport unread;
+      unread.addRead(site);
+      unread.addRead(exposure);
+      unread.addRead(security);
+      unread.addRead(probing);
       RecordStores stores;
-      testing::UnreadReportDialogs dialogs;
-      EXPECT_TRUE(openExposureRecords(project / name, name, stores, pages, dialogs).allRead);
-      EXPECT_TRUE(dialogs.unread.empty()) << dialogs.unread.front();
-      EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
+      unread.add(openExposureRecords(project / name, name, stores, pages).unread);
+      EXPECT_TRUE(unread.empty()) << unread.messages.front();
       ++exposuresRead;
     }
   }

@@ -1,5 +1,5 @@
-// A multi-record file that cannot be read completely is reported as unread
-// data, never as a plain message and never silently: a folder in its place,
+// A multi-record file that cannot be read completely goes into the report of
+// unread data, never silently: a folder in its place,
 // a bad marker, an installation number outside 1 to 5, lines that no field
 // takes, an insane number ("1e308", "inf"). The store keeps the sane part, the file on
 // disk stays byte for byte as it was.
@@ -14,7 +14,7 @@
 #include "store/record_store_open.h"
 #include "store_file_test_support.h"
 #include "support/temp_folder.h"
-#include "unread_report_dialogs.h"
+#include "unread_report_parts.h"
 
 namespace velda {
 namespace {
@@ -118,14 +118,13 @@ TEST(UnreadStoreFileTest, IsReportedAsUnreadDataAndLeftAsItWas) {
     }
     Pages pages = testing::storeTestPages();
     RecordStores stores;
-    testing::UnreadReportDialogs dialogs;
+    const auto opened = openExposureRecords(folder.path(), "B1", stores, pages);
 
-    const auto opened = openExposureRecords(folder.path(), "B1", stores, pages, dialogs);
-
-    EXPECT_FALSE(opened.allRead);
-    EXPECT_TRUE(dialogs.reported(c.reportParts));
-    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
-    if (!c.folderInPlace) EXPECT_EQ(bytesOf(file), c.bytes);
+    EXPECT_FALSE(opened.allRead());
+    EXPECT_TRUE(testing::reportHolds(opened.unread, c.reportParts));
+    if (!c.folderInPlace) {
+      EXPECT_EQ(bytesOf(file), c.bytes);
+    }
     c.sanePart(stores);
   }
 }
@@ -222,14 +221,11 @@ TEST(UnreadStoreFileTest, AnInsaneNumberIsLeftOutAndReported) {
     writeBytes(file, c.bytes);
     Pages pages = testing::storeTestPages();
     RecordStores stores;
-    testing::UnreadReportDialogs dialogs;
+    const auto opened = openExposureRecords(folder.path(), "B1", stores, pages);
 
-    const auto opened = openExposureRecords(folder.path(), "B1", stores, pages, dialogs);
-
-    EXPECT_FALSE(opened.allRead);
-    EXPECT_TRUE(dialogs.reported(c.reportParts));
-    EXPECT_EQ(dialogs.unread.size(), 1u);
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(opened.allRead());
+    EXPECT_TRUE(testing::reportHolds(opened.unread, c.reportParts));
+    EXPECT_EQ(opened.unread.messages.size(), 1u);
     EXPECT_EQ(bytesOf(file), c.bytes);
     c.sanePart(stores);
   }

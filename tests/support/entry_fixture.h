@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/text_file.h"
 #include "base/text_codec.h"
+#include "dictionary/field_rows.h"
 #include "entry/entry_engine.h"
 #include "entry/entry_session.h"
 #include "shell/application.h"
@@ -19,21 +20,25 @@
 
 namespace velda::testing {
 
+inline const std::filesystem::path kExampleDataFolder =
+    std::filesystem::path(VELDA_SOURCE_DIR) / "examples" / "daten";
+
 class EntryFixture {
  public:
-  EntryFixture() : app_(dialogs, temp_.path()) {
-    const bool started = app_.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
+  // args: the command line ("bgk" for BGK mode).
+  explicit EntryFixture(const std::vector<std::string>& args = {})
+      : app_(dialogs, temp_.path()) {
+    const bool started = app_.formCreate(args, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
     EXPECT_TRUE(started) << "the reference files next to the test program are missing";
     app_.formActivate();
-    session_.emplace(app_.state(), app_.window(), app_.pages(), app_.references(), app_.lists(),
-                     dialogs);
-    engine_.emplace(*session_);
     std::filesystem::create_directories(dataFolder());
   }
 
-  EntrySession& session() { return *session_; }
-  EntryEngine& engine() { return *engine_; }
-  PageGrid& page(int n) { return session_->pages[n]; }
+  // The application's own session and engine, as the window drives them.
+  EntrySession& session() { return app_.session(); }
+  const EntrySession& session() const { return app_.session(); }
+  EntryEngine& engine() { return app_.engine(); }
+  PageGrid& page(int n) { return session().pages[n]; }
   std::filesystem::path dataFolder() const { return temp_.path() / "daten"; }
 
   // Copies a folder (a fixture's data folder) into the data folder.
@@ -42,40 +47,49 @@ class EntryFixture {
                                                   std::filesystem::copy_options::overwrite_existing);
   }
 
+  // A copy of the example data folder taken, its project chosen and the
+  // exposure (by its folder name, "KB_3" or "DPH_3") chosen, as a user does.
+  void openExample(const std::string& exposure) {
+    copyIntoDataFolder(kExampleDataFolder);
+    ASSERT_TRUE(engine().takeDataFolder(dataFolder()).accepted);
+    ASSERT_TRUE(chooseCode(row::project::SelectProject, "OU_Wendlach"));
+    ASSERT_TRUE(chooseCode(row::project::SelectExposure, exposure));
+  }
+
   // The row must be selectable; then the edit field is opened, the text
   // typed over it and the field left.
   bool typeInto(int row, const std::string& text) {
-    engine_->selectRow(row);
-    EXPECT_EQ(session_->state.selectedRow[session_->state.activePage], row) << "row " << row;
-    engine_->mouseReleaseOnGrid();
-    EXPECT_EQ(session_->editor.open, OpenEditor::EditField) << "row " << row;
-    engine_->replaceEditText(text);
-    return engine_->leaveEditField();
+    engine().selectRow(row);
+    EXPECT_EQ(session().state.selectedRow[session().state.activePage], row) << "row " << row;
+    engine().mouseReleaseOnGrid();
+    EXPECT_EQ(session().editor.open, OpenEditor::EditField) << "row " << row;
+    engine().replaceEditText(text);
+    return engine().leaveEditField();
   }
 
   // Opens the row's list and clicks the entry with the code.
   bool chooseCode(int row, const std::string& code) {
-    engine_->selectRow(row);
-    engine_->mouseReleaseOnGrid();
+    engine().selectRow(row);
+    engine().mouseReleaseOnGrid();
     const int index = entryWithCode(code);
     EXPECT_GE(index, 0) << "no entry " << code << " in the list of row " << row;
     if (index < 0) return false;
-    return engine_->clickListEntry(index);
+    return engine().clickListEntry(index);
   }
 
   // Opens the row's list and clicks the entry with the text.
   bool chooseText(int row, const std::string& text) {
-    engine_->selectRow(row);
-    engine_->mouseReleaseOnGrid();
-    const auto& texts = session_->lists.texts;
+    engine().selectRow(row);
+    engine().mouseReleaseOnGrid();
+    const auto& texts = session().lists.texts;
     const auto found = std::find(texts.begin(), texts.end(), text);
     EXPECT_NE(found, texts.end()) << "no entry " << text << " in the list of row " << row;
     if (found == texts.end()) return false;
-    return engine_->clickListEntry(static_cast<int>(found - texts.begin()));
+    return engine().clickListEntry(static_cast<int>(found - texts.begin()));
   }
 
   int entryWithCode(const std::string& code) const {
-    const auto& codes = session_->lists.codes;
+    const auto& codes = session().lists.codes;
     for (std::size_t i = 0; i < codes.size(); ++i)
       if (codes[i] == code) return static_cast<int>(i);
     return -1;
@@ -94,8 +108,6 @@ class EntryFixture {
  private:
   TempFolder temp_;
   Application app_;
-  std::optional<EntrySession> session_;
-  std::optional<EntryEngine> engine_;
 };
 
 }  // namespace velda::testing

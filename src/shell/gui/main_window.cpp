@@ -209,10 +209,7 @@ void MainWindow::connectEvents() {
       forward([this, row](EntryEngine& e) {
         // The click leaves the open editor first (which commits); a refused
         // value keeps the user there.
-        const OpenEditor open = e.session().editor.open;
-        if (open == OpenEditor::EditField && !leaveEditFieldOnce(e)) return;
-        if (open == OpenEditor::List && !e.leaveList()) return;
-        if (open == OpenEditor::DatePicker) e.pickerLeave();
+        if (!leaveOpenEditorOnce(e)) return;
         e.selectRow(row);
       });
     };
@@ -227,9 +224,7 @@ void MainWindow::connectEvents() {
     grid.doubleClick = [startEditing] { startEditing(&EntryEngine::doubleClickGrid); };
     grid.key = [this](GridKey key) {
       forward([this, key](EntryEngine& e) {
-        const OpenEditor open = e.session().editor.open;
-        if (open == OpenEditor::EditField && !leaveEditFieldOnce(e)) return;
-        if (open == OpenEditor::List && !e.leaveList()) return;
+        if (!leaveOpenEditorOnce(e)) return;
         e.pressGridKey(key);
       });
     };
@@ -339,10 +334,7 @@ void MainWindow::connectEvents() {
     if (forwarding() || !engineReady()) return;
     forward([this, index](EntryEngine& e) {
       // Clicking a tab leaves the open editor first, as any click elsewhere.
-      const OpenEditor open = e.session().editor.open;
-      if (open == OpenEditor::EditField && !leaveEditFieldOnce(e)) return;
-      if (open == OpenEditor::List && !e.leaveList()) return;
-      if (open == OpenEditor::DatePicker) e.pickerLeave();
+      if (!leaveOpenEditorOnce(e)) return;
       e.changePage(index);
     });
   });
@@ -362,22 +354,17 @@ void MainWindow::forward(const std::function<void(EntryEngine&)>& event) {
 // A click elsewhere takes the focus from the edit field before the click
 // itself arrives; a value refused on the focus change is not checked (and
 // refused with the same message) a second time by the click.
-bool MainWindow::leaveEditFieldOnce(EntryEngine& engine) {
-  if (std::exchange(editFieldRefused_, false)) return false;
-  return engine.leaveEditField();
+bool MainWindow::leaveOpenEditorOnce(EntryEngine& engine) {
+  if (engine.session().editor.open == OpenEditor::EditField &&
+      std::exchange(editFieldRefused_, false))
+    return false;
+  return engine.leaveOpenEditor();
 }
 
 bool MainWindow::leaveOpenEditor() {
   if (!engineReady()) return true;
   bool left = true;
-  forward([this, &left](EntryEngine& e) {
-    switch (e.session().editor.open) {
-      case OpenEditor::EditField: left = leaveEditFieldOnce(e); break;
-      case OpenEditor::List: left = e.leaveList(); break;
-      case OpenEditor::DatePicker: e.pickerLeave(); break;
-      default: break;
-    }
-  });
+  forward([this, &left](EntryEngine& e) { left = leaveOpenEditorOnce(e); });
   return left;
 }
 

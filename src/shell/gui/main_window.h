@@ -101,7 +101,7 @@ class MainWindow : public QMainWindow {
   // Commits the open edit field or list before something else takes over;
   // false when the value was refused and the user stays in the editor.
   bool leaveOpenEditor();
-  bool leaveEditFieldOnce(EntryEngine& engine);
+  bool leaveOpenEditorOnce(EntryEngine& engine);
   void syncGrid(int page);
   void syncEditors();
   void syncMenus();

@@ -1,0 +1,17 @@
+#pragma once
+// Operations this version of the program does not carry out yet. They say
+// so and change nothing, rather than doing part of the work and looking as
+// if it was done.
+namespace velda {
+
+// Moving the folder and files of an exposure to a new name.
+inline constexpr const char* kExposureRenameNotAvailableMessage =
+    "Umbenennen eines Aufschlusses ist in dieser Version noch nicht verfügbar.";
+// The colour picker of the colour rows (type "F").
+inline constexpr const char* kColourPickerNotAvailableMessage =
+    "Farbauswahl ist in dieser Version noch nicht verfügbar.";
+// The building-block panel of the layer page.
+inline constexpr const char* kBuildingBlocksNotAvailableMessage =
+    "Schichtbausteine sind in dieser Version noch nicht verfügbar.";
+
+}  // namespace velda
