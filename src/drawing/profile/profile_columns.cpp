@@ -1,0 +1,28 @@
+#include "drawing/profile/profile_columns.h"
+
+#include "dictionary/field_rows.h"
+#include "drawing/profile/groundwater_column.h"
+#include "drawing/profile/layer_column.h"
+#include "drawing/profile/sample_column.h"
+
+namespace velda {
+
+ProfileColumns::ProfileColumns(const DrawingTables& tables, const PageGrid& sitePage,
+                               const DrawingState& state)
+    : tables_(tables), sitePage_(sitePage), state_(state) {}
+
+void ProfileColumns::drawLayerColumn(DrawingCanvas& canvas) {
+  ProfileDrawingTools tools{colours_, clipBoxes_, grains_};
+  velda::drawLayerColumn(canvas, tables_.layers, state_, siteHeightsOf(sitePage_, state_), tools);
+}
+
+Status ProfileColumns::drawSampleColumn(DrawingCanvas& canvas) {
+  return velda::drawSampleColumn(canvas, tables_.samples, sitePage_.code(row::site::SampleCount), state_);
+}
+
+void ProfileColumns::drawGroundwaterColumn(DrawingCanvas& canvas) {
+  velda::drawGroundwaterColumn(canvas, tables_.groundwater2, state_,
+                               siteHeightsOf(sitePage_, state_));
+}
+
+}  // namespace velda
