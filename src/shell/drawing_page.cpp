@@ -137,7 +137,9 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
   result.run = runDxfDrawing(files, options, context_.dialogs, [&](DrawingCanvas& canvas) {
     drawn = drawDrawingSequence(canvas, state_, inputs);
   });
-  if (result.run.written && !drawn) context_.dialogs.showMessage(MessageIcon::Warning, drawn.message());
+  // Data the drawing could not show (a sample count that is no number).
+  if (result.run.written && !drawn)
+    context_.dialogs.showMessage(MessageIcon::Warning, drawn.message());
   settings_.finishDrawingRun();
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "base/error_log.h"
+#include "base/text_codec.h"
 #include "base/text_file.h"
+#include "dictionary/field_rows.h"
 #include "drawing/drawing_run_dxf_tools.h"
 #include "shell/application.h"
 #include "shell/batch_dialogs.h"
@@ -33,8 +35,10 @@ struct ExampleProfile {
     batch.BuildDXFAutoMode();
     exitStatus = batch.exitStatus();
   }
-  fs::path drawing() const {
-    return work.path() / "daten" / "OU_Wendlach" / "KB_3" / "KB_3_schicht.dxf";
+  fs::path exposureFolder() const { return work.path() / "daten" / "OU_Wendlach" / "KB_3"; }
+  fs::path drawing() const { return exposureFolder() / "KB_3_schicht.dxf"; }
+  std::string log() const {
+    return cp1252ToUtf8(readFileBytes(work.path() / std::string(kErrorLogName)).value_or(""));
   }
 
   testing::TempFolder work;
@@ -90,6 +94,26 @@ TEST(ProfileDrawingExample, TheSameDataGiveTheSameFile) {
     EXPECT_GT(entitiesByLayer(*a)["SIG_SCHICHT"], 100) << "grains and all";
     EXPECT_TRUE(*a == *b) << "two runs differ";
   }
+}
+
+// The count is a display row the sample file sets when it is read; a page
+// that holds something else all the same is drawn without samples, and the
+// log says why.
+TEST(ProfileDrawingExample, ASampleCountThatIsNoNumberIsLoggedAndTheRestIsDrawn) {
+  ExampleProfile run("PW1O2FIxD");
+  ASSERT_EQ(run.exitStatus, 0);
+  fs::remove(run.drawing());
+  run.app.pages()[page_no::Site].setCode(row::site::SampleCount, "sechs");
+  run.app.drawingPage().request().despiteMissing = true;
+  const DrawingPressResult result = run.app.drawingPage().pressDrawButton();
+  ASSERT_TRUE(result.run.written) << run.log();
+  EXPECT_NE(run.log().find("Die Anzahl der Proben \"sechs\" ist keine Zahl"), std::string::npos)
+      << run.log();
+  const auto bytes = readFileBytes(run.drawing());
+  ASSERT_TRUE(bytes.has_value());
+  const auto layers = entitiesByLayer(*bytes);
+  EXPECT_EQ(layers.at("PROBEN"), 1) << "the outline alone";
+  EXPECT_GT(layers.at("SIG_SCHICHT"), 100);
 }
 
 }  // namespace

@@ -8,25 +8,10 @@
 #include "drawing/text_metrics.h"
 
 namespace velda {
-namespace {
-
-constexpr int kInclinationRow = 18;  // "Winkel zur Lotrechten"
-
-bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
-}  // namespace
 
 double SiteHeights::heightAt(double depth) const {
   if (!inclination) return groundLevel - depth;
   return groundLevel - std::cos(*inclination * std::numbers::pi / 180.0) * depth;
-}
-
-SiteHeights siteHeightsOf(const PageGrid& sitePage, const DrawingState& state) {
-  SiteHeights heights;
-  heights.groundLevel = tableNumber(sitePage.text(groundLevelSiteRow(state)));
-  const std::string& inclination = sitePage.text(kInclinationRow);
-  if (!blank(inclination)) heights.inclination = tableNumber(inclination);
-  return heights;
 }
 
 void drawLabel(DrawingCanvas& canvas, std::string_view layer, std::string_view text, double x,

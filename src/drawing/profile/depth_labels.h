@@ -9,7 +9,6 @@
 
 #include "drawing/drawing_canvas.h"
 #include "drawing/drawing_settings.h"
-#include "store/page_grid.h"
 
 namespace velda {
 
@@ -25,11 +24,6 @@ struct SiteHeights {
   // reaches down only cos(inclination) of its length.
   double heightAt(double depth) const;
 };
-
-// The ground level height "GOK [mTN]" or "GOK [müA]" (by the datum the
-// drawing shows) and "Winkel zur Lotrechten" of the site page; a height that
-// is not a number counts as 0, an empty inclination as none.
-SiteHeights siteHeightsOf(const PageGrid& sitePage, const DrawingState& state);
 
 // A label of 1.8 mm at (x, y); an empty one draws nothing.
 void drawLabel(DrawingCanvas& canvas, std::string_view layer, std::string_view text, double x,

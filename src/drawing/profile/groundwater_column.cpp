@@ -50,12 +50,12 @@ void drawSignatureBar(DrawingCanvas& canvas, const GroundwaterEvent& e, bool pdf
     drawWaterBar(canvas, layer, bar, kSignatureLeft, e.eventY, pdfMode);
 }
 
-void drawTriangle(DrawingCanvas& canvas, const GroundwaterEvent& e) {
+void drawTriangle(DrawingCanvas& canvas, const GroundwaterEvent& e, bool pdfMode) {
   const double x = kTriangleX - kRecordStep * (e.record - 1);
   if (e.event == '3') {
     drawFilledTriangle(canvas, kGroundwaterSymbolLayer, x, e.labelY);
     for (const std::string_view layer : {kGroundwaterSymbolLayer, kSignatureLayer})
-      drawWaterBar(canvas, layer, WaterBar::Half, kRestBarX, e.labelY, false);
+      drawWaterBar(canvas, layer, WaterBar::Half, kRestBarX, e.labelY, pdfMode);
   } else if (e.event == '2') {
     drawFilledTriangle(canvas, kGroundwaterSymbolLayer, x, e.labelY);
   } else {
@@ -88,7 +88,7 @@ void drawEvent(DrawingCanvas& canvas, const GroundwaterEvent& e, const DrawingSt
   const std::string height = twoDecimals(heights.heightAt(e.depth));
   text(canvas, height, rightAlignedX(height, right), y - 2.1);
   drawRecordLabel(canvas, e, surfaceWaterMet);
-  drawTriangle(canvas, e);
+  drawTriangle(canvas, e, state.pdfMode);
 }
 
 }  // namespace
@@ -110,7 +110,8 @@ std::string groundwaterDateLabel(std::string_view date, std::string_view identif
 void drawGroundwaterColumn(DrawingCanvas& canvas, const TextTable& eventTable,
                            const DrawingState& state, const SiteHeights& heights) {
   const double endY = depthToY(state.endDepth, state.scaleDenominator);
-  drawPolyline(canvas, kGroundwaterTextLayer, {{kLeft, 0.0}, {kLeft, endY}, {kRight, endY}, {kRight, 0.0}});
+  drawPolyline(canvas, kGroundwaterTextLayer,
+               {{kLeft, 0.0}, {kLeft, endY}, {kRight, endY}, {kRight, 0.0}});
   canvas.dxf_linie(kGroundwaterTextLayer, LineType::Continuous, kRight, endY, kSignatureLeft, endY);
   const std::vector<GroundwaterEvent> events = groundwaterEventsOf(eventTable);
   bool surfaceWaterMet = false;

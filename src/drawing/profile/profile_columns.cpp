@@ -4,8 +4,24 @@
 #include "drawing/profile/groundwater_column.h"
 #include "drawing/profile/layer_column.h"
 #include "drawing/profile/sample_column.h"
+#include "drawing/profile/text_layout.h"
 
 namespace velda {
+namespace {
+
+constexpr int kInclinationRow = 18;  // "Winkel zur Lotrechten"
+
+bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+SiteHeights siteHeightsOf(const PageGrid& sitePage, const DrawingState& state) {
+  SiteHeights heights;
+  heights.groundLevel = tableNumber(sitePage.text(groundLevelSiteRow(state)));
+  const std::string& inclination = sitePage.text(kInclinationRow);
+  if (!blank(inclination)) heights.inclination = tableNumber(inclination);
+  return heights;
+}
 
 ProfileColumns::ProfileColumns(const DrawingTables& tables, const PageGrid& sitePage,
                                const DrawingState& state)

@@ -14,6 +14,11 @@
 
 namespace velda {
 
+// The ground level height "GOK [mTN]" or "GOK [müA]" (by the datum the
+// drawing shows) and "Winkel zur Lotrechten" of the site page; a height that
+// is not a number counts as 0, an empty inclination as none.
+SiteHeights siteHeightsOf(const PageGrid& sitePage, const DrawingState& state);
+
 class ProfileColumns {
  public:
   // Reads the laid-out drawing tables and the site page (ground level,

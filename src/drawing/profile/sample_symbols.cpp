@@ -17,16 +17,17 @@ enum class RangeText { Range, RangeOrDepthFrom, DepthFrom };
 // Quarters of the circle between its diagonals.
 enum Quarter : unsigned { kUpper = 1, kRight = 2, kLower = 4, kLeft = 8 };
 
+// Distances are measured leftwards from the labels' right edge.
 struct KindDrawing {
   int kind;
   RangeText range;
-  double boxWidth;       // box left of the right edge; 0: none
-  std::string_view name; // short name, its start that far left of the right edge
+  double boxWidth;                // the box around the name; 0: none
+  std::string_view name;          // the short name, starting nameAt left of the edge
   double nameAt;
-  std::optional<double> markAt;  // the investigation mark ends that far left of the right edge
-  bool circle;           // the circle of a disturbed sample; diagonals from kind 12 on
-  bool diagonals;
-  unsigned quarters;     // filled quarters
+  std::optional<double> markAt;   // where the investigation mark ends; none: not shown
+  bool circle;                    // the circle of a disturbed sample
+  bool diagonals;                 // its diagonals
+  unsigned quarters;              // and its filled quarters
 };
 
 constexpr std::array<KindDrawing, 18> kKinds{{
