@@ -30,8 +30,16 @@ TextTable eventTable(const std::vector<Event>& events) {
   TextTable table(groundwater_events::Count, 1);
   int row = 1;
   for (const Event& e : events) {
-    const std::string cells[] = {e.identifier, e.depth, e.date, e.time, "", "",
-                                 formatDxfNumber(e.eventY), "", "", formatDxfNumber(e.shift)};
+    const std::string cells[] = {e.identifier,
+                                 e.depth,
+                                 e.date,
+                                 e.time,
+                                 "",
+                                 "",
+                                 formatDxfNumber(e.eventY),
+                                 "",
+                                 "",
+                                 formatDxfNumber(e.shift)};
     for (int column = 0; column < groundwater_events::Count; ++column)
       table.setCell(column, row, cells[column]);
     ++row;
@@ -61,10 +69,10 @@ TEST(GroundwaterDateLabel, DayAndMonthOrTheYearAloneOrNoDate) {
   };
   const Case cases[] = {
       {"12.03.2005", "111", "12.03."},
-      {"01.01.2005", "111", "2005"},      // day and month unknown
-      {"01.01.1500", "111", "k.A."},      // no date known
+      {"01.01.2005", "111", "2005"},  // day and month unknown
+      {"01.01.1500", "111", "k.A."},  // no date known
       {"15.01.2005", "12", "15.01."},
-      {"2005", "12", ""},                  // no day and month to show
+      {"2005", "12", ""},  // no day and month to show
       {"12.03.2005", "1116", "12.03.  (GW?)"},
       {"01.01.2005", "1117", "2005  (KW)"},
       {"12.03.2005", "1117", "12.03.  (KW)"},
@@ -116,8 +124,8 @@ TEST(GroundwaterColumn, SymbolsByEventAndKind) {
       {"116", 1, 0, 4, "dxf_rechteck_voll SIG_SCHICHT 7 33.00 -20.00 43.00 -20.50"},
       {"117", 1, 0, 12, "dxf_rechteck_voll SIG_SCHICHT 7 33.00 -20.00 43.00 -20.30"},  // broken
       {"1117", 1, 0, 4, "dxf_rechteck_voll SIG_SCHICHT 7 33.00 -20.00 43.00 -20.50"},
-      {"118", 1, 0, 0, ""},                                                         // no bar
-      {"12", 0, 1, 0, ""},                                                          // risen
+      {"118", 1, 0, 0, ""},                                                          // no bar
+      {"12", 0, 1, 0, ""},                                                           // risen
       {"13", 0, 1, 4, "dxf_rechteck_voll SIG_SCHICHT 7 14.50 -20.00 23.00 -20.50"},  // rest level
   };
   for (const Case& c : cases) {
@@ -205,7 +213,8 @@ TEST(GroundwaterArrows, FromTheLevelMetToTheRisenFallenAndRestLevels) {
         "dxf_linie GW_TEXT C 20.10 -17.00 21.10 -18.00",
         "dxf_linie GW_TEXT C 22.10 -17.00 21.10 -18.00"}},
       {"water met only", {{"111", "3.00", -30.0}}, {}},
-      {"no level met to start from", {{"12", "1.00", -10.0}, {"13", "2.00", -20.0}},
+      {"no level met to start from",
+       {{"12", "1.00", -10.0}, {"13", "2.00", -20.0}},
        {"dxf_linie GW_TEXT C 21.10 -10.00 21.10 -20.00",
         "dxf_linie GW_TEXT C 20.10 -17.00 21.10 -18.00",
         "dxf_linie GW_TEXT C 22.10 -17.00 21.10 -18.00"}},
@@ -220,7 +229,8 @@ TEST(GroundwaterArrows, FromTheLevelMetToTheRisenFallenAndRestLevels) {
 }
 
 TEST(GroundwaterColumn, RowsWithoutDepthOrRecordNumberDrawNothing) {
-  const RecordingCanvas canvas = drawn({{"111", "", -24.0}, {"x1", "2.00", -20.0}, {"", "2.00", -20.0}});
+  const RecordingCanvas canvas =
+      drawn({{"111", "", -24.0}, {"x1", "2.00", -20.0}, {"", "2.00", -20.0}});
   EXPECT_EQ(canvas.calls().size(), 2u) << "only the outline";
 }
 

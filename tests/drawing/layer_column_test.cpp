@@ -9,10 +9,10 @@
 
 #include "drawing/dxf_number_format.h"
 #include "drawing/profile/signature_drawing.h"
-#include "drawing/recording_canvas.h"
-#include "drawing/text_metrics.h"
 #include "drawing/profile_column_calls.h"
 #include "drawing/profile_layer_table.h"
+#include "drawing/recording_canvas.h"
+#include "drawing/text_metrics.h"
 
 namespace velda {
 namespace {
@@ -82,9 +82,9 @@ std::vector<std::string> signatureLines(const LayerComponents& components, doubl
 }
 
 TEST(LayerColumnSignature, EachLayerGetsTheSignatureOfItsOwnComponentsInTheirOrder) {
-  const std::vector<LayerComponents> combinations{
-      {"Sa", "", "gr", ""}, {"Gr", "", "co", ""}, {"Sa", "Si", "gr", ""},
-      {"Cl", "", "sa", "gr"}, {"Gr", "Sa", "", ""}, {"Tst", "", "", ""}};
+  const std::vector<LayerComponents> combinations{{"Sa", "", "gr", ""},   {"Gr", "", "co", ""},
+                                                  {"Sa", "Si", "gr", ""}, {"Cl", "", "sa", "gr"},
+                                                  {"Gr", "Sa", "", ""},   {"Tst", "", "", ""}};
   for (const LayerComponents& components : combinations) {
     SCOPED_TRACE(components.ha1 + "," + components.ha2 + "," + components.na1 + "," +
                  components.na2);
@@ -174,10 +174,10 @@ TEST(LayerColumnSignature, BrownCoalGetsItsBlackStripOverTheSignature) {
 struct DepthCase {
   const char* optionCode;
   const char* depthTo;
-  const char* shift;             // cm
+  const char* shift;  // cm
   std::optional<double> inclination;
-  const char* height;            // absolute height of the layer bottom
-  double y;                      // of both labels
+  const char* height;  // absolute height of the layer bottom
+  double y;            // of both labels
 };
 
 TEST(LayerColumnDepths, RelativeAndAbsoluteDepthsSitOnTheShiftedBoundary) {
@@ -239,15 +239,18 @@ TEST(LayerColumnTexts, DescriptionLinesFollowTheShiftOfTheBoundaryAbove) {
     LayerColumnRun run;
     run.draw({first, second}, stateWith(code));
     const auto lines = describedOn(run.canvas, kDescriptionLayer);
-    EXPECT_TRUE(testing::contains(lines, "dxf_text SCHICHTBESCHR \"Mutterboden,\" 70.00 -2.20 1.80 0.00"));
+    EXPECT_TRUE(
+        testing::contains(lines, "dxf_text SCHICHTBESCHR \"Mutterboden,\" 70.00 -2.20 1.80 0.00"));
     EXPECT_TRUE(testing::contains(lines, "dxf_text SCHICHTBESCHR \"humos\" 70.00 -4.40 1.80 0.00"));
     EXPECT_TRUE(testing::contains(lines, "dxf_text SCHICHTBESCHR \"Sand\" 70.00 -6.70 1.80 0.00"));
     const auto boundaries = callsOn(run.canvas, kDescriptionLayer, Primitive::Plinie);
     ASSERT_EQ(boundaries.size(), 2u);
-    EXPECT_EQ(boundaries[0].points, (std::vector<DrawingPoint>{{43, -2}, {51, -2}, {53, -4.5},
-                                                               {right - 2, -4.5}, {right, -2}}));
-    EXPECT_EQ(boundaries[1].points, (std::vector<DrawingPoint>{{43, -30}, {51, -30}, {53, -30},
-                                                               {right - 2, -30}, {right, -30}}));
+    EXPECT_EQ(boundaries[0].points,
+              (std::vector<DrawingPoint>{
+                  {43, -2}, {51, -2}, {53, -4.5}, {right - 2, -4.5}, {right, -2}}));
+    EXPECT_EQ(boundaries[1].points,
+              (std::vector<DrawingPoint>{
+                  {43, -30}, {51, -30}, {53, -30}, {right - 2, -30}, {right, -30}}));
     // the column lines down to the end depth of 10 m
     const auto verticals = callsOn(run.canvas, kDescriptionLayer, Primitive::Linie);
     std::vector<double> xs;

@@ -18,8 +18,7 @@ inline std::vector<RecordedCall> callsOn(const RecordingCanvas& canvas, std::str
   return found;
 }
 
-inline std::vector<std::string> describedOn(const RecordingCanvas& canvas,
-                                            std::string_view layer) {
+inline std::vector<std::string> describedOn(const RecordingCanvas& canvas, std::string_view layer) {
   std::vector<std::string> lines;
   for (const RecordedCall& call : canvas.calls())
     if (call.layer == layer) lines.push_back(describeCall(call));

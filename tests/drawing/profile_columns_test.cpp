@@ -26,10 +26,8 @@ TEST(ProfileColumnsSiteHeights, GroundLevelByDatumAndAnInclinationOnlyWhenGiven)
     std::optional<double> expectedInclination;
   };
   const Case cases[] = {
-      {'w', "", 312.45, std::nullopt},
-      {'a', "", 469.13, std::nullopt},
-      {'w', "  ", 312.45, std::nullopt},
-      {'w', "0", 312.45, 0.0},
+      {'w', "", 312.45, std::nullopt},   {'a', "", 469.13, std::nullopt},
+      {'w', "  ", 312.45, std::nullopt}, {'w', "0", 312.45, 0.0},
       {'w', "60", 312.45, 60.0},
   };
   for (const Case& c : cases) {
@@ -50,7 +48,8 @@ TEST(ProfileColumnsSamples, TheCountComesFromTheSitePageAndANonNumberIsReturned)
   state.endDepth = 5.0;
   PageGrid site = sitePage("469.13", "312.45", "");
   for (const auto& [count, ok, drawsSample] :
-       {std::tuple{"1", true, true}, std::tuple{"", true, false}, std::tuple{"eins", false, false}}) {
+       {std::tuple{"1", true, true}, std::tuple{"", true, false},
+        std::tuple{"eins", false, false}}) {
     SCOPED_TRACE(count);
     site.setCode(27, count);
     RecordingCanvas canvas;

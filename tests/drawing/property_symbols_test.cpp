@@ -13,14 +13,15 @@ namespace {
 
 TEST(PropertySymbolCodes, EveryCodePicksItsSymbolAndOthersNone) {
   const std::vector<std::pair<const char*, int>> consistency{
-      {"ld1", 1}, {"ld12", 1}, {"ld13", 1}, {"ld2", 2}, {"ld23", 2}, {"ld3", 3},
-      {"ld33", 4}, {"vw1", 10}, {"vw2", 11}, {"vw3", 12}, {"ld", 0}, {"ld4", 0},
-      {"", 0}, {"br", 0}, {"LD1", 0}};
-  for (const auto& [code, symbol] : consistency) EXPECT_EQ(consistencySymbolOf(code), symbol) << code;
+      {"ld1", 1}, {"ld12", 1}, {"ld13", 1}, {"ld2", 2},  {"ld23", 2},
+      {"ld3", 3}, {"ld33", 4}, {"vw1", 10}, {"vw2", 11}, {"vw3", 12},
+      {"ld", 0},  {"ld4", 0},  {"", 0},     {"br", 0},   {"LD1", 0}};
+  for (const auto& [code, symbol] : consistency)
+    EXPECT_EQ(consistencySymbolOf(code), symbol) << code;
   const std::vector<std::pair<const char*, int>> state{
-      {"br", 5},   {"br3", 5},   {"wh", 6},   {"whstf", 6}, {"stfwh", 6}, {"stf", 7},
-      {"stfh", 7}, {"sthf", 7},  {"sth", 8},  {"fe", 9},    {"fe3", 9},   {"zl", 10},
-      {"zl2", 10}, {"zl3", 11},  {"zl34", 11}, {"zl4", 12}, {"zl5", 0},   {"ld1", 0}, {"", 0}};
+      {"br", 5},    {"br3", 5},  {"wh", 6},  {"whstf", 6}, {"stfwh", 6}, {"stf", 7},  {"stfh", 7},
+      {"sthf", 7},  {"sth", 8},  {"fe", 9},  {"fe3", 9},   {"zl", 10},   {"zl2", 10}, {"zl3", 11},
+      {"zl34", 11}, {"zl4", 12}, {"zl5", 0}, {"ld1", 0},   {"", 0}};
   for (const auto& [code, symbol] : state) EXPECT_EQ(stateSymbolOf(code), symbol) << code;
 }
 
@@ -34,11 +35,10 @@ std::vector<std::string> symbol(int number, double top, double bottom) {
 TEST(PropertySymbols, DotsAndDashesKeepAMillimetreClearOfTheRoundedBoundaries) {
   // 10.4 mm down to 15.6 mm: dots at 11 .. 15 below the rounded ends.
   EXPECT_EQ(symbol(1, -10.4, -15.6),
-            (std::vector<std::string>{"dxf_kreis SIG_L_V 45.00 -11.00 0.10",
-                                      "dxf_kreis SIG_L_V 45.00 -12.00 0.10",
-                                      "dxf_kreis SIG_L_V 45.00 -13.00 0.10",
-                                      "dxf_kreis SIG_L_V 45.00 -14.00 0.10",
-                                      "dxf_kreis SIG_L_V 45.00 -15.00 0.10"}));
+            (std::vector<std::string>{
+                "dxf_kreis SIG_L_V 45.00 -11.00 0.10", "dxf_kreis SIG_L_V 45.00 -12.00 0.10",
+                "dxf_kreis SIG_L_V 45.00 -13.00 0.10", "dxf_kreis SIG_L_V 45.00 -14.00 0.10",
+                "dxf_kreis SIG_L_V 45.00 -15.00 0.10"}));
   // Dashes end at every even millimetre from the rounded top down to 1 mm
   // above the rounded bottom; halves round to the even number (-12.5 -> -12).
   EXPECT_EQ(symbol(7, -12.5, -19.0),
@@ -50,11 +50,10 @@ TEST(PropertySymbols, DotsAndDashesKeepAMillimetreClearOfTheRoundedBoundaries) {
             (std::vector<std::string>{"dxf_linie SIG_K_Z C 44.60 -10.00 44.60 -12.00",
                                       "dxf_linie SIG_K_Z C 45.40 -10.00 45.40 -12.00"}));
   EXPECT_EQ(symbol(4, -10, -13),
-            (std::vector<std::string>{"dxf_kreis SIG_L_V 44.30 -11.00 0.10",
-                                      "dxf_kreis SIG_L_V 44.30 -12.00 0.10",
-                                      "dxf_kreis SIG_L_V 45.70 -11.00 0.10",
-                                      "dxf_kreis SIG_L_V 45.70 -12.00 0.10",
-                                      "dxf_linie SIG_L_V C 45.00 -10.00 45.00 -13.00"}));
+            (std::vector<std::string>{
+                "dxf_kreis SIG_L_V 44.30 -11.00 0.10", "dxf_kreis SIG_L_V 44.30 -12.00 0.10",
+                "dxf_kreis SIG_L_V 45.70 -11.00 0.10", "dxf_kreis SIG_L_V 45.70 -12.00 0.10",
+                "dxf_linie SIG_L_V C 45.00 -10.00 45.00 -13.00"}));
 }
 
 TEST(PropertySymbols, WaveLineSwingsEveryTwoMillimetresAndItsLastArcIsCutAtTheBottom) {

@@ -79,17 +79,18 @@ TEST(SampleColumn, DisturbedSamplesAreCirclesWithTheirQuartersFilled) {
        {"dxf_plinie PROBEN C (155.00 -25.00) (157.00 -26.00) (182.50 -26.00)",
         "dxf_text PROBEN \"2.00-2.50\" 157.00 -25.90 1.80 0.00",
         "dxf_kreis PROBEN 182.50 -24.50 1.50"},
-       0, 0},
+       0,
+       0},
       // a sample taken at one depth is labelled there with that depth alone
       {{"2.00", "", "12"},
        {"dxf_plinie PROBEN C (155.00 -20.00) (157.00 -20.00) (182.50 -20.00)",
-        "dxf_text PROBEN \"2.00\" 157.00 -19.90 1.80 0.00",
-        "dxf_kreis PROBEN 182.50 -18.50 1.50"},
-       2, 0},
-      {{"2.00", "2.50", "13"}, {}, 2, 12},   // upper and lower quarters
-      {{"2.00", "2.50", "23"}, {}, 2, 6},    // upper quarter
-      {{"2.00", "2.50", "24"}, {}, 2, 18},   // upper, right and lower
-      {{"2.00", "2.50", "25"}, {}, 2, 24},   // all four
+        "dxf_text PROBEN \"2.00\" 157.00 -19.90 1.80 0.00", "dxf_kreis PROBEN 182.50 -18.50 1.50"},
+       2,
+       0},
+      {{"2.00", "2.50", "13"}, {}, 2, 12},  // upper and lower quarters
+      {{"2.00", "2.50", "23"}, {}, 2, 6},   // upper quarter
+      {{"2.00", "2.50", "24"}, {}, 2, 18},  // upper, right and lower
+      {{"2.00", "2.50", "25"}, {}, 2, 24},  // all four
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sample.kind);
@@ -105,14 +106,16 @@ TEST(SampleColumn, DisturbedSamplesAreCirclesWithTheirQuartersFilled) {
     for (const RecordedCall& solid : solids) {
       const DrawingPoint centre = solid.points[0];
       for (std::size_t i = 1; i < 4; ++i)
-        EXPECT_NEAR(std::hypot(solid.points[i].x - centre.x, solid.points[i].y - centre.y), 1.5, 1e-9);
+        EXPECT_NEAR(std::hypot(solid.points[i].x - centre.x, solid.points[i].y - centre.y), 1.5,
+                    1e-9);
     }
   }
 }
 
 TEST(SampleColumn, QuartersLieBetweenTheDiagonalsOnTheirSide) {
   const Drawn upper = drawn({{"2.00", "2.50", "23"}});
-  // centre (182.5, -23.5): the upper wedge stays above the centre, within 45 degrees of the vertical
+  // centre (182.5, -23.5): the upper wedge stays above the centre, within 45 degrees of the
+  // vertical
   for (const RecordedCall& solid : callsOn(upper.canvas, kSampleLayer, Primitive::Solid)) {
     for (std::size_t i = 1; i < 4; ++i) {
       const double dx = solid.points[i].x - 182.5;

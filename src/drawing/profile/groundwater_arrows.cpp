@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view kLayer = "GW_TEXT";
 // Each record's triangles and arrows stand 0.5 mm left of the record before.
 constexpr double kRecordStep = 0.5;
-constexpr double kRiseX = 21.0;    // the arrow to a risen or fallen level
-constexpr double kRestX = 21.1;    // the arrows to the rest level
+constexpr double kRiseX = 21.0;  // the arrow to a risen or fallen level
+constexpr double kRestX = 21.1;  // the arrows to the rest level
 constexpr double kHeadHalfWidth = 1.0;
 constexpr double kTriangleHeight = 2.0;
 

@@ -53,9 +53,12 @@ constexpr std::array<Bar, 12> kBrokenBars{{
 
 std::span<const Bar> barsOf(WaterBar bar) {
   switch (bar) {
-    case WaterBar::Full: return kFullBars;
-    case WaterBar::Half: return kHalfBars;
-    case WaterBar::Broken: return kBrokenBars;
+    case WaterBar::Full:
+      return kFullBars;
+    case WaterBar::Half:
+      return kHalfBars;
+    case WaterBar::Broken:
+      return kBrokenBars;
   }
   return {};
 }

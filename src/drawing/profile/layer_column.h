@@ -24,9 +24,9 @@ inline constexpr std::string_view kHeightLayer = "ABS_HOEHE";
 
 // What one drawing shares between its figures.
 struct ProfileDrawingTools {
-  GroupColours& colours;     // the fill colours, kept from drawing to drawing
-  ClipBoxTable& clipBoxes;   // the boxes repeating figures are cut to
-  GrainScatter& grains;      // one per drawing, so grains never line up
+  GroupColours& colours;    // the fill colours, kept from drawing to drawing
+  ClipBoxTable& clipBoxes;  // the boxes repeating figures are cut to
+  GrainScatter& grains;     // one per drawing, so grains never line up
 };
 
 // Reads the layer table after the text layout (shifts, line counts, lines).

@@ -20,7 +20,8 @@ LayerRow layerRowOf(const TextTable& layers, int row, int scaleDenominator) {
   // A count beyond ten means lines were lost; only ten are kept.
   const int count = static_cast<int>(
       std::clamp(tableNumber(layers.cell(col::LineCount, row)), 0.0, double{kWrapLines}));
-  for (int line = 0; line < count; ++line) layer.lines.push_back(layers.cell(col::Text + line, row));
+  for (int line = 0; line < count; ++line)
+    layer.lines.push_back(layers.cell(col::Text + line, row));
   layer.components = {layers.cell(col::MainComponent1, row), layers.cell(col::MainComponent2, row),
                       layers.cell(col::SecondaryComponent1, row),
                       layers.cell(col::SecondaryComponent2, row)};

@@ -15,11 +15,11 @@ constexpr double kPropertyColumnsRight = 51.0;
 // shifted height and returns to the layer bottom over the last 2 mm.
 constexpr double kBend = 2.0;
 
-constexpr double kDepthRight = 60.0;      // right edge of the depth column
+constexpr double kDepthRight = 60.0;  // right edge of the depth column
 constexpr double kDepthLeftmost = 50.0;
-constexpr double kHeightRight = 69.0;     // right edge of the absolute height column
+constexpr double kHeightRight = 69.0;  // right edge of the absolute height column
 constexpr double kHeightLeftmost = 60.0;
-constexpr double kLabelLift = 0.05;       // labels sit just above their line
+constexpr double kLabelLift = 0.05;  // labels sit just above their line
 
 constexpr double kDescriptionX = 70.0;
 constexpr double kLineSpacing = 2.2;
@@ -29,8 +29,8 @@ constexpr std::array<double, 5> kColumnLines{23.0, 47.0, 51.0, 60.0, 69.0};
 void drawDepthAndHeight(DrawingCanvas& canvas, std::string_view depth, double height, double y) {
   drawLabel(canvas, kDepthLayer, depth, rightAlignedX(depth, kDepthRight, kDepthLeftmost), y);
   const std::string heightText = twoDecimals(height);
-  drawLabel(canvas, kHeightLayer, heightText, rightAlignedX(heightText, kHeightRight, kHeightLeftmost),
-       y);
+  drawLabel(canvas, kHeightLayer, heightText,
+            rightAlignedX(heightText, kHeightRight, kHeightLeftmost), y);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void drawDescription(DrawingCanvas& canvas, const LayerRow& layer, double shiftA
   const double firstBase = layer.number == 1 ? 0.0 : layer.top - shiftAbove;
   for (std::size_t k = 1; k <= layer.lines.size(); ++k) {
     drawLabel(canvas, kDescriptionLayer, layer.lines[k - 1], kDescriptionX,
-         firstBase - kLineSpacing * static_cast<double>(k));
+              firstBase - kLineSpacing * static_cast<double>(k));
   }
 }
 

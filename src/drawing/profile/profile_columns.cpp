@@ -33,7 +33,8 @@ void ProfileColumns::drawLayerColumn(DrawingCanvas& canvas) {
 }
 
 Status ProfileColumns::drawSampleColumn(DrawingCanvas& canvas) {
-  return velda::drawSampleColumn(canvas, tables_.samples, sitePage_.code(row::site::SampleCount), state_);
+  return velda::drawSampleColumn(canvas, tables_.samples, sitePage_.code(row::site::SampleCount),
+                                 state_);
 }
 
 void ProfileColumns::drawGroundwaterColumn(DrawingCanvas& canvas) {

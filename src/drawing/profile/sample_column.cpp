@@ -29,8 +29,7 @@ std::optional<int> wholeNumber(std::string_view text) {
   text = trimmed(text);
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    return std::nullopt;
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
@@ -73,9 +72,9 @@ Status drawSampleColumn(DrawingCanvas& canvas, const TextTable& samples,
                         std::string_view sampleCount, const DrawingState& state) {
   const SampleColumnX x = sampleColumnXOf(state);
   const double endY = depthToY(state.endDepth, state.scaleDenominator);
-  drawPolyline(canvas, kSampleLayer,
-               {{x.left, 0.0}, {x.left, endY}, {x.left + kColumnWidth, endY},
-                {x.left + kColumnWidth, 0.0}});
+  drawPolyline(
+      canvas, kSampleLayer,
+      {{x.left, 0.0}, {x.left, endY}, {x.left + kColumnWidth, endY}, {x.left + kColumnWidth, 0.0}});
   const Result<int> count = sampleCountOf(sampleCount);
   if (!count) return count.status();
   // Rows beyond the table are samples without kind: they draw nothing.

@@ -21,13 +21,13 @@ enum Quarter : unsigned { kUpper = 1, kRight = 2, kLower = 4, kLeft = 8 };
 struct KindDrawing {
   int kind;
   RangeText range;
-  double boxWidth;                // the box around the name; 0: none
-  std::string_view name;          // the short name, starting nameAt left of the edge
+  double boxWidth;        // the box around the name; 0: none
+  std::string_view name;  // the short name, starting nameAt left of the edge
   double nameAt;
-  std::optional<double> markAt;   // where the investigation mark ends; none: not shown
-  bool circle;                    // the circle of a disturbed sample
-  bool diagonals;                 // its diagonals
-  unsigned quarters;              // and its filled quarters
+  std::optional<double> markAt;  // where the investigation mark ends; none: not shown
+  bool circle;                   // the circle of a disturbed sample
+  bool diagonals;                // its diagonals
+  unsigned quarters;             // and its filled quarters
 };
 
 constexpr std::array<KindDrawing, 18> kKinds{{
@@ -59,7 +59,7 @@ const KindDrawing* kindDrawingOf(int kind) {
 }
 
 constexpr double kBoxHeight = 3.0;
-constexpr double kTextLift = 0.3;    // names and marks above the leader
+constexpr double kTextLift = 0.3;  // names and marks above the leader
 constexpr double kRangeLift = 0.1;
 constexpr double kRadius = 1.5;
 // The diagonals end on the circle: 1.5 mm at 45 degrees.

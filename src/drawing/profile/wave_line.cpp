@@ -51,8 +51,7 @@ void drawWaveLine(DrawingCanvas& canvas, ClipBoxTable& clipBoxes, const ColumnBo
     clipped.arc(kWaveLineLayer, {centreX + kCentreOffset, centreY}, kRadius, kRightStart,
                 kRightEnd);
   } else {
-    clipped.arc(kWaveLineLayer, {centreX - kCentreOffset, centreY}, kRadius, kLeftStart,
-                kLeftEnd);
+    clipped.arc(kWaveLineLayer, {centreX - kCentreOffset, centreY}, kRadius, kLeftStart, kLeftEnd);
   }
 }
 
