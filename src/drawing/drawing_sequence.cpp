@@ -2,6 +2,7 @@
 
 #include "dictionary/field_rows.h"
 #include "drawing/profile/exposure_column.h"
+#include "drawing/profile/profile_columns.h"
 
 namespace velda {
 
@@ -37,8 +38,10 @@ std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet
           BackfillText, Groundwater, ExposureColumn};
 }
 
-void drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
-                         const DrawingSequenceInputs& inputs) {
+Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
+                           const DrawingSequenceInputs& inputs) {
+  ProfileColumns columns(inputs.tables, inputs.pages[page_no::Site], state);
+  Status drawn;
   for (const DrawingStep step : drawingSteps(state, inputs.coverSheet)) {
     switch (step) {
       case OffsetZero:
@@ -54,12 +57,18 @@ void drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
         drawExposureColumn(canvas, inputs.pages[page_no::Exposure], inputs.exposureTypeTable,
                            {state.endDepth, state.scaleDenominator, state.pdfMode, false});
         break;
-      // Layer column, samples, groundwater, backfill, installation, frame
-      // and cover sheet are drawn by their own routines as they are added.
       case LayerColumn:
+        columns.drawLayerColumn(canvas);
+        break;
       case SampleSymbols:
-      case BackfillText:
+        drawn = columns.drawSampleColumn(canvas);
+        break;
       case Groundwater:
+        columns.drawGroundwaterColumn(canvas);
+        break;
+      // Backfill, installation, frame and cover sheet are drawn by their own
+      // routines as they are added.
+      case BackfillText:
       case Casing:
       case InstallationDetails:
       case PipeColumn:
@@ -70,6 +79,7 @@ void drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
         break;
     }
   }
+  return drawn;
 }
 
 }  // namespace velda

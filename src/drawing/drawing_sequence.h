@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/outcome.h"
 #include "base/working_state.h"
+#include "compile/drawing_tables.h"
 #include "drawing/drawing_canvas.h"
 #include "drawing/drawing_settings.h"
 #include "drawing/profile/profile_head.h"
@@ -19,6 +21,7 @@ struct DrawingSequenceInputs {
   Pages& pages;  // the head writes the cleaned working period back
   const WorkingState& working;
   const std::vector<std::string>& exposureTypeTable;
+  const DrawingTables& tables;  // laid out by the text layout
   ProfileHeadInputs head;
   bool coverSheet = false;  // "dxf File des Deckblattes"
 };
@@ -45,7 +48,9 @@ enum class DrawingStep {
 std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet);
 
 // Runs the steps on the canvas; the x offset is left as the last step set it.
-void drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
-                         const DrawingSequenceInputs& inputs);
+// Data a step could not draw (a sample count that is no number) comes back
+// as the failure; everything else is drawn all the same.
+Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
+                           const DrawingSequenceInputs& inputs);
 
 }  // namespace velda

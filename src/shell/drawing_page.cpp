@@ -137,12 +137,17 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
   head.draft = request_.preliminary;
   head.ignoreMissingInputs = request_.despiteMissing;
   const DrawingSequenceInputs inputs{context_.pages, context_.working,
-                                     context_.session.lists.exposureTypeTable, head,
+                                     context_.session.lists.exposureTypeTable,
+                                     context_.compilation.tables, head,
                                      settings_.coverSheetSelected()};
   const DxfRunOptions options{context_.working.batchMode, OverwriteRefused::AskForName};
+  Status drawn;
   result.run = runDxfDrawing(files, options, context_.dialogs, [&](DrawingCanvas& canvas) {
-    drawDrawingSequence(canvas, state_, inputs);
+    drawn = drawDrawingSequence(canvas, state_, inputs);
   });
+  // Data the drawing could not show (a sample count that is no number).
+  if (result.run.written && !drawn)
+    context_.dialogs.showMessage(MessageIcon::Warning, drawn.message());
   settings_.finishDrawingRun();
 }
 

@@ -1,0 +1,120 @@
+// The example exposure KB 3 drawn as a whole profile in batch mode, in every
+// sheet format and scale: every file passes the DXF readers, shows every
+// column of the profile, and the same data give the same file every time.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "base/error_log.h"
+#include "base/text_codec.h"
+#include "base/text_file.h"
+#include "dictionary/field_rows.h"
+#include "drawing/drawing_run_dxf_tools.h"
+#include "shell/application.h"
+#include "shell/batch_dialogs.h"
+#include "shell/batch_drawing.h"
+#include "support/temp_folder.h"
+
+namespace velda {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One batch run on a fresh copy of the example data.
+struct ExampleProfile {
+  explicit ExampleProfile(const std::string& options)
+      : dialogs(work.path() / std::string(kErrorLogName)), app(dialogs, work.path()) {
+    fs::copy(fs::path(VELDA_SOURCE_DIR) / "examples" / "daten", work.path() / "daten",
+             fs::copy_options::recursive);
+    EXPECT_TRUE(app.formCreate({options, "OU_Wendlach", "KB 3", (work.path() / "daten").string()},
+                               fs::path(VELDA_PROGRAM_DIR) / "velda"));
+    app.formActivate();
+    BatchDrawing batch(app, dialogs);
+    batch.BuildDXFAutoMode();
+    exitStatus = batch.exitStatus();
+  }
+  fs::path exposureFolder() const { return work.path() / "daten" / "OU_Wendlach" / "KB_3"; }
+  fs::path drawing() const { return exposureFolder() / "KB_3_schicht.dxf"; }
+  std::string log() const {
+    return cp1252ToUtf8(readFileBytes(work.path() / std::string(kErrorLogName)).value_or(""));
+  }
+
+  testing::TempFolder work;
+  BatchDialogs dialogs;
+  Application app;
+  int exitStatus = -1;
+};
+
+// Entities per layer: the value after every group code 8.
+std::map<std::string, int> entitiesByLayer(const std::string& dxf) {
+  std::map<std::string, int> layers;
+  const auto lines = splitLines(dxf);
+  bool inEntities = false;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    if (lines[i + 1] == "ENTITIES") inEntities = true;
+    if (inEntities && lines[i] == "  8") ++layers[lines[i + 1]];
+  }
+  return layers;
+}
+
+TEST(ProfileDrawingExample, EveryFormatAndScalePassesTheReadersAndShowsEveryColumn) {
+  VELDA_REQUIRE_DXF_TOOLS();
+  // position 3: scale 1:100, 1:50, 1:25; position 5: 18 cm, A4 portrait, 27 cm, A4 landscape
+  for (const char scale : {'1', '5', '2'}) {
+    for (const char format : {'1', '2', '3', '4'}) {
+      const std::string options = std::string("PW") + scale + "O" + format + "FIxD";
+      SCOPED_TRACE(options);
+      const ExampleProfile run(options);
+      ASSERT_EQ(run.exitStatus, 0);
+      const auto bytes = readFileBytes(run.drawing());
+      ASSERT_TRUE(bytes.has_value());
+      const auto layers = entitiesByLayer(*bytes);
+      for (const char* layer : {"SIG_SCHICHT", "SIG_FARBE", "SIG_L_V", "SIG_K_Z", "SCHICHTBESCHR",
+                                "REL_HOEHE", "ABS_HOEHE", "GW_TEXT", "GW_SYMBOL", "PROBEN"}) {
+        EXPECT_GT(layers.count(layer) ? layers.at(layer) : 0, 0) << layer;
+      }
+      const auto lint = testing::runDxfTool("dxf_lint.py", run.drawing());
+      EXPECT_EQ(lint.exitCode, 0) << lint.report;
+      const auto audit = testing::runDxfTool("audit_dxf.py", run.drawing());
+      EXPECT_EQ(audit.exitCode, 0) << audit.report;
+    }
+  }
+}
+
+TEST(ProfileDrawingExample, TheSameDataGiveTheSameFile) {
+  for (const char* options : {"PW1O2FIxD", "PW2O4FIxD"}) {
+    SCOPED_TRACE(options);
+    const ExampleProfile first(options);
+    const ExampleProfile second(options);
+    const auto a = readFileBytes(first.drawing());
+    const auto b = readFileBytes(second.drawing());
+    ASSERT_TRUE(a.has_value() && b.has_value());
+    EXPECT_GT(entitiesByLayer(*a)["SIG_SCHICHT"], 100) << "grains and all";
+    EXPECT_TRUE(*a == *b) << "two runs differ";
+  }
+}
+
+// The count is a display row the sample file sets when it is read; a page
+// that holds something else all the same is drawn without samples, and the
+// log says why.
+TEST(ProfileDrawingExample, ASampleCountThatIsNoNumberIsLoggedAndTheRestIsDrawn) {
+  ExampleProfile run("PW1O2FIxD");
+  ASSERT_EQ(run.exitStatus, 0);
+  fs::remove(run.drawing());
+  run.app.pages()[page_no::Site].setCode(row::site::SampleCount, "sechs");
+  run.app.drawingPage().request().despiteMissing = true;
+  const DrawingPressResult result = run.app.drawingPage().pressDrawButton();
+  ASSERT_TRUE(result.run.written) << run.log();
+  EXPECT_NE(run.log().find("Die Anzahl der Proben \"sechs\" ist keine Zahl"), std::string::npos)
+      << run.log();
+  const auto bytes = readFileBytes(run.drawing());
+  ASSERT_TRUE(bytes.has_value());
+  const auto layers = entitiesByLayer(*bytes);
+  EXPECT_EQ(layers.at("PROBEN"), 1) << "the outline alone";
+  EXPECT_GT(layers.at("SIG_SCHICHT"), 100);
+}
+
+}  // namespace
+}  // namespace velda
