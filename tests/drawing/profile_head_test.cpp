@@ -121,7 +121,7 @@ TEST_F(HeadFixture, PortraitTextPositions) {
   expectText(calls, "Bohrfirma GmbH", 123, 38, 2.5);
   expectText(calls, "Huber", 138, 26, 1.8);
   expectText(calls, "100", 12, 19.5, 3.5);
-  expectText(calls, "5º", 113, 21.5, 2.5);
+  expectText(calls, "5°", 113, 21.5, 2.5);
   expectText(calls, "Dr. Maier", 106, 17.5, 1.8);
   expectText(calls, "P-17", 153, 18, 2.5);
   expectText(calls, "[m TN]", 60.5, 5, 1.8);
@@ -146,7 +146,7 @@ TEST_F(HeadFixture, LandscapeWithXOffsetAndAdriaticDatum) {
   expectText(calls, "50 ", 312, 19.5, 3.5);
   expectText(calls, "256.00", 368 - textWidthMm("256.00", 25), 21.3, 2.5);
   expectText(calls, "-1234.50", 420 - textWidthMm("-1234.50", 25), 21.5, 2.5);
-  expectText(calls, "5º", 460, 21.5, 2.5);
+  expectText(calls, "5°", 460, 21.5, 2.5);
   expectText(calls, "1998", 500, 21.5, 2.5);
   expectText(calls, "P-17", 523, 18, 2.5);
   // The height unit sits at ground level, with the x offset only.

@@ -146,7 +146,8 @@ void drawSiteValues(HeadWriter& head, PageGrid& site, const DrawingState& state,
   head.rightAligned(site.text(kEastingRow), coordinateEdge, 21.5);
   head.rightAligned(site.text(kNorthingRow), coordinateEdge, 17.5);
   if (!inputs.probing) {
-    head.text(site.text(kInclinationRow) + "º", FamilyX{113, 160}.of(state), 21.5, kTextHeight);
+    // The degree sign, not the ordinal sign "º" that Arial draws as an underlined o.
+    head.text(site.text(kInclinationRow) + "°", FamilyX{113, 160}.of(state), 21.5, kTextHeight);
   }
   head.text(site.text(kEngineerRow), FamilyX{106, 133}.of(state), 17.5, kLabelHeight);
   head.text(site.text(kDrillMasterRow), FamilyX{138, 188}.of(state), 26, kLabelHeight);
