@@ -9,6 +9,7 @@
 #include "base/text_codec.h"
 #include "base/text_file.h"
 #include "drawing/drawing_assembly.h"
+#include "drawing/drawing_number_text.h"
 #include "drawing/drawing_template_check.h"
 #include "drawing/dxf_number_format.h"
 #include "drawing/dxf_writer.h"
@@ -60,17 +61,8 @@ Result<std::vector<std::string>> readTemplateLines(const fs::path& path) {
   return splitLines(*bytes);
 }
 
-// A number as the message shows it: "1e+20", "unendlich", "keine Zahl".
-std::string numberText(double value) {
-  if (std::isnan(value)) return "keine Zahl";
-  if (std::isinf(value)) return value < 0 ? "minus unendlich" : "unendlich";
-  std::array<char, 32> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  return std::string(digits.data(), end);
-}
-
 std::string numberFaultMessage(const DxfWriter::NumberFault& fault, const fs::path& output) {
-  return "Die Zeichnung enthält den unbrauchbaren Wert " + numberText(fault.value) +
+  return "Die Zeichnung enthält den unbrauchbaren Wert " + drawingNumberText(fault.value) +
          " (Gruppencode " + std::to_string(fault.groupCode) +
          "; eine Zeichnung fasst nur endliche Zahlen bis " +
          std::to_string(static_cast<long>(kLargestDrawingNumber)) +
