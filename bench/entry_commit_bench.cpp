@@ -46,8 +46,8 @@ void BM_CommitLayerField(benchmark::State& state) {
   SilentDialogs dialogs;
   const auto folder = benchFolder();
   Application app(dialogs, folder);
-  app.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
-  app.formActivate();
+  app.readStartUpData({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
+  app.setUpEntrySession();
   EntrySession& session = app.session();
   EntryEngine& engine = app.engine();
   session.open = OpenData{folder, "P", "B 1"};

@@ -69,7 +69,7 @@ int BatchDrawing::exitStatus() const {
   return static_cast<int>(BatchExit::Complete);
 }
 
-void BatchDrawing::BuildDXFAutoMode() {
+void BatchDrawing::runBatch() {
   if (started_) return;
   started_ = true;
   if (!app_.hasEngine()) return;

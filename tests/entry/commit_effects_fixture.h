@@ -32,8 +32,8 @@ inline const std::filesystem::path kEffectsFixtures =
 class CommitEffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(app.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
-    app.formActivate();
+    ASSERT_TRUE(app.readStartUpData({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
+    app.setUpEntrySession();
     session = &app.session();
     std::filesystem::copy(kEffectsFixtures / "daten", temp / "daten",
                           std::filesystem::copy_options::recursive);

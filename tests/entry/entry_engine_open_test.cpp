@@ -135,8 +135,8 @@ namespace fs = std::filesystem;
 class OpenReportFixture {
  public:
   OpenReportFixture() : app_(dialogs, temp_.path()) {
-    EXPECT_TRUE(app_.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
-    app_.formActivate();
+    EXPECT_TRUE(app_.readStartUpData({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
+    app_.setUpEntrySession();
     session().open.dataFolder = data();
     session().open.projectName = "P";
     session().open.exposureName = "E";

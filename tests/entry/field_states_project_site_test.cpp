@@ -186,8 +186,8 @@ TEST_F(SiteStates, DrillerAndGeologistKnowOtherByItsText) {
 TEST(FieldStatesDispatch, PagesWithoutRulesAreLeftAlone) {
   ScriptedDialogs dialogs;
   Application app(dialogs, std::filesystem::temp_directory_path());
-  ASSERT_TRUE(app.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
-  app.formActivate();
+  ASSERT_TRUE(app.readStartUpData({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
+  app.setUpEntrySession();
   const Pages before = app.pages();
   for (int page : {-1, 0, 12, 13, 16}) applyFieldStates(app.session(), page);
   for (int page = 0; page < kPageSlots; ++page)

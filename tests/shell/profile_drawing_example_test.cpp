@@ -28,11 +28,11 @@ struct ExampleProfile {
       : dialogs(work.path() / std::string(kErrorLogName)), app(dialogs, work.path()) {
     fs::copy(fs::path(VELDA_SOURCE_DIR) / "examples" / "daten", work.path() / "daten",
              fs::copy_options::recursive);
-    EXPECT_TRUE(app.formCreate({options, "OU_Wendlach", "KB 3", (work.path() / "daten").string()},
+    EXPECT_TRUE(app.readStartUpData({options, "OU_Wendlach", "KB 3", (work.path() / "daten").string()},
                                fs::path(VELDA_PROGRAM_DIR) / "velda"));
-    app.formActivate();
+    app.setUpEntrySession();
     BatchDrawing batch(app, dialogs);
-    batch.BuildDXFAutoMode();
+    batch.runBatch();
     exitStatus = batch.exitStatus();
   }
   fs::path exposureFolder() const { return work.path() / "daten" / "OU_Wendlach" / "KB_3"; }

@@ -28,9 +28,9 @@ class EntryFixture {
   // args: the command line ("bgk" for BGK mode).
   explicit EntryFixture(const std::vector<std::string>& args = {})
       : app_(dialogs, temp_.path()) {
-    const bool started = app_.formCreate(args, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
+    const bool started = app_.readStartUpData(args, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
     EXPECT_TRUE(started) << "the reference files next to the test program are missing";
-    app_.formActivate();
+    app_.setUpEntrySession();
     std::filesystem::create_directories(dataFolder());
   }
 

@@ -539,11 +539,11 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (firstShowDone_) return;
   firstShowDone_ = true;
-  formActivate();
+  onFirstShow();
 }
 
-void MainWindow::formActivate() {
-  core_.formActivate();
+void MainWindow::onFirstShow() {
+  core_.setUpEntrySession();
   textList_->show();
   codeList_->hide();
   setGeometry(0, 0, kStartWidth, kStartHeight);

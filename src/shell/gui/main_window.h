@@ -89,7 +89,7 @@ class MainWindow : public QMainWindow {
   QWidget* buildReferencePage();
   void connectEvents();
   void layoutParts();
-  void formActivate();
+  void onFirstShow();
   void playTitleSequence();
 
   bool engineReady() const { return core_.hasEngine(); }
