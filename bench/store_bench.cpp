@@ -35,7 +35,7 @@ class CountingDialogs : public UserDialogs {
 Pages benchPages() {
   Pages pages;
   const int rows[] = {0, 16, 31, 121, 122, 14, 14, 34, 16, 8, 12, 11, 0};
-  for (int page = 0; page < kPageSlots; ++page) pages[page].setRowCount(rows[page]);
+  for (int slot = 0; slot < kPageSlots; ++slot) pages[pageAt(slot)].setRowCount(rows[slot]);
   return pages;
 }
 
@@ -134,8 +134,8 @@ BENCHMARK_DEFINE_F(ExposureFolder, StoreAndWriteOneLayer)(benchmark::State& stat
   int round = 0;
   for (auto _ : state) {
     const auto note = "Ergänzung " + std::to_string(++round);
-    pages[4].setCode(22, note);
-    pages[4].setText(22, note);
+    pages[Page::Layer].setCode(22, note);
+    pages[Page::Layer].setText(22, note);
     storeRecord(StoreKind::Layer, stores, pages, "Sand, schwach schluffig");
     if (writeStoreFile(StoreKind::Layer, stores, pages, path(StoreKind::Layer), dialogs) !=
         StoreWriteOutcome::Written) {

@@ -36,18 +36,18 @@ void readKind(int kind, std::string_view bytes) {
   const auto extension = kExtensions[static_cast<std::size_t>(kind)];
   if (kind == 0) {
     fuzz::writeBytes(projectFilePath(dataFolder, kProject), bytes);
-    readProjectFile(pages[1], dataFolder, kProject);
+    readProjectFile(pages[Page::Project], dataFolder, kProject);
     return;
   }
   fuzz::writeBytes(exposureFilePath(projectFolder, kExposure, extension), bytes);
   switch (kind) {
     case 1: {
       SiteDerivedValues derived;
-      readSiteFile(pages[2], projectFolder, kExposure, derived);
+      readSiteFile(pages[Page::Site], projectFolder, kExposure, derived);
       break;
     }
-    case 2: readExposureFile(pages[3], projectFolder, kExposure); break;
-    case 3: readSecurityFile(pages[10], projectFolder, kExposure); break;
+    case 2: readExposureFile(pages[Page::Exposure], projectFolder, kExposure); break;
+    case 3: readSecurityFile(pages[Page::Security], projectFolder, kExposure); break;
     default: {
       ProbingSheet sheet;
       readProbingFile(sheet, projectFolder, kExposure, ProbingDefaults{"10", "50", "10"});

@@ -22,7 +22,7 @@ std::string storeValue(const CompilationContext& c, std::string_view cell) {
 
 void pipeString(CompilationContext& c, int installation, const std::string& designation) {
   const auto& pipes = c.stores.pipes;
-  const auto& pipePage = c.pages[page_no::Pipe];
+  const auto& pipePage = c.pages[Page::Pipe];
   c.blankLines(1);
   c.level2("ROHRKOLONNE: " + designation);
   c.blankLines(1);
@@ -47,7 +47,7 @@ void pipeString(CompilationContext& c, int installation, const std::string& desi
 
 void installation(CompilationContext& c, int column) {
   const auto& store = c.stores.installations;
-  const auto& page = c.pages[page_no::Installation];
+  const auto& page = c.pages[Page::Installation];
   c.blankLines(1);
   std::string designation;
   for (int row = 1; row <= kLastInstallationRow; ++row) {
@@ -79,7 +79,7 @@ void installations(CompilationContext& c) {
 }
 
 void installationSecurity(CompilationContext& c) {
-  const auto& page = c.pages[page_no::Security];
+  const auto& page = c.pages[Page::Security];
   const auto text = [&page](int row) { return page.text(row); };
   c.blankLines(2);
   c.level1("A U S B A U - S I C H E R U N G:");

@@ -12,7 +12,7 @@ constexpr int kFirmRow = 4;
 
 // "Auftraggeber: " and "Besteller: " carry their marker on the same line.
 void labelledLine(CompilationContext& c, std::string_view label, int row) {
-  const auto& text = c.pages[page_no::Project].text(row);
+  const auto& text = c.pages[Page::Project].text(row);
   if (text.empty() && !c.settings.bgkMode) {
     c.level2(std::string(label) + std::string(kMissingInput));
     c.missingInput();
@@ -24,7 +24,7 @@ void labelledLine(CompilationContext& c, std::string_view label, int row) {
 }  // namespace
 
 void projectHead(CompilationContext& c) {
-  const auto& project = c.pages[page_no::Project];
+  const auto& project = c.pages[Page::Project];
   c.blankLines(2);
   c.level1("PROJEKT TITEL");
   const auto& title = project.text(row::project::Title);
@@ -47,7 +47,7 @@ void projectHead(CompilationContext& c) {
     c.level2(firm);
   }
   c.blankLines(1);
-  c.level2("Aufschluss: " + c.pages[page_no::Site].text(row::site::ExposureName));
+  c.level2("Aufschluss: " + c.pages[Page::Site].text(row::site::ExposureName));
   c.level2(std::string(42, '-'));
   c.blankLines(2);
 }

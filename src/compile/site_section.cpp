@@ -21,11 +21,11 @@ constexpr int kLastCasingRow = 120;
 constexpr int kLastSectionWithHiddenStart = 8;
 
 void site(CompilationContext& c) {
-  const auto& page = c.pages[page_no::Site];
+  const auto& page = c.pages[Page::Site];
   c.level1("B O H R S T E L L E:");
   c.blankLines(1, " ");
   for (int row = 1; row < page.rowCount(); ++row) {
-    std::string value = c.pageValue(page_no::Site, row);
+    std::string value = c.pageValue(Page::Site, row);
     const bool required = isOneOf(row, kRequiredSiteRows) ||
                           (isOneOf(row, kRequiredUnlessBgk) && !c.settings.bgkMode);
     if (page.code(row).empty() && required) {
@@ -38,7 +38,7 @@ void site(CompilationContext& c) {
 
 void casing(CompilationContext& c) {
   using namespace row::exposure;
-  const auto& page = c.pages[page_no::Exposure];
+  const auto& page = c.pages[Page::Exposure];
   c.blankLines(2, " ");
   c.level1("V E R R O H R U N G:");
   c.blankLines(1, " ");
@@ -48,7 +48,7 @@ void casing(CompilationContext& c) {
     const bool hidden = sectionStart && section >= 2 && section <= kLastSectionWithHiddenStart &&
                         page.code(row + 1).empty();
     if (!page.code(row).empty() && !hidden)
-      c.level2(page.label(row) + ": " + c.pageValue(page_no::Exposure, row));
+      c.level2(page.label(row) + ": " + c.pageValue(Page::Exposure, row));
     const bool sectionEnd = row % RowsPerSection == 0 && row < kLastCasingRow;
     if (sectionEnd && !page.code(row + 1).empty()) c.blankLines(1, " ");
   }

@@ -7,7 +7,6 @@
 namespace velda::field_definitions {
 namespace {
 
-constexpr int kExposurePage = 3;
 constexpr int kSections = 20;
 constexpr int kRowsPerSection = 6;
 
@@ -38,7 +37,7 @@ void addExposureSections(FieldDictionary& dictionary, bool bgkMode) {
       if (rowInSection == kExposureTypeRow && bgkMode) definition = kExposureTypeBgk;
       if (rowInSection == kCoreDiameterRow && coreDiameterStartsHidden(section))
         definition = kCoreDiameterHidden;
-      dictionary.setDefinition(kExposurePage, firstRow + i, definition);
+      dictionary.setDefinition(Page::Exposure, firstRow + i, definition);
     }
   }
 }

@@ -9,7 +9,7 @@ namespace velda::field_definitions {
 namespace {
 
 // Normal mode; BGK mode opens rows 3 and 36 from the start.
-constexpr std::array<DefinitionRow, 116> kLayerPage{{
+constexpr std::array<DefinitionRow, 116> kLayerDefinitions{{
     {1, "N;3,2;0/999;Teufe_von"},
     {2, "N;3,2;0/999;Teufe_bis"},
     {3, ";20;;Stratigraphie"},
@@ -130,6 +130,6 @@ constexpr std::array<DefinitionRow, 116> kLayerPage{{
 
 }  // namespace
 
-std::span<const DefinitionRow> layerPageRows() { return kLayerPage; }
+std::span<const DefinitionRow> layerPageRows() { return kLayerDefinitions; }
 
 }  // namespace velda::field_definitions

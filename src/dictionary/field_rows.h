@@ -1,28 +1,10 @@
 #pragma once
-// Page numbers and the rows that rules, files and drawings name most often,
-// so that code reads page(page_no::Layer).code(row::layer::TeufeBis) rather than
-// bare numbers. Only rows whose place is fixed by the field dictionary.
-namespace velda {
+// The rows that rules, files and drawings name most often, so that code
+// reads pages[Page::Layer].code(row::layer::TeufeBis) rather than bare
+// numbers. Only rows whose place is fixed by the field dictionary.
+#include "base/page.h"
 
-namespace page_no {
-inline constexpr int Folder = 0;
-inline constexpr int Project = 1;
-inline constexpr int Site = 2;
-inline constexpr int Exposure = 3;
-inline constexpr int Layer = 4;
-inline constexpr int Groundwater = 5;
-inline constexpr int Sample = 6;
-inline constexpr int Installation = 7;
-inline constexpr int Pipe = 8;
-inline constexpr int Backfill = 9;
-inline constexpr int Security = 10;
-inline constexpr int WaterSample = 11;
-inline constexpr int ExternalBackup = 12;
-inline constexpr int Compilations = 13;
-inline constexpr int ReferenceTables = 14;
-inline constexpr int Drawing = 15;
-inline constexpr int Probing = 16;
-}  // namespace page_no
+namespace velda {
 
 namespace row {
 

@@ -51,7 +51,7 @@ void drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
         drawProfileHeadTexts(canvas, inputs.pages, state, inputs.working, inputs.head);
         break;
       case ExposureColumn:
-        drawExposureColumn(canvas, inputs.pages[page_no::Exposure], inputs.exposureTypeTable,
+        drawExposureColumn(canvas, inputs.pages[Page::Exposure], inputs.exposureTypeTable,
                            {state.endDepth, state.scaleDenominator, state.pdfMode, false});
         break;
       // Layer column, samples, groundwater, backfill, installation, frame

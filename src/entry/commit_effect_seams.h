@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "base/page.h"
+
 namespace velda {
 
 struct EntrySession;
@@ -16,15 +18,16 @@ struct CommitEffectSeams {
   // Reads every file of open.exposureName into the pages and record stores.
   std::function<void(EntrySession&)> openExposure;
   // The field-state rules of one page; the page resets run them page by page.
-  std::function<void(EntrySession&, int page)> applyFieldStates;
+  std::function<void(EntrySession&, Page page)> applyFieldStates;
   // Changes to the tab after the active one (choosing an exposure on page 1).
   std::function<void(EntrySession&)> goToNextTab;
 };
 
 // The row as it was before the value was written: the rules that need the
 // old value (results list, installation name, exposure name) read it here.
+// Row -1: nothing is kept.
 struct ValueBeforeWrite {
-  int page = -1;
+  Page page = Page::Folder;
   int row = -1;
   std::string code;
   std::string text;

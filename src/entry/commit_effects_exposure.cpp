@@ -44,7 +44,7 @@ int fieldOf(int row) { return (row - 1) % exposure::RowsPerSection + 1; }
 int sectionOf(int row) { return (row - 1) / exposure::RowsPerSection + 1; }
 
 void chooseExposureType(EntrySession& session, int row) {
-  auto& page3 = session.pages[page_no::Exposure];
+  auto& page3 = session.pages[Page::Exposure];
   clearRow(page3, row + 1);
   clearRow(page3, row + 2);
   for (const auto& probe : kProbeTypes) {
@@ -66,11 +66,11 @@ bool exceedsSectionAbove(const PageGrid& page3, int row, int rowAbove) {
 
 void refuse(EntrySession& session, int row, const char* message) {
   session.dialogs.showMessage(MessageIcon::Error, message);
-  clearRow(session.pages[page_no::Exposure], row);
+  clearRow(session.pages[Page::Exposure], row);
 }
 
 void enterCoreDiameter(EntrySession& session, int row) {
-  auto& page3 = session.pages[page_no::Exposure];
+  auto& page3 = session.pages[Page::Exposure];
   if (!hasCode(page3, row)) return;
   // The refusal comes first, so a refused core diameter is not copied on.
   if (exceedsSectionAbove(page3, row, row - exposure::RowsPerSection + 1)) {
@@ -82,7 +82,7 @@ void enterCoreDiameter(EntrySession& session, int row) {
 }
 
 void enterBoreholeDiameter(EntrySession& session, int row) {
-  auto& page3 = session.pages[page_no::Exposure];
+  auto& page3 = session.pages[Page::Exposure];
   if (hasCode(page3, row)) {
     if (exceedsSectionAbove(page3, row, row - exposure::RowsPerSection))
       refuse(session, row, kDiameterMustShrink);
@@ -91,15 +91,15 @@ void enterBoreholeDiameter(EntrySession& session, int row) {
   }
   // The layers need the first section's borehole diameter as it stands now.
   if (hasCode(page3, exposure::inSection(1, exposure::Bohrlochdurchmesser)))
-    showTab(session, page_no::Layer);
+    showTab(session, Page::Layer);
   else
-    hideTabs(session, page_no::Layer, page_no::ExternalBackup);
+    hideTabs(session, Page::Layer, Page::ExternalBackup);
 }
 
 }  // namespace
 
 void exposureAfterWrite(EntrySession& session, int row) {
-  auto& page3 = session.pages[page_no::Exposure];
+  auto& page3 = session.pages[Page::Exposure];
   switch (fieldOf(row)) {
     case exposure::TiefeBis:
       if (sectionOf(row) < exposure::Sections)

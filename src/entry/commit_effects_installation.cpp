@@ -52,17 +52,17 @@ void renameInRecords(EntrySession& session, const std::string& oldName,
                      session.stores.current.installation, oldName, newName);
   // The pages show a pipe and a water sample; left with the old name, their
   // next storing would bring it back.
-  auto& page8 = session.pages[page_no::Pipe];
+  auto& page8 = session.pages[Page::Pipe];
   if (hasCode(page8, row::pipe::Ausbaubezeichnung)) setValue(page8, row::pipe::Ausbaubezeichnung, newName);
-  auto& page11 = session.pages[page_no::WaterSample];
+  auto& page11 = session.pages[Page::WaterSample];
   if (page11.code(row::water_sample::Ausbau) == oldName)
     setValue(page11, row::water_sample::Ausbau, newName);
   if (writePipes(session)) writeStore(session, StoreKind::WaterSample);
 }
 
 void enterHeight(EntrySession& session, const MeasuringPoint& point, int row) {
-  auto& page7 = session.pages[page_no::Installation];
-  const auto& page2 = session.pages[page_no::Site];
+  auto& page7 = session.pages[Page::Installation];
+  const auto& page2 = session.pages[Page::Site];
   const bool muea = row == point.mueaRow;
   const int twin = muea ? point.mtnRow : point.mueaRow;
   if (!hasCode(page7, row)) {
@@ -81,8 +81,8 @@ void enterHeight(EntrySession& session, const MeasuringPoint& point, int row) {
 }
 
 void enterPipeTop(EntrySession& session) {
-  auto& page7 = session.pages[page_no::Installation];
-  const auto& page2 = session.pages[page_no::Site];
+  auto& page7 = session.pages[Page::Installation];
+  const auto& page2 = session.pages[Page::Site];
   if (!hasCode(page7, inst::RohrOk)) return;
   const double top = numberIn(page2, row::site::GokMueA) - numberIn(page7, inst::RohrOk);
   setValue(page7, 15, twoDecimals(top));
@@ -96,7 +96,7 @@ bool isNumberRowWithCode(const PageGrid& page, int row) {
 // Top, length and bottom of the pipe keep agreeing; after a changed pipe top
 // whose pipes were not all shifted the length gives way, else the bottom.
 void balancePipeLength(EntrySession& session, int row) {
-  auto& page7 = session.pages[page_no::Installation];
+  auto& page7 = session.pages[Page::Installation];
   if (row == inst::Rohrlaenge && hasCode(page7, inst::RohrOk) && hasCode(page7, inst::Rohrlaenge))
     setValue(page7, inst::RohrUk,
              twoDecimals(numberIn(page7, inst::RohrOk) + numberIn(page7, inst::Rohrlaenge)));
@@ -118,7 +118,7 @@ void balancePipeLength(EntrySession& session, int row) {
 void installationBeforeWrite(EntrySession& session, int row, const std::string& code,
                              const std::string& /*text*/) {
   if (row != inst::Bezeichnung) return;
-  auto& page7 = session.pages[page_no::Installation];
+  auto& page7 = session.pages[Page::Installation];
   if (!code.empty() && nameTakenByAnother(session, code)) {
     session.dialogs.showMessage(MessageIcon::Error, kNameTaken);
     clearRow(page7, inst::Bezeichnung);

@@ -63,13 +63,13 @@ bool depthPairTaken(const EntrySession& session, const std::string& upper,
 }
 
 void writeDepth(EntrySession& session, int row, const std::string& value) {
-  setValue(session.pages[page_no::Layer], row, value);
-  session.editor.fixedRows.at(page_no::Layer) = kLockedDepthRows;
+  setValue(session.pages[Page::Layer], row, value);
+  session.editor.fixedRows[Page::Layer] = kLockedDepthRows;
 }
 
 // In BGK mode a new layer's stratigraphy follows the layer above.
 void inheritStratigraphy(EntrySession& session) {
-  auto& page4 = session.pages[page_no::Layer];
+  auto& page4 = session.pages[Page::Layer];
   const int previous = session.stores.current.layer - 2;
   if (!session.state.bgkMode || hasCode(page4, layer::Stratigraphie) || previous < 0) return;
   auto parts = splitStoreCell(session.stores.layers.cell(previous, layer::Stratigraphie));
@@ -77,7 +77,7 @@ void inheritStratigraphy(EntrySession& session) {
 }
 
 void enterUpperDepth(EntrySession& session, const std::string& value) {
-  const auto& page4 = session.pages[page_no::Layer];
+  const auto& page4 = session.pages[Page::Layer];
   if (hasCode(page4, layer::TeufeBis) && depthPairTaken(session, value, page4.code(layer::TeufeBis))) {
     session.dialogs.showMessage(MessageIcon::Error,
                                 "Schicht mit Teufe von " + value + " ist schon vorhanden");
@@ -88,7 +88,7 @@ void enterUpperDepth(EntrySession& session, const std::string& value) {
 }
 
 void enterLowerDepth(EntrySession& session, const std::string& value) {
-  const auto& page4 = session.pages[page_no::Layer];
+  const auto& page4 = session.pages[Page::Layer];
   if (hasCode(page4, layer::TeufeVon) && depthPairTaken(session, page4.code(layer::TeufeVon), value)) {
     if (hasCode(page4, layer::Hauptanteil1))
       session.dialogs.showMessage(MessageIcon::Error,
@@ -101,7 +101,7 @@ void enterLowerDepth(EntrySession& session, const std::string& value) {
 }
 
 void followFirstMainComponent(EntrySession& session) {
-  auto& page4 = session.pages[page_no::Layer];
+  auto& page4 = session.pages[Page::Layer];
   clearRow(page4, kLocalNameRow);
   const std::string code = page4.code(layer::Hauptanteil1);
   const std::string text = page4.text(layer::Hauptanteil1);
@@ -117,13 +117,13 @@ void followFirstMainComponent(EntrySession& session) {
 }
 
 void enterComponent(EntrySession& session, int row) {
-  auto& page4 = session.pages[page_no::Layer];
+  auto& page4 = session.pages[Page::Layer];
   if (hasCode(page4, layer::Hauptanteil1)) {
-    for (int tab : {page_no::Groundwater, page_no::Sample, page_no::Backfill,
-                    page_no::ExternalBackup, page_no::Compilations})
+    for (Page tab : {Page::Groundwater, Page::Sample, Page::Backfill,
+                    Page::ExternalBackup, Page::Compilations})
       showTab(session, tab);
   } else {
-    hideTabs(session, page_no::Groundwater, page_no::ExternalBackup);
+    hideTabs(session, Page::Groundwater, Page::ExternalBackup);
   }
   clearRow(page4, row + 1);
   clearRow(page4, row + 2);
@@ -137,7 +137,7 @@ void enterComponent(EntrySession& session, int row) {
 }
 
 void goToLayer(EntrySession& session) {
-  auto& page4 = session.pages[page_no::Layer];
+  auto& page4 = session.pages[Page::Layer];
   const auto& layers = session.stores.layers;
   const double target = numberIn(page4, layer::GeheZuSchicht);
   int found = 1;
@@ -150,7 +150,7 @@ void goToLayer(EntrySession& session) {
 
 // The store keeps the long text, whichever form the box shows.
 std::string descriptionOfShownLayer(EntrySession& session) {
-  return composeLayerText(session.pages[page_no::Layer], LayerTextForm::Long);
+  return composeLayerText(session.pages[Page::Layer], LayerTextForm::Long);
 }
 
 void writeLayerFiles(EntrySession& session) {
@@ -169,7 +169,7 @@ void layerBeforeWrite(EntrySession& session, int row, const std::string& code) {
 }
 
 void layerAfterWrite(EntrySession& session, int row) {
-  auto& page4 = session.pages[page_no::Layer];
+  auto& page4 = session.pages[Page::Layer];
   if (row == layer::GeheZuSchicht) {
     goToLayer(session);
     return;  // nothing to store or write

@@ -26,6 +26,6 @@ void installationBeforeWrite(EntrySession& session, int row, const std::string& 
 void installationAfterWrite(EntrySession& session, int row);
 
 // Pages 5, 8, 9, 10 and 11: store the record and write the file.
-void recordPageAfterWrite(EntrySession& session, int page, int row);
+void recordPageAfterWrite(EntrySession& session, Page page, int row);
 
 }  // namespace velda::commit_effects

@@ -42,7 +42,7 @@ struct SurveyRows {
 inline constexpr std::array<SurveyRows, 2> kSurveyRows{{{8, 9}, {13, 14}}};
 
 void resetOpenPages(EntrySession& session) {
-  resetPages(session.pages, [&session](int page) {
+  resetPages(session.pages, [&session](Page page) {
     if (session.effects.seams.applyFieldStates) session.effects.seams.applyFieldStates(session, page);
   });
 }
@@ -57,8 +57,8 @@ void applyOtherChoice(PageGrid& page1, int row) {
 }
 
 void handOnSurveyingOffice(EntrySession& session) {
-  const auto& page1 = session.pages[page_no::Project];
-  auto& page2 = session.pages[page_no::Site];
+  const auto& page1 = session.pages[Page::Project];
+  auto& page2 = session.pages[Page::Site];
   for (const auto& rows : kSurveyRows) {
     if (hasCode(page2, rows.method) || hasCode(page2, rows.surveyor)) continue;
     setValue(page2, rows.surveyor, page1.code(kSurveyingOfficeRow),
@@ -78,11 +78,11 @@ void openChosenExposure(EntrySession& session, const std::string& name) {
   }
   session.stores.current = CurrentRecords{};
   showRecord(StoreKind::Pipe, 1, session.stores, session.pages);
-  setValue(session.pages[page_no::Site], site::BgkNumber, session.open.projectName);
+  setValue(session.pages[Page::Site], site::BgkNumber, session.open.projectName);
 }
 
 void startNewExposure(EntrySession& session) {
-  auto& page2 = session.pages[page_no::Site];
+  auto& page2 = session.pages[Page::Site];
   session.layerDescription = showRecord(StoreKind::Layer, 1, session.stores, session.pages);
   setValue(page2, site::BgkNumber, session.open.projectName);
   clearRow(page2, site::ExposureName);
@@ -91,21 +91,21 @@ void startNewExposure(EntrySession& session) {
 }
 
 void chooseExposure(EntrySession& session) {
-  hideTab(session, page_no::Drawing);
+  hideTab(session, Page::Drawing);
   forgetOpenExposure(session);
-  const auto& chosen = session.pages[page_no::Project].code(project::SelectExposure);
+  const auto& chosen = session.pages[Page::Project].code(project::SelectExposure);
   if (chosen == kNewExposureEntry)
     startNewExposure(session);
   else
     openChosenExposure(session, chosen);
-  showTab(session, page_no::Site);
+  showTab(session, Page::Site);
   if (session.effects.seams.goToNextTab) session.effects.seams.goToNextTab(session);
 }
 
 }  // namespace
 
 void projectBeforeWrite(EntrySession& session, int row, const std::string& code) {
-  const auto& page1 = session.pages[page_no::Project];
+  const auto& page1 = session.pages[Page::Project];
   if (row != project::SelectProject && row != project::SelectExposure) return;
   const auto& old = page1.code(row);
   if (old.empty() || old == code) return;
@@ -114,10 +114,10 @@ void projectBeforeWrite(EntrySession& session, int row, const std::string& code)
     leaveOpenProject(session);
     session.open.projectChanged = true;
     resetOpenPages(session);
-    hideTabs(session, page_no::Site, page_no::ExternalBackup);
-    hideTab(session, page_no::Compilations);
-    hideTab(session, page_no::Drawing);
-    hideTab(session, page_no::Probing);
+    hideTabs(session, Page::Site, Page::ExternalBackup);
+    hideTab(session, Page::Compilations);
+    hideTab(session, Page::Drawing);
+    hideTab(session, Page::Probing);
   } else {
     leaveOpenExposure(session);
     session.open.exposureChanged = true;
@@ -126,7 +126,7 @@ void projectBeforeWrite(EntrySession& session, int row, const std::string& code)
 }
 
 void projectAfterWrite(EntrySession& session, int row) {
-  auto& page1 = session.pages[page_no::Project];
+  auto& page1 = session.pages[Page::Project];
   applyOtherChoice(page1, row);
   if (row == project::SelectProject && hasCode(page1, row) &&
       page1.code(row) != kNewProjectEntry) {

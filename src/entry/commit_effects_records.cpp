@@ -17,7 +17,7 @@ inline constexpr int kRiseLastRow = 8;
 bool hasNoRise(const std::string& kind) { return isOneOf(kind, {"10", "11", "15"}); }
 
 void enterGroundwater(EntrySession& session, int row) {
-  auto& page5 = session.pages[page_no::Groundwater];
+  auto& page5 = session.pages[Page::Groundwater];
   if (row == groundwater::Art && hasNoRise(page5.code(groundwater::Art)))
     for (int r = kRiseFirstRow; r <= kRiseLastRow; ++r) clearRow(page5, r);
   storeRecord(StoreKind::Groundwater, session.stores, session.pages);
@@ -34,21 +34,21 @@ void storeAndWrite(EntrySession& session, StoreKind kind) {
 
 }  // namespace
 
-void recordPageAfterWrite(EntrySession& session, int page, int row) {
+void recordPageAfterWrite(EntrySession& session, Page page, int row) {
   switch (page) {
-    case page_no::Groundwater:
+    case Page::Groundwater:
       enterGroundwater(session, row);
       break;
-    case page_no::Pipe:
+    case Page::Pipe:
       storeAndWrite(session, StoreKind::Pipe);
       break;
-    case page_no::Backfill:
+    case Page::Backfill:
       storeAndWrite(session, StoreKind::Backfill);
       break;
-    case page_no::Security:
+    case Page::Security:
       writeSecurity(session);
       break;
-    case page_no::WaterSample:
+    case Page::WaterSample:
       storeAndWrite(session, StoreKind::WaterSample);
       break;
     default:

@@ -43,8 +43,8 @@ std::string appended(const std::string& previous, const std::string& value) {
 }
 
 void collectResult(EntrySession& session) {
-  auto& page6 = session.pages[page_no::Sample];
-  const auto* before = valueBefore(session, page_no::Sample, kResultsRow);
+  auto& page6 = session.pages[Page::Sample];
+  const auto* before = valueBefore(session, Page::Sample, kResultsRow);
   const std::string previousCode = before ? before->code : std::string();
   const std::string previousText = before ? before->text : std::string();
   const std::string code = page6.code(kResultsRow);
@@ -78,7 +78,7 @@ void collectResult(EntrySession& session) {
 }  // namespace
 
 void sampleBeforeWrite(EntrySession& session, int row) {
-  auto& page6 = session.pages[page_no::Sample];
+  auto& page6 = session.pages[Page::Sample];
   if (row != sample::TeufeVon || hasCode(page6, sample::Probenart)) return;
   // A new sample: nothing of the sample shown before may stay on the page.
   clearRowsFully(page6, 1, page6.rowCount() - 1);
@@ -90,7 +90,7 @@ void sampleAfterWrite(EntrySession& session, int row) {
   storeRecord(StoreKind::Sample, session.stores, session.pages);
   if (writeStore(session, StoreKind::Sample)) writeSite(session);
   const auto& samples = session.stores.samples;
-  session.window.caption = sampleWindowCaption(session.pages[page_no::Site], samples.columnCount(),
+  session.window.caption = sampleWindowCaption(session.pages[Page::Site], samples.columnCount(),
                                                static_cast<int>(session.state.pendingSave));
 }
 

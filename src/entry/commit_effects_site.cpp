@@ -24,8 +24,8 @@ inline constexpr int kAngleRow = 18;
 // The first exposure of a site takes the project's surveying office and
 // counts itself into the project.
 void startSite(EntrySession& session) {
-  auto& page1 = session.pages[page_no::Project];
-  auto& page2 = session.pages[page_no::Site];
+  auto& page1 = session.pages[Page::Project];
+  auto& page2 = session.pages[Page::Site];
   for (int row : {kXySurveyorRow, kGokSurveyorRow})
     setValue(page2, row, page1.code(kSurveyingOfficeRow), page1.text(kSurveyingOfficeRow));
   const int counter = static_cast<int>(numberIn(page1, kProjectExposureCountRow)) + 1;
@@ -37,7 +37,7 @@ void startSite(EntrySession& session) {
 
 // An address building block arrives as "postcode|place|street".
 void spreadAddress(EntrySession& session) {
-  auto& page2 = session.pages[page_no::Site];
+  auto& page2 = session.pages[Page::Site];
   const std::string value = page2.code(kStreetRow);
   std::string parts[3];
   std::size_t start = 0;
@@ -58,19 +58,19 @@ void spreadAddress(EntrySession& session) {
 }
 
 void followExposureName(EntrySession& session) {
-  auto& page2 = session.pages[page_no::Site];
+  auto& page2 = session.pages[Page::Site];
   if (!hasCode(page2, site::ExposureName)) {
-    hideTabs(session, page_no::Exposure, page_no::ExternalBackup);
+    hideTabs(session, Page::Exposure, Page::ExternalBackup);
     return;
   }
-  showTab(session, page_no::Exposure);
+  showTab(session, Page::Exposure);
   session.open.exposureName = page2.code(site::ExposureName);
   page2.setType(kAngleRow, ".");
   if (!hasCode(page2, kAngleRow)) setValue(page2, kAngleRow, "0");
 }
 
 void deriveGroundLevel(EntrySession& session, int row) {
-  auto& page2 = session.pages[page_no::Site];
+  auto& page2 = session.pages[Page::Site];
   const int other = row == site::GokMueA ? site::GokMtn : site::GokMueA;
   // An emptied height empties its twin rather than giving it -156.68.
   if (!hasCode(page2, row)) {
@@ -91,7 +91,7 @@ void deriveGroundLevel(EntrySession& session, int row) {
 
 void siteBeforeWrite(EntrySession& session, int row) {
   if (row != site::ExposureName) return;
-  const auto& page2 = session.pages[page_no::Site];
+  const auto& page2 = session.pages[Page::Site];
   session.effects.previousExposureName = page2.code(site::ExposureName);
   if (page2.code(site::ExposureName).empty()) startSite(session);
 }
@@ -100,7 +100,7 @@ void siteAfterWrite(EntrySession& session, int row) {
   if (row == kStreetRow && session.memory.addressBlockChosen) spreadAddress(session);
   followExposureName(session);
   if (row == site::GokMueA || row == site::GokMtn) deriveGroundLevel(session, row);
-  if (session.pages[page_no::Project].code(row::project::SelectExposure) != kNewExposureEntry)
+  if (session.pages[Page::Project].code(row::project::SelectExposure) != kNewExposureEntry)
     writeSite(session);
 }
 

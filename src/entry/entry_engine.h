@@ -73,7 +73,7 @@ class EntryEngine {
   void pickerLeave();             // the panel loses the focus
 
   // ---- tabs, menu and window ----
-  void changePage(int page);
+  void changePage(Page page);
   void toggleCodeColumn();
   // "Diesen ausgewählten Ordner übernehmen".
   DataFolderChoice takeDataFolder(const std::filesystem::path& directory);
@@ -86,8 +86,8 @@ class EntryEngine {
 
  private:
   void startEditing();
-  void openList(int page, int row);
-  void openEditField(int page, int row);
+  void openList(Page page, int row);
+  void openEditField(Page page, int row);
   void commitPickerText(const std::string& text);
 
   EntrySession& session_;

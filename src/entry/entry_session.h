@@ -58,7 +58,7 @@ struct EditorState {
   OpenEditor open = OpenEditor::None;
   bool inspectionVisible = false;  // F2: the record stores shown as grids
   // Fixed rows per page (header row included); page 4 changes it.
-  std::array<int, kPageSlots> fixedRows{1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1};
+  PerPage<int, kPageSlots> fixedRows{{1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1}};
 };
 
 // The red one-line texts under the grids of pages 4, 8 and 9.

@@ -11,7 +11,6 @@
 namespace velda::field_states {
 namespace {
 
-constexpr int kPage = page_no::Project;
 constexpr int kExposureCounterRow = 14;
 constexpr int kClientRow = 6;  // "Auftraggeber"
 constexpr std::string_view kNewProject = "neues Projekt";
@@ -34,8 +33,8 @@ constexpr std::array<OtherChoiceRow, 5> kOtherChoiceRows = {{
 }  // namespace
 
 void applyProjectStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
-  const int selected = session.state.selectedRow[kPage];
+  PageGrid& page = session.pages[Page::Project];
+  const int selected = session.state.selectedRow[Page::Project];
   const int shortName = row::project::ShortName;
 
   page.setType(shortName, "C");

@@ -8,7 +8,6 @@
 namespace velda::field_states {
 namespace {
 
-constexpr int kPage = page_no::Site;
 constexpr int kPostcodeRow = 3;
 constexpr int kEastingRow = 6;          // "Y-Koord. (GK)rechts"
 constexpr int kNorthingRow = 7;         // "X-Koord. (GK)hoch"
@@ -21,9 +20,9 @@ constexpr int kSurveyorRows[] = {9, 14};
 }  // namespace
 
 void applySiteStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
-  PageGrid& project = session.pages[page_no::Project];
-  const int selected = session.state.selectedRow[kPage];
+  PageGrid& page = session.pages[Page::Site];
+  PageGrid& project = session.pages[Page::Project];
+  const int selected = session.state.selectedRow[Page::Site];
   const int name = row::site::ExposureName;
 
   if (hasValue(page, name)) {

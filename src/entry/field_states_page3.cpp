@@ -14,8 +14,6 @@ namespace velda::field_states {
 namespace {
 
 namespace ex = row::exposure;
-constexpr int kPage = page_no::Exposure;
-
 // Exposure types with a core (or pit or slot width) diameter and the labels
 // of the two diameter rows they use.
 struct DiameterLabels {
@@ -71,13 +69,13 @@ void applySection(EntrySession& session, PageGrid& page, int section) {
 
   if (hasValue(page, to)) {
     page.setType(type, "L");
-    copyValue(page, to, session.pages[page_no::Site], row::site::ExposureEndDepth);
+    copyValue(page, to, session.pages[Page::Site], row::site::ExposureEndDepth);
     session.state.deepestExposureDepth =
         std::max(session.state.deepestExposureDepth, leadingNumber(page.code(to)));
     // A dynamic probing records blow counts instead of layers.
     const bool probing = session.memory.dynamicProbing;
-    session.window.tabVisible[page_no::Layer] = !probing;
-    session.window.tabVisible[page_no::Probing] = probing;
+    session.window.tabVisible[Page::Layer] = !probing;
+    session.window.tabVisible[Page::Probing] = probing;
   } else {
     page.setType(type, "");
     clearValue(page, type);
@@ -110,7 +108,7 @@ void applySection(EntrySession& session, PageGrid& page, int section) {
 }  // namespace
 
 void applyExposureStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
+  PageGrid& page = session.pages[Page::Exposure];
   for (int section = 1; section <= ex::Sections; ++section) applySection(session, page, section);
 }
 

@@ -14,8 +14,6 @@
 namespace velda::field_states {
 namespace {
 
-constexpr int kPage = page_no::Layer;
-
 // Size attributes: the size row below is a number only for "<" and ">".
 constexpr std::array<int, 15> kSizeAttributeRows = {5,  8,  12, 16, 20, 46, 49, 53,
                                                     57, 61, 83, 86, 90, 94, 98};
@@ -71,8 +69,8 @@ struct LayerRules {
 
   void bottomDepth() {
     if (hasValue(page, row::layer::TeufeBis)) {
-      for (int tab : {page_no::Groundwater, page_no::Sample, page_no::Installation,
-                      page_no::Backfill, page_no::ExternalBackup, page_no::Compilations})
+      for (Page tab : {Page::Groundwater, Page::Sample, Page::Installation,
+                      Page::Backfill, Page::ExternalBackup, Page::Compilations})
         session.window.tabVisible[tab] = true;
       setTypes(page, "L", {4, 42});
       setTypes(page, ".", {118, 119});
@@ -180,7 +178,7 @@ struct LayerRules {
 }  // namespace
 
 void applyLayerStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
+  PageGrid& page = session.pages[Page::Layer];
   // A single blank is what the list's clearing entry leaves behind.
   for (int row = 1; row < page.rowCount(); ++row) {
     if (page.code(row) == " ") page.setCode(row, {});

@@ -11,7 +11,6 @@
 namespace velda::field_states {
 namespace {
 
-constexpr int kPage = page_no::Groundwater;
 constexpr std::string_view kSurfaceWater = "10";
 constexpr const char* kSurfaceWaterMessage =
     "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!";
@@ -41,7 +40,7 @@ const std::vector<LevelStep> kLevelChain = {
 }  // namespace
 
 void applyGroundwaterStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
+  PageGrid& page = session.pages[Page::Groundwater];
   const int found = row::groundwater::Angetroffen;
   const int kind = row::groundwater::Art;
 

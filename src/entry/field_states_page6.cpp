@@ -14,7 +14,6 @@
 namespace velda::field_states {
 namespace {
 
-constexpr int kPage = page_no::Sample;
 constexpr int kExtractionRow = 4;  // "Entnahmeart"
 constexpr int kDateRow = 5;        // "Entnahmedatum"
 constexpr int kTargetRow = 6;      // "Untersuchungsziel"
@@ -67,7 +66,7 @@ void offerResultList(PageGrid& page) {
 }
 
 void applyTypeRules(EntrySession& session, PageGrid& page) {
-  const PageGrid& project = session.pages[page_no::Project];
+  const PageGrid& project = session.pages[Page::Project];
   const int type = sampleType(page.code(row::sample::Probenart));
   const bool bgk = session.state.bgkMode;
 
@@ -112,8 +111,8 @@ void applyTypeRules(EntrySession& session, PageGrid& page) {
 }  // namespace
 
 void applySampleStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
-  const int selected = session.state.selectedRow[kPage];
+  PageGrid& page = session.pages[Page::Sample];
+  const int selected = session.state.selectedRow[Page::Sample];
   const bool bgk = session.state.bgkMode;
   const int from = row::sample::TeufeVon;
   const int kind = row::sample::Probenart;

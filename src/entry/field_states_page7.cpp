@@ -11,7 +11,6 @@ namespace velda::field_states {
 namespace {
 
 namespace in = row::installation;
-constexpr int kPage = page_no::Installation;
 constexpr int kProjectSurveyorRow = 8;  // page 1 "Vermessungsbüro"
 
 // A surveyor row and the method row above it.
@@ -21,21 +20,21 @@ struct SurveyRows {
 };
 constexpr SurveyRows kSurveys[] = {{7, 8}, {12, 13}};  // position, height
 
-void showTab(EntrySession& session, int page, bool shown) {
+void showTab(EntrySession& session, Page page, bool shown) {
   session.window.tabVisible[page] = shown;
 }
 
 }  // namespace
 
 void applyInstallationStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
-  const PageGrid& site = session.pages[page_no::Site];
-  const PageGrid& project = session.pages[page_no::Project];
-  const int selected = session.state.selectedRow[kPage];
+  PageGrid& page = session.pages[Page::Installation];
+  const PageGrid& site = session.pages[Page::Site];
+  const PageGrid& project = session.pages[Page::Project];
+  const int selected = session.state.selectedRow[Page::Installation];
   const bool named = hasValue(page, in::Bezeichnung);
 
   if (named) {
-    for (int tab : {page_no::Installation, page_no::Backfill, page_no::Security})
+    for (Page tab : {Page::Installation, Page::Backfill, Page::Security})
       showTab(session, tab, true);
     setTypes(page, "L", {3, 6, 7, 8, 12, 13, 17});
     setTypes(page, "N", {4, 10, 11, 15, 16, 18, 19});
@@ -75,14 +74,14 @@ void applyInstallationStates(EntrySession& session) {
       setTypes(page, "L", {23, 24, 29});
       page.setType(27, "T");
       page.setType(30, "H");
-      showTab(session, page_no::Security, true);
+      showTab(session, Page::Security, true);
     } else {
       hideRowRange(page, 21, 27);
       hideRowRange(page, 29, 31);
     }
   }
 
-  if (hasValue(page, in::Nutzungsart)) showTab(session, page_no::Pipe, hasValue(page, in::RohrUk));
+  if (hasValue(page, in::Nutzungsart)) showTab(session, Page::Pipe, hasValue(page, in::RohrUk));
 }
 
 }  // namespace velda::field_states

@@ -14,7 +14,6 @@ namespace velda::field_states {
 namespace {
 
 namespace pp = row::pipe;
-constexpr int kPage = page_no::Pipe;
 constexpr int kKindRow = 7;  // "Rohrart"
 // Diameter, material and kind go on from the pipe above.
 constexpr int kInheritedOffsets[] = {4, 5, 6};
@@ -36,7 +35,7 @@ void continuePreviousPipe(EntrySession& session, PageGrid& page) {
 
   double newBottom =
       leadingNumber(page.code(pp::TeufeVon)) + numberInCell(bottom) - numberInCell(top);
-  const PageGrid& installationPage = session.pages[page_no::Installation];
+  const PageGrid& installationPage = session.pages[Page::Installation];
   if (hasValue(installationPage, row::installation::RohrUk))
     newBottom =
         std::min(newBottom, leadingNumber(installationPage.code(row::installation::RohrUk)));
@@ -53,7 +52,7 @@ void continuePreviousPipe(EntrySession& session, PageGrid& page) {
 }  // namespace
 
 void applyPipeStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
+  PageGrid& page = session.pages[Page::Pipe];
   const bool started = hasValue(page, pp::TeufeVon);
 
   if (started) {

@@ -23,7 +23,7 @@ std::string shaftHeight(const EntrySession& session) {
   for (int column = 0; column < installations.columnCount(); ++column) {
     if (splitStoreCell(installations.cell(column, kSecondPointKindRow)).code != kShaftCover)
       continue;
-    const double ground = leadingNumber(session.pages[page_no::Site].text(row::site::GokMueA));
+    const double ground = leadingNumber(session.pages[Page::Site].text(row::site::GokMueA));
     return formatTwoDecimals(ground -
                              numberInCell(installations.cell(column, kSecondPointHeightRow)));
   }
@@ -49,7 +49,7 @@ std::string firstMeasuringPoint(const EntrySession& session, const std::string& 
 }  // namespace
 
 void applyBackfillStates(EntrySession& session) {
-  PageGrid& page = session.pages[page_no::Backfill];
+  PageGrid& page = session.pages[Page::Backfill];
   if (hasValue(page, row::backfill::TeufeBis) && hasValue(page, row::backfill::TeufeVon)) {
     page.setType(row::backfill::Material, "L");
     page.setType(4, "C");
@@ -59,7 +59,7 @@ void applyBackfillStates(EntrySession& session) {
 }
 
 void applySecurityStates(EntrySession& session) {
-  PageGrid& page = session.pages[page_no::Security];
+  PageGrid& page = session.pages[Page::Security];
   if (hasValue(page, row::security::SchachtDurchmesser)) {
     setTypes(page, "N", {3, 4});
     if (!hasValue(page, 3)) {
@@ -82,8 +82,8 @@ void applySecurityStates(EntrySession& session) {
 }
 
 void applyWaterSampleStates(EntrySession& session) {
-  PageGrid& page = session.pages[page_no::WaterSample];
-  const int selected = session.state.selectedRow[page_no::WaterSample];
+  PageGrid& page = session.pages[Page::WaterSample];
+  const int selected = session.state.selectedRow[Page::WaterSample];
   const int installation = row::water_sample::Ausbau;
   const int depth = row::water_sample::TeufeVon;
 
@@ -104,7 +104,7 @@ void applyWaterSampleStates(EntrySession& session) {
   }
 
   if (hasValue(page, depth)) {
-    fillIfEmpty(session.pages[page_no::Project], 11, page, 6);
+    fillIfEmpty(session.pages[Page::Project], 11, page, 6);
     applyOtherChoice(page, 6, selected == 6, "18", "100");
   }
 }

@@ -26,7 +26,7 @@ void tell(EntrySession& s, const ReadResult& result) {
 }  // namespace
 
 void openProject(EntrySession& s) {
-  const auto result = readProjectFile(s.pages[page_no::Project], s.open.dataFolder,
+  const auto result = readProjectFile(s.pages[Page::Project], s.open.dataFolder,
                                       s.open.projectName);
   tell(s, result);
   if (!result.error.empty()) return;
@@ -52,21 +52,21 @@ void openExposure(EntrySession& s) {
   const std::string& name = s.open.exposureName;
 
   SiteDerivedValues derived;
-  const auto site = readSiteFile(s.pages[page_no::Site], projectFolder, name, derived);
+  const auto site = readSiteFile(s.pages[Page::Site], projectFolder, name, derived);
   tell(s, site);
   s.memory.groundLevelTn = derived.groundLevel;
   s.open.edvNumber = derived.edvNumber;
 
-  const auto exposure = readExposureFile(s.pages[page_no::Exposure], projectFolder, name);
+  const auto exposure = readExposureFile(s.pages[Page::Exposure], projectFolder, name);
   tell(s, exposure);
   if (exposure.dynamicProbing) s.memory.dynamicProbing = *exposure.dynamicProbing;
-  s.state.deepestExposureDepth = deepestSectionDepth(s.pages[page_no::Exposure]);
+  s.state.deepestExposureDepth = deepestSectionDepth(s.pages[Page::Exposure]);
 
   const auto records = openExposureRecords(openExposureFolderOf(s), folderSafeName(name), s.stores,
                                            s.pages, s.dialogs);
   s.status.layers = records.layerCheck.statusLine;
   s.layerDescription = records.layerDescription;
-  tell(s, readSecurityFile(s.pages[page_no::Security], projectFolder, name));
+  tell(s, readSecurityFile(s.pages[Page::Security], projectFolder, name));
 }
 
 }  // namespace velda

@@ -46,13 +46,13 @@ std::string OpenDataWriter::writeFile(FileKind kind) {
   const std::string& exposure = s.open.exposureName;
   switch (kind) {
     case FileKind::Project:
-      return writeProjectFile(s.pages[1], s.open.dataFolder, s.open.projectName).error;
+      return writeProjectFile(s.pages[Page::Project], s.open.dataFolder, s.open.projectName).error;
     case FileKind::Site:
-      return writeSiteFile(s.pages[2], projectFolder, exposure, s.state.batchMode).error;
+      return writeSiteFile(s.pages[Page::Site], projectFolder, exposure, s.state.batchMode).error;
     case FileKind::Exposure:
-      return writeExposureFile(s.pages[3], projectFolder, exposure);
+      return writeExposureFile(s.pages[Page::Exposure], projectFolder, exposure);
     case FileKind::Security:
-      return writeSecurityFile(s.pages[10], projectFolder, exposure);
+      return writeSecurityFile(s.pages[Page::Security], projectFolder, exposure);
     case FileKind::Pipes: {
       const auto file = exposureFilePath(projectFolder, exposure, ".peg");
       return writePipeFile(s.stores.pipes, file, s.dialogs) ? std::string()

@@ -15,7 +15,7 @@ inline constexpr const char* kNoSiteExposureMessage = "kein Aufschluss ausgewäh
 
 // `PageControl1Change`: the user chose another tab. The active page ends as
 // the new page, or as the page the checks sent the user back to.
-void changePage(EntrySession& session, int newPage);
+void changePage(EntrySession& session, Page newPage);
 
 // The next shown tab after the active one (the arrow keys and the steps of
 // the chain that move on by themselves).

@@ -30,7 +30,7 @@ void DrawingPage::enterPlanSubPage() {
   const auto path = planPath();
   if (path != planReadFrom_) plan_ = PlanData{};
   planReadFrom_ = path;
-  const std::string& drawnAndChecked = context_.pages[page_no::Project].text(13);
+  const std::string& drawnAndChecked = context_.pages[Page::Project].text(13);
   const std::string error = readPlanFile(path, drawnAndChecked, plan_);
   if (!error.empty()) context_.dialogs.reportUnreadData(error);
 }
@@ -77,7 +77,7 @@ void DrawingPage::leaveDescription() {
 
 std::string DrawingPage::siteDesignation() const {
   if (!designationOverride_.empty()) return designationOverride_;
-  return context_.pages[page_no::Site].text(row::site::ExposureName);
+  return context_.pages[Page::Site].text(row::site::ExposureName);
 }
 
 DrawingPressResult DrawingPage::pressDrawButton() {

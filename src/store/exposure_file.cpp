@@ -11,7 +11,6 @@
 namespace velda {
 namespace {
 const char* const kExposureExtension = ".auf";
-constexpr int kExposurePage = 3;
 constexpr std::array<std::string_view, 7> kProbingTypes{"51", "52", "53", "54", "55", "56", "57"};
 }  // namespace
 
@@ -37,7 +36,8 @@ ExposureReadResult readExposureFile(PageGrid& page3, const std::filesystem::path
   result.error = file.error;
   if (!file.found || !file.error.empty()) return result;
 
-  auto read = readFieldFile(file.lines, page3, kExposurePage, quotedPath(path), kExposureFileLines);
+  auto read =
+      readFieldFile(file.lines, page3, Page::Exposure, quotedPath(path), kExposureFileLines);
   result.linesBeyondPage = read.linesBeyondPage;
   result.unread = std::move(read.unread);
   result.dynamicProbing = false;

@@ -51,7 +51,7 @@ bool anyMainComponentMissing(const RecordStore& layers) {
 
 LayerCheckResult checkLayerTable(RecordStores& stores, Pages& pages) {
   auto& layers = stores.layers;
-  const auto& page = pages[4];
+  const auto& page = pages[Page::Layer];
   const RowPair shown{page.code(kLayerUpperDepthRow) + std::string(kCellSeparator),
                       page.code(kLayerLowerDepthRow) + std::string(kCellSeparator)};
   if (orderLayers(stores)) findByRows12(layers, shown, stores.current.layer);

@@ -17,7 +17,7 @@ bool sameDepth(double a, double b) { return std::llround(a * 100.0) == std::llro
 void storeLayer(RecordStores& stores, Pages& pages, const std::string& description) {
   auto& layers = stores.layers;
   const int column = stores.current.layer - 1;
-  copyPageToColumn(pages[4], storeLayout(StoreKind::Layer).pageLastRow, layers, column);
+  copyPageToColumn(pages[Page::Layer], storeLayout(StoreKind::Layer).pageLastRow, layers, column);
   layers.setCell(column, kLayerDescriptionRow, description);
   showLayerEndDepth(layers, pages);
 }
@@ -32,8 +32,8 @@ double layerEndDepth(const RecordStore& layers) {
 
 void showLayerEndDepth(const RecordStore& layers, Pages& pages) {
   const auto text = formatTwoDecimals(layerEndDepth(layers));
-  pages[kSitePage].setCode(kSiteLayerEndDepthRow, text);
-  pages[kSitePage].setText(kSiteLayerEndDepthRow, text);
+  pages[Page::Site].setCode(kSiteLayerEndDepthRow, text);
+  pages[Page::Site].setText(kSiteLayerEndDepthRow, text);
 }
 
 bool findLayer(const RecordStore& layers, const std::string& upperCell,
@@ -75,7 +75,7 @@ NextLayerResult nextLayer(RecordStores& stores, Pages& pages, const std::string&
                           double exposureEndDepth) {
   storeLayer(stores, pages, description);
   auto& layers = stores.layers;
-  auto& page = pages[4];
+  auto& page = pages[Page::Layer];
   if (stores.holeFilling) {
     const int newLayer = layers.recordCount() + 1;
     showRecord(StoreKind::Layer, newLayer, stores, pages);

@@ -13,7 +13,6 @@
 namespace velda {
 namespace {
 
-constexpr int kSitePage = 2;
 constexpr int kFirstComputedSiteRow = 24;  // "ENDTIEFE AUFSCHL."
 constexpr int kLastComputedSiteRow = 29;   // "ANZAHL WP (Ausbau)"
 // A value is named in a message only this far; a damaged file may hold a
@@ -31,8 +30,8 @@ bool isNumberWidth(std::string_view width) {
 }
 
 struct NumberFields {
-  std::array<std::bitset<kDictionaryRowsPerPage + 1>, kDictionaryPageSlots + 1> number;
-  std::array<std::array<std::string, kDictionaryRowsPerPage + 1>, kDictionaryPageSlots + 1> label;
+  PerPage<std::bitset<kDictionaryRowsPerPage + 1>, kDictionaryPageSlots + 1> number;
+  PerPage<std::array<std::string, kDictionaryRowsPerPage + 1>, kDictionaryPageSlots + 1> label;
 };
 
 NumberFields collectNumberFields() {
@@ -40,14 +39,14 @@ NumberFields collectNumberFields() {
   // The number fields are the same in every start-up mode; normal mode has
   // the labels the user knows.
   const FieldDictionary dictionary = buildFieldDictionary(false, false);
-  for (int page = 1; page <= kDictionaryPageSlots; ++page) {
+  for (Page page : kDictionaryPages) {
     for (int row = 1; row <= kDictionaryRowsPerPage; ++row) {
       const std::string& definition = dictionary.definition(page, row);
       if (definition.empty()) continue;
       const FieldDefinition parts = splitDefinition(definition);
       const auto first = parts.label.find_first_not_of(' ');
       fields.label[page][row] = first == std::string::npos ? "" : parts.label.substr(first);
-      const bool computed = page == kSitePage && row >= kFirstComputedSiteRow &&
+      const bool computed = page == Page::Site && row >= kFirstComputedSiteRow &&
                             row <= kLastComputedSiteRow;
       fields.number[page][row] = parts.type == "N" || isNumberWidth(parts.width) || computed;
     }
@@ -60,8 +59,8 @@ const NumberFields& numberFields() {
   return fields;
 }
 
-bool validField(int page, int row) {
-  return page >= 1 && page <= kDictionaryPageSlots && row >= 1 && row <= kDictionaryRowsPerPage;
+bool validField(Page page, int row) {
+  return isDictionaryPage(page) && row >= 1 && row <= kDictionaryRowsPerPage;
 }
 
 std::string shownValue(std::string_view value) {
@@ -122,11 +121,11 @@ std::string insanePartOfCell(std::string_view cell) {
   return isInsaneNumber(parts.code) ? std::move(parts.code) : std::move(parts.text);
 }
 
-bool isNumberField(int page, int row) {
+bool isNumberField(Page page, int row) {
   return validField(page, row) && numberFields().number[page][row];
 }
 
-std::string numberFieldLabel(int page, int row) {
+std::string numberFieldLabel(Page page, int row) {
   return validField(page, row) ? numberFields().label[page][row] : std::string();
 }
 

@@ -10,7 +10,6 @@
 namespace velda {
 namespace {
 constexpr std::string_view kPipeMarker = "AUSBAU_";
-constexpr int kPipePage = 8;
 // Lines before the first marker belong to no installation.
 constexpr int kNoBlockYet = 0;
 
@@ -88,7 +87,7 @@ PipeLinesRead readPipeFileLines(const std::vector<std::string>& lines, RecordSto
     }
   }
   pipes.setColumnCount(columnsNeeded);
-  refuseInsaneStoreNumbers(pipes, kPipePage, pipes.lastRow(), pageRowOfPipeStoreRow,
+  refuseInsaneStoreNumbers(pipes, Page::Pipe, pipes.lastRow(), pageRowOfPipeStoreRow,
                            result.refused);
   return result;
 }

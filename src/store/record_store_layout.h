@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/page.h"
+
 namespace velda {
 
 enum class StoreKind { Layer, Groundwater, Sample, Installation, Pipe, Backfill, WaterSample };
@@ -12,7 +14,7 @@ enum class StoreKind { Layer, Groundwater, Sample, Installation, Pipe, Backfill,
 struct StoreLayout {
   StoreKind kind;
   std::string_view name;         // what the store holds, as the code names it
-  int page;                      // data page that shows one record
+  Page page;                      // data page that shows one record
   int pageLastRow;               // last field row of that page
   int storeLastRow;              // last row of the store
   int fileLinesPerRecord;        // store rows 1.. written per record
@@ -23,14 +25,14 @@ struct StoreLayout {
 
 // clang-format off
 inline constexpr std::array<StoreLayout, 7> kStoreLayouts = {{
-  // kind                   name             page last store lines ext     marker           count
-  {StoreKind::Layer,        "layers",        4, 121, 122, 121, ".sht", "SCHICHT",       25},
-  {StoreKind::Groundwater,  "groundwater",   5,  13,  13,  13, ".gwf", "GW_AUF",        26},
-  {StoreKind::Sample,       "samples",       6,  13,  13,  13, ".paf", "PROBE_AUF",     27},
-  {StoreKind::Installation, "installations", 7,  33,  33,  33, ".abd", "AUSBAU_DETAIL", 28},
-  {StoreKind::Pipe,         "pipes",         8,  15,  80,  15, ".peg", "AUSBAU_",        0},
-  {StoreKind::Backfill,     "backfill",      9,   7,   7,   7, ".vef", "VERFUELLUNG_",   0},
-  {StoreKind::WaterSample,  "waterSamples",  11,  10,  10,  10, ".pab", "PROBE_AUS",     29},
+  // kind                   name             page               last store lines ext     marker           count
+  {StoreKind::Layer,        "layers",        Page::Layer,        121, 122, 121, ".sht", "SCHICHT",       25},
+  {StoreKind::Groundwater,  "groundwater",   Page::Groundwater,   13,  13,  13, ".gwf", "GW_AUF",        26},
+  {StoreKind::Sample,       "samples",       Page::Sample,        13,  13,  13, ".paf", "PROBE_AUF",     27},
+  {StoreKind::Installation, "installations", Page::Installation,  33,  33,  33, ".abd", "AUSBAU_DETAIL", 28},
+  {StoreKind::Pipe,         "pipes",         Page::Pipe,          15,  80,  15, ".peg", "AUSBAU_",        0},
+  {StoreKind::Backfill,     "backfill",      Page::Backfill,       7,   7,   7, ".vef", "VERFUELLUNG_",   0},
+  {StoreKind::WaterSample,  "waterSamples",  Page::WaterSample,   10,  10,  10, ".pab", "PROBE_AUS",     29},
 }};
 // clang-format on
 
@@ -39,7 +41,6 @@ constexpr const StoreLayout& storeLayout(StoreKind kind) {
 }
 
 // Page 2 rows that the stores keep up to date.
-inline constexpr int kSitePage = 2;
 inline constexpr int kSiteLayerEndDepthRow = 25;
 
 }  // namespace velda

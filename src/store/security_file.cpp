@@ -8,7 +8,6 @@
 namespace velda {
 namespace {
 const char* const kSecurityExtension = ".abs";
-constexpr int kSecurityPage = 10;
 }
 
 std::string writeSecurityFile(const PageGrid& page10, const std::filesystem::path& projectFolder,
@@ -29,7 +28,7 @@ SecurityReadResult readSecurityFile(PageGrid& page10, const std::filesystem::pat
   result.error = file.error;
   if (!file.found || !file.error.empty()) return result;
   auto read =
-      readFieldFile(file.lines, page10, kSecurityPage, quotedPath(path), kSecurityFileLines);
+      readFieldFile(file.lines, page10, Page::Security, quotedPath(path), kSecurityFileLines);
   result.linesBeyondPage = read.linesBeyondPage;
   result.unread = std::move(read.unread);
   return result;

@@ -65,7 +65,7 @@ SiteFileResult readSiteFile(PageGrid& page2, const fs::path& projectFolder,
   result.error = file.error;
   if (!file.found || !file.error.empty()) return result;
 
-  auto read = readFieldFile(file.lines, page2, page_no::Site, quotedPath(path), kSiteEdvNumberLine);
+  auto read = readFieldFile(file.lines, page2, Page::Site, quotedPath(path), kSiteEdvNumberLine);
   result.linesBeyondPage = read.linesBeyondPage;
   takeNumber(file.lines, read, row::site::GokMtn, derived.groundLevel);
   takeNumber(file.lines, read, row::site::ExposureEndDepth, derived.exposureEndDepth);

@@ -9,8 +9,8 @@ namespace velda {
 namespace {
 
 void setCountRow(Pages& pages, int row, const std::string& value) {
-  pages[kSitePage].setCode(row, value);
-  pages[kSitePage].setText(row, value);
+  pages[Page::Site].setCode(row, value);
+  pages[Page::Site].setText(row, value);
 }
 
 // Groundwater, samples and installations show their count in page 2 while

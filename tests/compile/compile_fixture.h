@@ -27,11 +27,11 @@ struct OpenedExposure {
 inline void openExample(OpenedExposure& opened, bool bgkMode = false) {
   installFieldDictionary(buildFieldDictionary(bgkMode, false), opened.pages);
   const auto project = kExampleData / "OU_Wendlach";
-  ASSERT_EQ(readProjectFile(opened.pages[1], kExampleData, "OU_Wendlach").error, "");
+  ASSERT_EQ(readProjectFile(opened.pages[Page::Project], kExampleData, "OU_Wendlach").error, "");
   SiteDerivedValues derived;
-  ASSERT_EQ(readSiteFile(opened.pages[2], project, "KB 3", derived).error, "");
-  ASSERT_EQ(readExposureFile(opened.pages[3], project, "KB 3").error, "");
-  ASSERT_EQ(readSecurityFile(opened.pages[10], project, "KB 3").error, "");
+  ASSERT_EQ(readSiteFile(opened.pages[Page::Site], project, "KB 3", derived).error, "");
+  ASSERT_EQ(readExposureFile(opened.pages[Page::Exposure], project, "KB 3").error, "");
+  ASSERT_EQ(readSecurityFile(opened.pages[Page::Security], project, "KB 3").error, "");
   ScriptedDialogs dialogs;
   const auto records =
       openExposureRecords(project / "KB_3", "KB_3", opened.stores, opened.pages, dialogs);

@@ -40,7 +40,7 @@ class CommitEffectsTest : public ::testing::Test {
                           std::filesystem::copy_options::recursive);
     session->open.dataFolder = temp / "daten";
     session->effects.seams.openProject = [](EntrySession& s) {
-      readProjectFile(s.pages[1], s.open.dataFolder, s.open.projectName);
+      readProjectFile(s.pages[Page::Project], s.open.dataFolder, s.open.projectName);
     };
     session->effects.seams.openExposure = [](EntrySession& s) { readExposure(s); };
   }
@@ -49,7 +49,7 @@ class CommitEffectsTest : public ::testing::Test {
   void openFixtureExposure() {
     session->open.projectName = "OU_Wendlach";
     session->open.exposureName = "KB 3";
-    readProjectFile(page(1), session->open.dataFolder, "OU_Wendlach");
+    readProjectFile(page(Page::Project), session->open.dataFolder, "OU_Wendlach");
     readExposure(*session);
     for (auto kind : {StoreKind::Layer, StoreKind::Groundwater, StoreKind::Sample,
                       StoreKind::Installation, StoreKind::Pipe, StoreKind::Backfill,
@@ -60,8 +60,8 @@ class CommitEffectsTest : public ::testing::Test {
   static void readExposure(EntrySession& s) {
     const auto projectFolder = projectFolderPath(s.open.dataFolder, s.open.projectName);
     SiteDerivedValues derived;
-    const auto site = readSiteFile(s.pages[2], projectFolder, s.open.exposureName, derived);
-    readExposureFile(s.pages[3], projectFolder, s.open.exposureName);
+    const auto site = readSiteFile(s.pages[Page::Site], projectFolder, s.open.exposureName, derived);
+    readExposureFile(s.pages[Page::Exposure], projectFolder, s.open.exposureName);
     for (const auto& layout : kStoreLayouts) {
       const auto file = storeFilePath(site.exposureFolder, site.safeExposureName, layout.kind);
       if (layout.kind == StoreKind::Pipe)
@@ -69,30 +69,30 @@ class CommitEffectsTest : public ::testing::Test {
       else
         readStoreFile(layout.kind, s.stores, s.pages, file, s.dialogs);
     }
-    readSecurityFile(s.pages[10], projectFolder, s.open.exposureName);
+    readSecurityFile(s.pages[Page::Security], projectFolder, s.open.exposureName);
   }
 
   // What the common commit does around the effects.
-  bool commit(int pageNo, int row, const std::string& code, const std::string& text) {
-    session->state.editingPage = pageNo;
-    session->state.selectedRow.at(pageNo) = row;
+  bool commit(Page page, int row, const std::string& code, const std::string& text) {
+    session->state.editingPage = page;
+    session->state.selectedRow[page] = row;
     const std::string stored = code == " " ? std::string() : code;
-    if (!(pageNo == 1 && (row == 1 || row == 15)) && !(pageNo == 4 && row == 120))
-      session->state.pendingSave = static_cast<PendingSave>(pageNo);
-    applyEffectsBeforeWrite(*session, pageNo, row, stored, text);
+    if (!(page == Page::Project && (row == 1 || row == 15)) && !(page == Page::Layer && row == 120))
+      session->state.pendingSave = pendingSaveOf(page);
+    applyEffectsBeforeWrite(*session, page, row, stored, text);
     if (session->commitStopped) return false;
-    if (!(pageNo == 4 && (row == 1 || row == 2))) {
-      page(pageNo).setCode(row, stored);
-      page(pageNo).setText(row, text);
+    if (!(page == Page::Layer && (row == 1 || row == 2))) {
+      session->pages[page].setCode(row, stored);
+      session->pages[page].setText(row, text);
     }
-    applyCommitEffects(*session, pageNo, row);
+    applyCommitEffects(*session, page, row);
     return !session->commitStopped;
   }
-  bool commit(int pageNo, int row, const std::string& value) {
-    return commit(pageNo, row, value, value);
+  bool commit(Page page, int row, const std::string& value) {
+    return commit(page, row, value, value);
   }
 
-  PageGrid& page(int n) { return session->pages[n]; }
+  PageGrid& page(Page page) { return session->pages[page]; }
   std::filesystem::path exposureFile(const std::string& extension) const {
     return temp.path() / "daten" / "OU_Wendlach" / "KB_3" / ("KB_3" + extension);
   }

@@ -11,7 +11,7 @@ class LayerEffects : public CommitEffectsTest {
   void SetUp() override {
     CommitEffectsTest::SetUp();
     openFixtureExposure();
-    page(1).setCode(15, "KB 3");
+    page(Page::Project).setCode(15, "KB 3");
   }
   const RecordStore& layers() { return session->stores.layers; }
   // Shows a fresh layer after the fixture's eight.
@@ -20,37 +20,37 @@ class LayerEffects : public CommitEffectsTest {
 
 TEST_F(LayerEffects, DuplicateUpperDepthIsRefusedBeforeAnythingIsWritten) {
   newLayer();
-  page(4).setCode(2, "1.80");
+  page(Page::Layer).setCode(2, "1.80");
   const auto before = bytesOf(exposureFile(".sht"));
-  EXPECT_FALSE(commit(4, 1, "0.30"));
+  EXPECT_FALSE(commit(Page::Layer, 1, "0.30"));
   EXPECT_EQ(dialogs.messageTexts(),
             std::vector<std::string>{"Schicht mit Teufe von 0.30 ist schon vorhanden"});
-  EXPECT_EQ(page(4).code(1), "");
+  EXPECT_EQ(page(Page::Layer).code(1), "");
   EXPECT_EQ(bytesOf(exposureFile(".sht")), before);
   EXPECT_EQ(layers().recordCount(), 8);
 }
 
 TEST_F(LayerEffects, DuplicateLowerDepthIsRefusedWithMessageOnlyWithAMainComponent) {
   newLayer();
-  page(4).setCode(1, "0.30");
-  EXPECT_FALSE(commit(4, 2, "1.80"));
+  page(Page::Layer).setCode(1, "0.30");
+  EXPECT_FALSE(commit(Page::Layer, 2, "1.80"));
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(page(4).code(2), "");
-  page(4).setCode(4, "Sa");
-  EXPECT_FALSE(commit(4, 2, "1.80"));
+  EXPECT_EQ(page(Page::Layer).code(2), "");
+  page(Page::Layer).setCode(4, "Sa");
+  EXPECT_FALSE(commit(Page::Layer, 2, "1.80"));
   EXPECT_EQ(dialogs.messageTexts(),
             std::vector<std::string>{"Schicht mit Teufe bis 1.80 ist schon vorhanden"});
 }
 
 TEST_F(LayerEffects, NewDepthsAreWrittenLockedStoredAndChecked) {
   showRecord(StoreKind::Layer, 8, session->stores, session->pages);
-  EXPECT_TRUE(commit(4, 2, "16.00"));
-  EXPECT_EQ(page(4).code(2), "16.00");
-  EXPECT_EQ(page(4).text(2), "16.00");
-  EXPECT_EQ(session->editor.fixedRows[4], 3);
+  EXPECT_TRUE(commit(Page::Layer, 2, "16.00"));
+  EXPECT_EQ(page(Page::Layer).code(2), "16.00");
+  EXPECT_EQ(page(Page::Layer).text(2), "16.00");
+  EXPECT_EQ(session->editor.fixedRows[Page::Layer], 3);
   EXPECT_EQ(layers().cell(7, 2), "16.00\xC2\xA7");
   // The layer end depth follows on page 2 and in the site file.
-  EXPECT_EQ(page(2).code(25), "16.00");
+  EXPECT_EQ(page(Page::Site).code(25), "16.00");
   EXPECT_EQ(linesOf(exposureFile(".bst")).at(24), "16.00\xC2\xA7" "16.00");
   const auto sht = linesOf(exposureFile(".sht"));
   EXPECT_EQ(sht.at(7 * 122 + 2), "16.00\xC2\xA7");
@@ -60,7 +60,7 @@ TEST_F(LayerEffects, NewDepthsAreWrittenLockedStoredAndChecked) {
 
 TEST_F(LayerEffects, CheckReportsAHoleInTheStatusLine) {
   showRecord(StoreKind::Layer, 8, session->stores, session->pages);
-  commit(4, 1, "12.60");
+  commit(Page::Layer, 1, "12.60");
   EXPECT_EQ(session->status.layers, "Schichtentabelle hat ein Loch");
   EXPECT_EQ(session->stores.holeDepth, "12.40");
 }
@@ -69,55 +69,55 @@ TEST_F(LayerEffects, BgkModeCarriesTheStratigraphyOfTheLayerAbove) {
   session->state.bgkMode = true;
   session->stores.layers.setCell(7, 3, "q\xC2\xA7Quartär");
   newLayer();
-  page(4).setCode(1, "15.00");
-  commit(4, 2, "16.00");
-  EXPECT_EQ(page(4).code(3), "q");
-  EXPECT_EQ(page(4).text(3), "Quartär");
+  page(Page::Layer).setCode(1, "15.00");
+  commit(Page::Layer, 2, "16.00");
+  EXPECT_EQ(page(Page::Layer).code(3), "q");
+  EXPECT_EQ(page(Page::Layer).text(3), "Quartär");
   // A stratigraphy already there stays.
-  page(4).setCode(3, "t");
-  commit(4, 2, "16.50");
-  EXPECT_EQ(page(4).code(3), "t");
+  page(Page::Layer).setCode(3, "t");
+  commit(Page::Layer, 2, "16.50");
+  EXPECT_EQ(page(Page::Layer).code(3), "t");
 }
 
 TEST_F(LayerEffects, FillAsFirstMainComponentClearsTheWholeLayerButItsDepths) {
   for (int row = 5; row <= 120; ++row) {
-    page(4).setType(row, "L");
-    page(4).setCode(row, "x");
+    page(Page::Layer).setType(row, "L");
+    page(Page::Layer).setCode(row, "x");
   }
-  commit(4, 4, "Hl", "Hohlraum");
-  EXPECT_EQ(page(4).code(1), "0.00");
-  EXPECT_EQ(page(4).code(2), "0.30");
-  EXPECT_EQ(page(4).code(3), "");  // untouched: the fixture's layer has none
-  EXPECT_EQ(page(4).code(4), "Hl");
-  EXPECT_EQ(page(4).text(4), "Hohlraum");
-  EXPECT_EQ(page(4).type(4), "L");
+  commit(Page::Layer, 4, "Hl", "Hohlraum");
+  EXPECT_EQ(page(Page::Layer).code(1), "0.00");
+  EXPECT_EQ(page(Page::Layer).code(2), "0.30");
+  EXPECT_EQ(page(Page::Layer).code(3), "");  // untouched: the fixture's layer has none
+  EXPECT_EQ(page(Page::Layer).code(4), "Hl");
+  EXPECT_EQ(page(Page::Layer).text(4), "Hohlraum");
+  EXPECT_EQ(page(Page::Layer).type(4), "L");
   for (int row = 5; row <= 120; ++row) {
-    EXPECT_EQ(page(4).code(row), "") << row;
-    EXPECT_EQ(page(4).type(row), row == 22 ? "C" : "") << row;  // Hl is a code
+    EXPECT_EQ(page(Page::Layer).code(row), "") << row;
+    EXPECT_EQ(page(Page::Layer).type(row), row == 22 ? "C" : "") << row;  // Hl is a code
   }
 }
 
 TEST_F(LayerEffects, SoilAsFirstMainComponentClearsTheRowsThatDependOnIt) {
   for (int row : {5, 6, 7, 23, 25, 38, 39}) {
-    page(4).setType(row, "L");
-    page(4).setCode(row, "x");
+    page(Page::Layer).setType(row, "L");
+    page(Page::Layer).setCode(row, "x");
   }
-  commit(4, 4, "Sa", "Sand");
+  commit(Page::Layer, 4, "Sa", "Sand");
   for (int row : {5, 6, 23, 25, 38}) {
-    EXPECT_EQ(page(4).code(row), "") << row;
-    EXPECT_EQ(page(4).type(row), "") << row;
+    EXPECT_EQ(page(Page::Layer).code(row), "") << row;
+    EXPECT_EQ(page(Page::Layer).type(row), "") << row;
   }
-  EXPECT_EQ(page(4).code(7), "x");
-  EXPECT_EQ(page(4).code(39), "x");
-  EXPECT_EQ(page(4).type(22), "C");
-  for (int tab : {5, 6, 9, 12, 13}) EXPECT_TRUE(session->window.tabVisible[tab]) << tab;
+  EXPECT_EQ(page(Page::Layer).code(7), "x");
+  EXPECT_EQ(page(Page::Layer).code(39), "x");
+  EXPECT_EQ(page(Page::Layer).type(22), "C");
+  for (Page tab : {Page::Groundwater, Page::Sample, Page::Backfill, Page::ExternalBackup, Page::Compilations}) EXPECT_TRUE(session->window.tabVisible[tab]) << pageIndex(tab);
 }
 
 TEST_F(LayerEffects, EmptiedFirstMainComponentHidesTheFollowingTabs) {
-  for (int tab = 5; tab <= 13; ++tab) session->window.tabVisible[tab] = true;
-  commit(4, 4, "");
-  for (int tab = 5; tab <= 12; ++tab) EXPECT_FALSE(session->window.tabVisible[tab]) << tab;
-  EXPECT_TRUE(session->window.tabVisible[13]);
+  for (Page tab : pagesFromTo(Page::Groundwater, Page::Compilations)) session->window.tabVisible[tab] = true;
+  commit(Page::Layer, 4, "");
+  for (Page tab : pagesFromTo(Page::Groundwater, Page::ExternalBackup)) EXPECT_FALSE(session->window.tabVisible[tab]) << pageIndex(tab);
+  EXPECT_TRUE(session->window.tabVisible[Page::Compilations]);
   EXPECT_EQ(session->status.layers, "Hauptanteil fehlt");
 }
 
@@ -134,10 +134,10 @@ class ComponentRows : public LayerEffects, public ::testing::WithParamInterface<
 TEST_P(ComponentRows, CommitClearsTheRowsThatHangOnIt) {
   const auto& c = GetParam();
   for (int row = 5; row <= 60; ++row)
-    if (row != c.row) page(4).setCode(row, "x");
-  commit(4, c.row, c.value);
-  for (int row : c.cleared) EXPECT_EQ(page(4).code(row), "") << row;
-  for (int row : c.kept) EXPECT_EQ(page(4).code(row), "x") << row;
+    if (row != c.row) page(Page::Layer).setCode(row, "x");
+  commit(Page::Layer, c.row, c.value);
+  for (int row : c.cleared) EXPECT_EQ(page(Page::Layer).code(row), "") << row;
+  for (int row : c.kept) EXPECT_EQ(page(Page::Layer).code(row), "x") << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,17 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LayerEffects, EmptiedEmbeddedMainComponentClearsTheEmbeddedLayer) {
   for (int row = 40; row <= 120; ++row) {
-    page(4).setType(row, "L");
-    page(4).setCode(row, "x");
+    page(Page::Layer).setType(row, "L");
+    page(Page::Layer).setCode(row, "x");
   }
-  commit(4, 82, "");
-  EXPECT_EQ(page(4).type(82), "L");
-  for (int row = 83; row <= 120; ++row) EXPECT_EQ(page(4).type(row), "") << row;
-  EXPECT_EQ(page(4).code(81), "x");
-  commit(4, 45, "");
-  EXPECT_EQ(page(4).type(45), "L");
-  EXPECT_EQ(page(4).code(81), "");
-  EXPECT_EQ(page(4).code(44), "x");
+  commit(Page::Layer, 82, "");
+  EXPECT_EQ(page(Page::Layer).type(82), "L");
+  for (int row = 83; row <= 120; ++row) EXPECT_EQ(page(Page::Layer).type(row), "") << row;
+  EXPECT_EQ(page(Page::Layer).code(81), "x");
+  commit(Page::Layer, 45, "");
+  EXPECT_EQ(page(Page::Layer).type(45), "L");
+  EXPECT_EQ(page(Page::Layer).code(81), "");
+  EXPECT_EQ(page(Page::Layer).code(44), "x");
 }
 
 struct GoToCase {
@@ -184,10 +184,10 @@ TEST_P(GoToLayer, LoadsTheLastLayerStartingAboveTheDepth) {
   const auto before = bytesOf(exposureFile(".sht"));
   showRecord(StoreKind::Layer, 3, session->stores, session->pages);
   session->state.pendingSave = PendingSave::None;
-  commit(4, 120, GetParam().depth);
+  commit(Page::Layer, 120, GetParam().depth);
   EXPECT_EQ(session->stores.current.layer, GetParam().layer);
-  EXPECT_EQ(page(4).code(1), splitStoreCell(layers().cell(GetParam().layer - 1, 1)).code);
-  EXPECT_EQ(page(4).code(120), "");
+  EXPECT_EQ(page(Page::Layer).code(1), splitStoreCell(layers().cell(GetParam().layer - 1, 1)).code);
+  EXPECT_EQ(page(Page::Layer).code(120), "");
   EXPECT_EQ(session->topRow, 3);
   EXPECT_EQ(bytesOf(exposureFile(".sht")), before);
   EXPECT_EQ(session->state.pendingSave, PendingSave::None);
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, GoToLayer,
 
 TEST_F(LayerEffects, GoToWithoutLayersShowsLayerOne) {
   session->stores.layers.clearCells();
-  commit(4, 120, "3.00");
+  commit(Page::Layer, 120, "3.00");
   EXPECT_EQ(session->stores.current.layer, 1);
 }
 

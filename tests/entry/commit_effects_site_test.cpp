@@ -18,11 +18,11 @@ class SiteHeights : public CommitEffectsTest, public ::testing::WithParamInterfa
 TEST_P(SiteHeights, EachDatumFollowsTheOther) {
   openFixtureExposure();
   const auto& c = GetParam();
-  commit(2, c.row, c.value);
-  EXPECT_EQ(page(2).code(c.derivedRow), c.derived);
-  EXPECT_EQ(page(2).text(c.derivedRow), c.derived);
+  commit(Page::Site, c.row, c.value);
+  EXPECT_EQ(page(Page::Site).code(c.derivedRow), c.derived);
+  EXPECT_EQ(page(Page::Site).text(c.derivedRow), c.derived);
   // The new ground level reaches the site file.
-  EXPECT_EQ(linesOf(exposureFile(".bst")).at(11), page(2).code(12) + "\xC2\xA7" + page(2).text(12));
+  EXPECT_EQ(linesOf(exposureFile(".bst")).at(11), page(Page::Site).code(12) + "\xC2\xA7" + page(Page::Site).text(12));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datums, SiteHeights,
@@ -35,9 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Datums, SiteHeights,
 
 TEST_F(SiteHeights, GroundLevelInTheLocalDatumIsRemembered) {
   openFixtureExposure();
-  commit(2, 11, "170.00");
+  commit(Page::Site, 11, "170.00");
   EXPECT_NEAR(session->memory.groundLevelTn, 13.32, 1e-9);
-  commit(2, 12, "20.50");
+  commit(Page::Site, 12, "20.50");
   EXPECT_NEAR(session->memory.groundLevelTn, 20.50, 1e-9);
 }
 
@@ -46,81 +46,81 @@ class SiteName : public CommitEffectsTest {
   void SetUp() override {
     CommitEffectsTest::SetUp();
     session->open.projectName = "OU_Wendlach";
-    readProjectFile(page(1), session->open.dataFolder, "OU_Wendlach");
-    setValue(1, 15, "neuer Aufschluss");
+    readProjectFile(page(Page::Project), session->open.dataFolder, "OU_Wendlach");
+    setValue(Page::Project, 15, "neuer Aufschluss");
   }
-  void setValue(int p, int row, const std::string& v) {
+  void setValue(Page p, int row, const std::string& v) {
     page(p).setCode(row, v);
     page(p).setText(row, v);
   }
 };
 
 TEST_F(SiteName, FirstNameTakesTheSurveyorAndCountsTheExposure) {
-  ASSERT_EQ(page(1).code(14), "1");  // one exposure folder in the fixture project
-  commit(2, 2, "KB 4");
-  EXPECT_EQ(page(1).code(14), "2");
-  EXPECT_EQ(page(1).text(14), "2");
+  ASSERT_EQ(page(Page::Project).code(14), "1");  // one exposure folder in the fixture project
+  commit(Page::Site, 2, "KB 4");
+  EXPECT_EQ(page(Page::Project).code(14), "2");
+  EXPECT_EQ(page(Page::Project).text(14), "2");
   EXPECT_EQ(session->open.exposureCounter, 2);
   for (int row : {9, 14}) {
-    EXPECT_EQ(page(2).code(row), "1");
-    EXPECT_EQ(page(2).text(row), "Vermessungsbüro Talhammer & Partner");
+    EXPECT_EQ(page(Page::Site).code(row), "1");
+    EXPECT_EQ(page(Page::Site).text(row), "Vermessungsbüro Talhammer & Partner");
   }
   for (int row : {8, 13}) {
-    EXPECT_EQ(page(2).code(row), "1");
-    EXPECT_EQ(page(2).text(row), "Vermessung");
+    EXPECT_EQ(page(Page::Site).code(row), "1");
+    EXPECT_EQ(page(Page::Site).text(row), "Vermessung");
   }
   EXPECT_EQ(session->open.exposureName, "KB 4");
-  EXPECT_TRUE(session->window.tabVisible[3]);
-  EXPECT_EQ(page(2).type(18), ".");
-  EXPECT_EQ(page(2).code(18), "0");
+  EXPECT_TRUE(session->window.tabVisible[Page::Exposure]);
+  EXPECT_EQ(page(Page::Site).type(18), ".");
+  EXPECT_EQ(page(Page::Site).code(18), "0");
   // A new exposure's site file waits for the page change.
   EXPECT_FALSE(std::filesystem::exists(temp.path() / "daten/OU_Wendlach/KB_4"));
   EXPECT_EQ(session->state.pendingSave, PendingSave::Site);
 }
 
 TEST_F(SiteName, WithoutSurveyingOfficeTheMethodsStayEmpty) {
-  setValue(1, 8, "");
-  commit(2, 2, "KB 4");
-  for (int row : {8, 9, 13, 14}) EXPECT_EQ(page(2).code(row), "") << row;
+  setValue(Page::Project, 8, "");
+  commit(Page::Site, 2, "KB 4");
+  for (int row : {8, 9, 13, 14}) EXPECT_EQ(page(Page::Site).code(row), "") << row;
 }
 
 TEST_F(SiteName, RenamingKeepsTheCounterAndRemembersTheOldName) {
-  setValue(2, 2, "KB 4");
-  commit(2, 2, "KB 5");
-  EXPECT_EQ(page(1).code(14), "1");
+  setValue(Page::Site, 2, "KB 4");
+  commit(Page::Site, 2, "KB 5");
+  EXPECT_EQ(page(Page::Project).code(14), "1");
   EXPECT_EQ(session->effects.previousExposureName, "KB 4");
-  EXPECT_EQ(page(2).code(9), "");
+  EXPECT_EQ(page(Page::Site).code(9), "");
 }
 
 TEST_F(SiteName, EmptiedNameHidesTheTabsFromTheExposureOn) {
-  for (int tab = 3; tab <= 13; ++tab) session->window.tabVisible[tab] = true;
-  setValue(2, 2, "KB 4");
-  commit(2, 2, "");
-  for (int tab = 3; tab <= 12; ++tab) EXPECT_FALSE(session->window.tabVisible[tab]) << tab;
-  EXPECT_TRUE(session->window.tabVisible[13]);
+  for (Page tab : pagesFromTo(Page::Exposure, Page::Compilations)) session->window.tabVisible[tab] = true;
+  setValue(Page::Site, 2, "KB 4");
+  commit(Page::Site, 2, "");
+  for (Page tab : pagesFromTo(Page::Exposure, Page::ExternalBackup)) EXPECT_FALSE(session->window.tabVisible[tab]) << pageIndex(tab);
+  EXPECT_TRUE(session->window.tabVisible[Page::Compilations]);
 }
 
 TEST_F(CommitEffectsTest, AddressBlockFillsPostcodePlaceAndStreet) {
   openFixtureExposure();
   session->memory.addressBlockChosen = true;
   session->menu.addressBlocksEnabled = true;
-  commit(2, 5, "8010|Graz|Hauptplatz 1");
-  EXPECT_EQ(page(2).code(3), "8010");
-  EXPECT_EQ(page(2).text(4), "Graz");
-  EXPECT_EQ(page(2).code(5), "Hauptplatz 1");
-  EXPECT_EQ(page(2).text(5), "Hauptplatz 1");
+  commit(Page::Site, 5, "8010|Graz|Hauptplatz 1");
+  EXPECT_EQ(page(Page::Site).code(3), "8010");
+  EXPECT_EQ(page(Page::Site).text(4), "Graz");
+  EXPECT_EQ(page(Page::Site).code(5), "Hauptplatz 1");
+  EXPECT_EQ(page(Page::Site).text(5), "Hauptplatz 1");
   EXPECT_FALSE(session->memory.addressBlockChosen);
   EXPECT_FALSE(session->menu.addressBlocksEnabled);
   // Without the marker a "|" is just a character of the street.
-  commit(2, 5, "A|B");
-  EXPECT_EQ(page(2).code(5), "A|B");
-  EXPECT_EQ(page(2).code(3), "8010");
+  commit(Page::Site, 5, "A|B");
+  EXPECT_EQ(page(Page::Site).code(5), "A|B");
+  EXPECT_EQ(page(Page::Site).code(3), "8010");
 }
 
 TEST_F(CommitEffectsTest, SiteFileIsWrittenByteForByte) {
   openFixtureExposure();
-  page(1).setCode(15, "KB 3");
-  commit(2, 30, "Bohrplatz geräumt", "Bohrplatz geräumt");
+  page(Page::Project).setCode(15, "KB 3");
+  commit(Page::Site, 30, "Bohrplatz geräumt", "Bohrplatz geräumt");
   const auto expected = bytesOf(kEffectsFixtures / "expected" / "KB_3_remark.bst");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(bytesOf(exposureFile(".bst")), expected);
@@ -129,14 +129,14 @@ TEST_F(CommitEffectsTest, SiteFileIsWrittenByteForByte) {
 
 TEST_F(CommitEffectsTest, FailedSiteWriteShowsThePlatformMessageAndKeepsThePage) {
   openFixtureExposure();
-  page(1).setCode(15, "KB 3");
+  page(Page::Project).setCode(15, "KB 3");
   // A folder where the site file should be: the file system refuses the write.
   std::filesystem::remove(exposureFile(".bst"));
   std::filesystem::create_directory(exposureFile(".bst"));
-  commit(2, 30, "neu");
+  commit(Page::Site, 30, "neu");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_NE(dialogs.messages[0].text.find("kann nicht geschrieben werden"), std::string::npos);
-  EXPECT_EQ(page(2).code(30), "neu");
+  EXPECT_EQ(page(Page::Site).code(30), "neu");
   EXPECT_EQ(session->state.pendingSave, PendingSave::Site);
 }
 

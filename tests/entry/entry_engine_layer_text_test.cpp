@@ -16,7 +16,7 @@ TEST(EntryLayerTextTest, ClickOnTheTextBoxTogglesTheFormAndComposesAgain) {
   s.seams.composeLayerDescription = [](EntrySession& session) {
     return std::string(session.state.layerTextForm ? "lang" : "kurz");
   };
-  s.state.activePage = page_no::Layer;
+  s.state.activePage = Page::Layer;
   ASSERT_TRUE(s.state.layerTextForm);
   f.engine().toggleLayerTextForm();
   EXPECT_FALSE(s.state.layerTextForm);
@@ -30,7 +30,7 @@ TEST(EntryLayerTextTest, OnAnotherPageOnlyTheFlagChanges) {
   EntryFixture f;
   auto& s = f.session();
   s.seams.composeLayerDescription = [](EntrySession&) { return std::string("neu"); };
-  s.state.activePage = page_no::Site;
+  s.state.activePage = Page::Site;
   s.layerDescription = "alt";
   f.engine().toggleLayerTextForm();
   EXPECT_FALSE(s.state.layerTextForm);

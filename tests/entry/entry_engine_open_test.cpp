@@ -31,18 +31,18 @@ TEST(EntryOpenTest, ChoosingAnExposureReadsItsFilesAndShowsItsTabs) {
   EntryFixture f;
   openKb3(f);
   auto& s = f.session();
-  EXPECT_EQ(s.state.activePage, page_no::Site);
+  EXPECT_EQ(s.state.activePage, Page::Site);
   EXPECT_EQ(s.open.exposureName, "KB_3");
-  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "KB 3");
-  EXPECT_EQ(f.page(3).code(2), "3.00");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "KB 3");
+  EXPECT_EQ(f.page(Page::Exposure).code(2), "3.00");
   EXPECT_DOUBLE_EQ(s.state.deepestExposureDepth,
-                   leadingNumber(f.page(2).code(row::site::ExposureEndDepth)));
+                   leadingNumber(f.page(Page::Site).code(row::site::ExposureEndDepth)));
   EXPECT_GT(s.stores.layers.recordCount(), 1);
-  for (int page : {page_no::Exposure, page_no::Layer, page_no::Groundwater, page_no::Sample,
-                   page_no::Installation, page_no::Backfill, page_no::ExternalBackup,
-                   page_no::Compilations})
-    EXPECT_TRUE(s.window.tabVisible[page]) << page;
-  EXPECT_FALSE(s.window.tabVisible[page_no::Drawing]);
+  for (Page page : {Page::Exposure, Page::Layer, Page::Groundwater, Page::Sample,
+                   Page::Installation, Page::Backfill, Page::ExternalBackup,
+                   Page::Compilations})
+    EXPECT_TRUE(s.window.tabVisible[page]) << pageIndex(page);
+  EXPECT_FALSE(s.window.tabVisible[Page::Drawing]);
   EXPECT_EQ(s.state.pendingSave, PendingSave::None);
 }
 
@@ -51,28 +51,28 @@ TEST(EntryOpenTest, LayerDepthsAreLockedUntilFreedAndCommandsMoveBetweenLayers) 
   openKb3(f);
   auto& s = f.session();
   auto& e = f.engine();
-  e.changePage(page_no::Layer);
-  ASSERT_EQ(s.state.activePage, page_no::Layer);
-  EXPECT_EQ(s.editor.fixedRows[4], 3);
-  EXPECT_EQ(s.state.selectedRow[4], 3);
-  const std::string firstBottom = f.page(4).code(row::layer::TeufeBis);
+  e.changePage(Page::Layer);
+  ASSERT_EQ(s.state.activePage, Page::Layer);
+  EXPECT_EQ(s.editor.fixedRows[Page::Layer], 3);
+  EXPECT_EQ(s.state.selectedRow[Page::Layer], 3);
+  const std::string firstBottom = f.page(Page::Layer).code(row::layer::TeufeBis);
   ASSERT_FALSE(firstBottom.empty());
   e.selectRow(row::layer::TeufeBis);
-  EXPECT_EQ(s.state.selectedRow[4], 3);
+  EXPECT_EQ(s.state.selectedRow[Page::Layer], 3);
 
   e.selectRow(119);  // "TEUFE VON/BIS ÄNDERN"
   e.mouseReleaseOnGrid();
-  EXPECT_EQ(s.editor.fixedRows[4], 1);
-  EXPECT_EQ(s.state.selectedRow[4], 1);
+  EXPECT_EQ(s.editor.fixedRows[Page::Layer], 1);
+  EXPECT_EQ(s.state.selectedRow[Page::Layer], 1);
   e.selectRow(row::layer::TeufeBis);
-  EXPECT_EQ(s.state.selectedRow[4], 2);
+  EXPECT_EQ(s.state.selectedRow[Page::Layer], 2);
 
   e.nextLayer();
   EXPECT_EQ(s.stores.current.layer, 2);
-  EXPECT_EQ(f.page(4).code(row::layer::TeufeVon), firstBottom);
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::TeufeVon), firstBottom);
   e.previousLayer();
   EXPECT_EQ(s.stores.current.layer, 1);
-  EXPECT_EQ(f.page(4).code(row::layer::TeufeBis), firstBottom);
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::TeufeBis), firstBottom);
   e.previousLayer();
   EXPECT_EQ(s.stores.current.layer, 1);
 }
@@ -81,12 +81,12 @@ TEST(EntryOpenTest, GoToLayerNeitherMarksNorWrites) {
   EntryFixture f;
   openKb3(f);
   auto& s = f.session();
-  f.engine().changePage(page_no::Layer);
-  s.editor.fixedRows[4] = 3;
+  f.engine().changePage(Page::Layer);
+  s.editor.fixedRows[Page::Layer] = 3;
   ASSERT_TRUE(f.typeInto(row::layer::GeheZuSchicht, "99"));
   EXPECT_EQ(s.state.pendingSave, PendingSave::None);
   EXPECT_EQ(s.stores.current.layer, s.stores.layers.recordCount());
-  EXPECT_EQ(f.page(4).code(row::layer::GeheZuSchicht), "");
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::GeheZuSchicht), "");
 }
 
 TEST(EntryOpenTest, OtherPagesUseTheTextListAgain) {
@@ -95,7 +95,7 @@ TEST(EntryOpenTest, OtherPagesUseTheTextListAgain) {
   auto& s = f.session();
   f.engine().toggleCodeColumn();
   EXPECT_TRUE(s.editor.codeListInUse);
-  f.engine().changePage(page_no::Groundwater);
+  f.engine().changePage(Page::Groundwater);
   f.engine().selectRow(row::groundwater::Art);
   f.engine().mouseReleaseOnGrid();
   ASSERT_EQ(s.editor.open, OpenEditor::List);
@@ -115,11 +115,11 @@ TEST(EntryOpenTest, LayerBoxShowsTheChosenFormOfTheDescription) {
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
   ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "KB_3"));
   auto& s = f.session();
-  f.engine().changePage(page_no::Layer);
+  f.engine().changePage(Page::Layer);
   const std::string longText = s.layerDescription;
   EXPECT_FALSE(longText.empty());
   s.state.layerTextForm = false;
-  f.engine().changePage(page_no::Layer);
+  f.engine().changePage(Page::Layer);
   EXPECT_FALSE(s.layerDescription.empty());
   EXPECT_NE(s.layerDescription, longText);
   ASSERT_TRUE(s.seams.composeLayerDescription);
@@ -152,7 +152,7 @@ class OpenReportFixture {
   }
 
   EntrySession& session() { return *session_; }
-  PageGrid& page(int n) { return session_->pages[n]; }
+  PageGrid& page(Page page) { return session_->pages[page]; }
   fs::path data() const { return temp_.path() / "daten"; }
   fs::path exposureFolder() const { return data() / "P" / "E"; }
 
@@ -187,19 +187,20 @@ TEST(EntryOpenReportTest, InsaneNumbersAreLeftOutOfThePagesAndReported) {
     const char* name;
     const char* extension;
     std::string bytes;
-    int page, row;
+    Page page;
+    int row;
     std::vector<std::string> reportParts;
   };
   const std::vector<Case> cases = {
       {"an exposure end depth of 1e308", ".auf",
        fieldFile(120, {{1, "0.00\xA7" "0.00"}, {2, "1e308\xA7" "1e308"}, {8, "3.50\xA7" "3.50"}}),
-       page_no::Exposure, 2, {"E.auf", "\"1e308\"", "\"Tiefe bis[m]\""}},
+       Page::Exposure, 2, {"E.auf", "\"1e308\"", "\"Tiefe bis[m]\""}},
       {"inf as exposure end depth of the site", ".bst",
-       fieldFile(30, {{2, "E\xA7" "E"}, {24, "inf\xA7inf"}}), page_no::Site, 24,
+       fieldFile(30, {{2, "E\xA7" "E"}, {24, "inf\xA7inf"}}), Page::Site, 24,
        {"E.bst", "\"inf\"", "\"ENDTIEFE AUFSCHL.\""}},
       {"a ground level of 1e20", ".bst", fieldFile(30, {{2, "E\xA7" "E"}, {12, "1e20\xA7" "1e20"}}),
-       page_no::Site, 12, {"E.bst", "\"1e20\"", "\"GOK [mTN]\""}},
-      {"nan as shaft diameter", ".abs", fieldFile(11, {{2, "nan\xA7nan"}}), page_no::Security, 2,
+       Page::Site, 12, {"E.bst", "\"1e20\"", "\"GOK [mTN]\""}},
+      {"nan as shaft diameter", ".abs", fieldFile(11, {{2, "nan\xA7nan"}}), Page::Security, 2,
        {"E.abs", "\"nan\"", "\"Durchm.[m]\""}},
   };
   for (const auto& c : cases) {
@@ -229,11 +230,11 @@ TEST(EntryOpenReportTest, TheSaneRestOfAFileWithABadNumberIsTaken) {
 
   openExposure(f.session());
 
-  EXPECT_EQ(f.page(page_no::Exposure).code(1), "0.00");
-  EXPECT_EQ(f.page(page_no::Exposure).code(8), "3.50");
+  EXPECT_EQ(f.page(Page::Exposure).code(1), "0.00");
+  EXPECT_EQ(f.page(Page::Exposure).code(8), "3.50");
   // The end depth comes from the sane section only.
   EXPECT_DOUBLE_EQ(f.session().state.deepestExposureDepth, 3.5);
-  EXPECT_EQ(f.page(page_no::Site).code(7), "341287.90");
+  EXPECT_EQ(f.page(Page::Site).code(7), "341287.90");
   EXPECT_DOUBLE_EQ(f.session().memory.groundLevelTn, 0.0);
 }
 
@@ -258,7 +259,7 @@ TEST(EntryOpenReportTest, LinesPastWhatTheFileFormatKnowsAreReported) {
   openExposure(f.session());
 
   EXPECT_TRUE(f.dialogs.reported({"E.auf", "bis Zeile 120", "5 weitere Zeilen"}));
-  EXPECT_EQ(f.page(page_no::Exposure).code(1), "0.00");
+  EXPECT_EQ(f.page(Page::Exposure).code(1), "0.00");
   EXPECT_EQ(bytesOf(f.exposureFolder() / "E.auf"), bytes);
 }
 
@@ -290,7 +291,7 @@ TEST(EntryOpenReportTest, ADamagedProjectFileIsReportedAndNotRepaired) {
   EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_EQ(bytesOf(file), utf16);
   EXPECT_EQ(f.session().open.projectName, "P");
-  EXPECT_EQ(f.page(page_no::Project).code(row::project::ShortName), "P");
+  EXPECT_EQ(f.page(Page::Project).code(row::project::ShortName), "P");
 }
 
 TEST(EntryOpenReportTest, AMissingProjectFileIsReportedAsUnreadData) {

@@ -15,7 +15,7 @@ using testing::EntryFixture;
 void startNewExposure(EntryFixture& f) {
   f.copyIntoDataFolder(std::filesystem::path(VELDA_SOURCE_DIR) / "examples" / "daten");
   ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
-  ASSERT_EQ(f.session().state.activePage, page_no::Project);
+  ASSERT_EQ(f.session().state.activePage, Page::Project);
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
   f.engine().selectRow(row::project::SelectExposure);
   f.engine().mouseReleaseOnGrid();
@@ -27,16 +27,16 @@ void startNewExposure(EntryFixture& f) {
 TEST(EntrySessionTest, NewExposureWritesItsSiteFile) {
   EntryFixture f;
   startNewExposure(f);
-  EXPECT_EQ(f.session().state.activePage, page_no::Site);
-  EXPECT_EQ(f.page(1).code(row::project::ShortName), "OU_Wendlach");
-  EXPECT_EQ(f.page(2).code(row::site::BgkNumber), "OU_Wendlach");
+  EXPECT_EQ(f.session().state.activePage, Page::Site);
+  EXPECT_EQ(f.page(Page::Project).code(row::project::ShortName), "OU_Wendlach");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::BgkNumber), "OU_Wendlach");
 
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
-  EXPECT_TRUE(f.session().window.tabVisible[page_no::Exposure]);
+  EXPECT_TRUE(f.session().window.tabVisible[Page::Exposure]);
   EXPECT_EQ(f.session().saveIndicatorCode, "BO");
   ASSERT_TRUE(f.typeInto(row::site::GokMueA, "170"));
-  EXPECT_EQ(f.page(page_no::Site).code(row::site::GokMueA), "170.00");
-  EXPECT_EQ(f.page(page_no::Site).code(row::site::GokMtn), "13.32");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::GokMueA), "170.00");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::GokMtn), "13.32");
 
   const auto siteFile = f.dataFolder() / "OU_Wendlach" / "B_1" / "B_1.bst";
   ASSERT_TRUE(std::filesystem::exists(siteFile));
@@ -59,27 +59,27 @@ using testing::EntryFixture;
 void openNewSite(EntryFixture& f) {
   startNewExposure(f);
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
-  f.engine().changePage(page_no::Exposure);
-  ASSERT_EQ(f.session().state.activePage, page_no::Exposure);
+  f.engine().changePage(Page::Exposure);
+  ASSERT_EQ(f.session().state.activePage, Page::Exposure);
 }
 
 TEST(EntrySessionTest, RefusedNumberKeepsTheUserInTheField) {
   EntryFixture f;
   openNewSite(f);
   auto& s = f.session();
-  EXPECT_EQ(f.page(3).code(1), "0.00");
+  EXPECT_EQ(f.page(Page::Exposure).code(1), "0.00");
   EXPECT_FALSE(f.typeInto(2, "12.345"));
   EXPECT_EQ(f.dialogs.messageTexts().back(), "falsche Vor- bzw. Nachkommaanzahl! (3,2)");
   EXPECT_EQ(s.editor.open, OpenEditor::EditField);
   EXPECT_TRUE(s.editor.editEnabled);
   EXPECT_EQ(s.editor.editText, "12.345");
-  EXPECT_EQ(f.page(3).code(2), "");
+  EXPECT_EQ(f.page(Page::Exposure).code(2), "");
   // The user corrects the text and leaves the field again.
   f.engine().replaceEditText("5,5");
   EXPECT_EQ(s.editor.editText, "5.5");
   EXPECT_TRUE(f.engine().pressEditKey(EditKey::Enter));
-  EXPECT_EQ(f.page(3).code(2), "5.50");
-  EXPECT_EQ(f.page(3).text(2), "5.50");
+  EXPECT_EQ(f.page(Page::Exposure).code(2), "5.50");
+  EXPECT_EQ(f.page(Page::Exposure).text(2), "5.50");
   EXPECT_FALSE(s.editor.editEnabled);
   EXPECT_EQ(s.saveIndicatorCode, "AU");
   EXPECT_EQ(s.state.pendingSave, PendingSave::Exposure);
@@ -89,9 +89,9 @@ TEST(EntrySessionTest, LeavingTheExposurePageWithoutDiameterIsRefused) {
   EntryFixture f;
   openNewSite(f);
   ASSERT_TRUE(f.typeInto(2, "5"));
-  f.engine().changePage(page_no::Site);
+  f.engine().changePage(Page::Site);
   EXPECT_EQ(f.dialogs.messageTexts().back(), "Bohrlochdurchmesser fehlt");
-  EXPECT_EQ(f.session().state.activePage, page_no::Exposure);
+  EXPECT_EQ(f.session().state.activePage, Page::Exposure);
 }
 
 TEST(EntrySessionTest, PendingChangeIsWrittenWhenAnotherTabGetsTheFocus) {
@@ -101,9 +101,9 @@ TEST(EntrySessionTest, PendingChangeIsWrittenWhenAnotherTabGetsTheFocus) {
   const auto exposureFile = f.dataFolder() / "OU_Wendlach" / "B_1" / "B_1.auf";
   std::filesystem::remove(exposureFile);
   // Leaving the exposure page needs the borehole diameter of the section.
-  f.page(3).setCode(5, "100");
+  f.page(Page::Exposure).setCode(5, "100");
   ASSERT_EQ(f.session().state.pendingSave, PendingSave::Exposure);
-  f.engine().changePage(page_no::Folder);
+  f.engine().changePage(Page::Folder);
   EXPECT_EQ(f.session().state.pendingSave, PendingSave::None);
   const auto lines = EntryFixture::fileLines(exposureFile);
   ASSERT_EQ(lines.size(), 120u);
@@ -130,13 +130,13 @@ TEST(EntrySessionTest, ExposureNameOfAnotherFolderIsRefused) {
   EXPECT_FALSE(f.typeInto(row::site::ExposureName, "B 2"));
   EXPECT_EQ(f.dialogs.messageTexts().back(),
             "Name von \"Aufschlussbezeichnung\" ist schon vorhanden");
-  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "");
 }
 
 TEST(EntrySessionTest, RenamingTheExposureAsksAndCallsTheRenameSeam) {
   EntryFixture f;
   openNewSite(f);
-  f.engine().changePage(page_no::Site);
+  f.engine().changePage(Page::Site);
   std::string renamedFrom, safeName, renamedTo;
   f.session().seams.renameExposure = [&](EntrySession&, const std::string& oldName,
                                          const std::string& oldSafe, const std::string& newName) {
@@ -147,13 +147,13 @@ TEST(EntrySessionTest, RenamingTheExposureAsksAndCallsTheRenameSeam) {
   // No keeps the old name.
   f.dialogs.expectQuestion(Answer::No);
   EXPECT_FALSE(f.typeInto(row::site::ExposureName, "B 1a"));
-  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "B 1");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "B 1");
   EXPECT_EQ(renamedTo, "");
   // Yes renames.
   f.dialogs.expectQuestion(Answer::Yes);
   EXPECT_TRUE(f.typeInto(row::site::ExposureName, "B 1a"));
   EXPECT_EQ(f.dialogs.questions.back().text, "Wollen Sie die Aufschlussbezeichnung wirklich ändern?");
-  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "B 1a");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "B 1a");
   EXPECT_EQ(f.session().open.exposureName, "B 1a");
   EXPECT_TRUE(f.session().memory.exposureRenameMarked);
   EXPECT_EQ(renamedFrom, "B 1");
@@ -164,12 +164,12 @@ TEST(EntrySessionTest, RenamingTheExposureAsksAndCallsTheRenameSeam) {
 TEST(EntrySessionTest, PagesWithoutExposureSendTheUserBack) {
   EntryFixture f;
   ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
-  f.engine().changePage(page_no::Site);
+  f.engine().changePage(Page::Site);
   EXPECT_EQ(f.dialogs.messageTexts().back(), "kein Aufschluss ausgewählt");
-  EXPECT_EQ(f.session().state.activePage, page_no::Project);
-  f.engine().changePage(page_no::Backfill);
+  EXPECT_EQ(f.session().state.activePage, Page::Project);
+  f.engine().changePage(Page::Backfill);
   EXPECT_EQ(f.dialogs.messageTexts().back(), "kein aktueller Aufschluss ausgewählt");
-  EXPECT_EQ(f.session().state.activePage, page_no::Pipe);
+  EXPECT_EQ(f.session().state.activePage, Page::Pipe);
 }
 
 TEST(EntrySessionTest, ADirectoryHoldingAProjectFileIsNoDataFolder) {
@@ -179,7 +179,7 @@ TEST(EntrySessionTest, ADirectoryHoldingAProjectFileIsNoDataFolder) {
   writeFileAtomic(project / "P.prj", "x\r\n");
   const auto choice = f.engine().takeDataFolder(project);
   EXPECT_FALSE(choice.accepted);
-  EXPECT_EQ(f.session().state.activePage, page_no::Folder);
+  EXPECT_EQ(f.session().state.activePage, Page::Folder);
   EXPECT_TRUE(f.session().open.dataFolder.empty());
 }
 

@@ -26,17 +26,17 @@ TEST(ScenarioFullSessionTest, ProjectExposureSectionsAndLayersEndingByTheCloseBu
 
   // Layer 1, 0.00 to 1.20: a silt with components, attributes, an embedded
   // sand layer and a supplement.
-  e.changePage(page_no::Layer);
-  ASSERT_EQ(s.state.activePage, page_no::Layer);
+  e.changePage(Page::Layer);
+  ASSERT_EQ(s.state.activePage, Page::Layer);
   namespace l = row::layer;
-  EXPECT_EQ(f.page(4).code(l::TeufeVon), "0.00");
+  EXPECT_EQ(f.page(Page::Layer).code(l::TeufeVon), "0.00");
   ASSERT_TRUE(f.typeInto(l::TeufeBis, "1.2"));
   ASSERT_TRUE(f.chooseText(l::Hauptanteil1, "Schluff"));
   ASSERT_TRUE(f.chooseText(11, "sandig"));
   ASSERT_TRUE(f.chooseText(10, "schwach"));
   ASSERT_TRUE(f.chooseText(15, "kiesig"));
   ASSERT_TRUE(f.chooseText(16, "<"));
-  EXPECT_EQ(f.page(4).type(17), "N");
+  EXPECT_EQ(f.page(Page::Layer).type(17), "N");
   ASSERT_TRUE(f.typeInto(17, "20"));
   ASSERT_TRUE(f.typeInto(l::ErgaenzungSchicht, "mit Ziegelresten"));
   ASSERT_TRUE(f.chooseText(28, "steif"));
@@ -45,19 +45,19 @@ TEST(ScenarioFullSessionTest, ProjectExposureSectionsAndLayersEndingByTheCloseBu
   ASSERT_TRUE(f.chooseText(l::AttributEinlagerung1, "mit Linsen von"));
   ASSERT_TRUE(f.chooseText(45, "Feinsand"));
   ASSERT_TRUE(f.chooseText(52, "schluffig"));
-  EXPECT_EQ(f.page(4).type(63), "C");
+  EXPECT_EQ(f.page(Page::Layer).type(63), "C");
   ASSERT_TRUE(f.typeInto(77, "30"));
 
   // Layer 2, 1.20 to 3.00: gravel, sandy.
   f.choose(117);  // NÄCHSTE SCHICHT
-  EXPECT_EQ(f.page(4).code(l::TeufeVon), "1.20");
+  EXPECT_EQ(f.page(Page::Layer).code(l::TeufeVon), "1.20");
   ASSERT_TRUE(f.typeInto(l::TeufeBis, "3"));
   ASSERT_TRUE(f.chooseText(l::Hauptanteil1, "Kies"));
   ASSERT_TRUE(f.chooseText(11, "sandig"));
 
   // Layer 3 starts lower than layer 2 ends: the table has a hole.
   f.choose(117);  // NÄCHSTE SCHICHT
-  EXPECT_EQ(f.page(4).code(l::TeufeVon), "3.00");
+  EXPECT_EQ(f.page(Page::Layer).code(l::TeufeVon), "3.00");
   f.choose(119);  // TEUFE VON/BIS ÄNDERN
   ASSERT_TRUE(f.typeInto(l::TeufeBis, "12"));
   f.choose(119);  // every depth commit locks the depth rows again
@@ -67,12 +67,12 @@ TEST(ScenarioFullSessionTest, ProjectExposureSectionsAndLayersEndingByTheCloseBu
 
   // LOCH FÜLLEN: a new layer from 3.00 that ends at 5.00 closes the hole.
   f.choose(118);  // LOCH FÜLLEN
-  EXPECT_EQ(f.page(4).code(l::TeufeVon), "3.00");
+  EXPECT_EQ(f.page(Page::Layer).code(l::TeufeVon), "3.00");
   ASSERT_TRUE(f.typeInto(l::TeufeBis, "5"));
-  EXPECT_EQ(f.page(4).code(l::TeufeVon), "3.00");
+  EXPECT_EQ(f.page(Page::Layer).code(l::TeufeVon), "3.00");
   ASSERT_TRUE(f.chooseText(l::Hauptanteil1, "Sand"));
   EXPECT_NE(s.status.layers, "Schichtentabelle hat ein Loch");
-  EXPECT_EQ(f.page(2).code(row::site::LayerEndDepth), "12.00");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::LayerEndDepth), "12.00");
 
   // A pending change is written by the close button.
   EXPECT_EQ(e.closeWindow(), "");

@@ -26,8 +26,8 @@ TEST(ScenarioRecordsSessionTest, GroundwaterAndSamplesEndingByTheCloseButton) {
   ASSERT_NO_FATAL_FAILURE(testing::enterOneLayer(f));
 
   // Groundwater 1: met at 3.40 m, rose to 2.80 m, at rest at 2.50 m.
-  e.changePage(page_no::Groundwater);
-  ASSERT_EQ(s.state.activePage, page_no::Groundwater);
+  e.changePage(Page::Groundwater);
+  ASSERT_EQ(s.state.activePage, Page::Groundwater);
   ASSERT_TRUE(f.typeInto(1, "3.4"));
   ASSERT_TRUE(f.chooseCode(2, "1"));  // Grundwasser angetroffen
   f.pickDateAndTime(3, 2026, 3, 10, 9, 30);
@@ -35,42 +35,42 @@ TEST(ScenarioRecordsSessionTest, GroundwaterAndSamplesEndingByTheCloseButton) {
   f.pickDateAndTime(5, 2026, 3, 10, 11, 0);
   ASSERT_TRUE(f.typeInto(6, "2.5"));
   f.pickDateAndTime(7, 2026, 3, 11, 8, 0);
-  EXPECT_EQ(f.page(2).code(row::site::GroundwaterCount), "1");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::GroundwaterCount), "1");
 
   // Groundwater 2: surface water needs a depth above ground; with 1.50 m
   // the kind is refused and cleared, with -0.30 m it is taken.
   f.choose(13);  // NÄCHSTES GW
-  EXPECT_EQ(f.page(5).code(1), "");
+  EXPECT_EQ(f.page(Page::Groundwater).code(1), "");
   ASSERT_TRUE(f.typeInto(1, "1.5"));
   f.chooseCode(2, "10");
   EXPECT_EQ(f.lastMessage(), "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!");
-  EXPECT_EQ(f.page(5).code(2), "");
-  EXPECT_EQ(f.page(5).type(3), "");
+  EXPECT_EQ(f.page(Page::Groundwater).code(2), "");
+  EXPECT_EQ(f.page(Page::Groundwater).type(3), "");
   ASSERT_TRUE(f.typeInto(1, "-0.3"));
   ASSERT_TRUE(f.chooseCode(2, "10"));
   f.pickDateAndTime(3, 2026, 3, 12, 14, 15);
-  EXPECT_EQ(f.page(5).type(4), "");
-  EXPECT_EQ(f.page(2).code(row::site::GroundwaterCount), "2");
+  EXPECT_EQ(f.page(Page::Groundwater).type(4), "");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::GroundwaterCount), "2");
 
   // Sample 1: a disturbed sample with three results, the last one replaced.
-  e.changePage(page_no::Sample);
-  ASSERT_EQ(s.state.activePage, page_no::Sample);
+  e.changePage(Page::Sample);
+  ASSERT_EQ(s.state.activePage, Page::Sample);
   ASSERT_TRUE(f.typeInto(1, "0.5"));
   ASSERT_TRUE(f.chooseCode(2, "11"));  // Gestörte Probe im Glas (Kategorie B)
   ASSERT_TRUE(f.typeInto(3, "1"));
   f.pickDateAndTime(5, 2026, 3, 10, 10, 0);
   ASSERT_TRUE(f.chooseCode(6, "2"));  // Bodenphysikalische Untersuchung
   // The soil lab of the project is proposed.
-  EXPECT_EQ(f.page(6).code(7), "2");
+  EXPECT_EQ(f.page(Page::Sample).code(7), "2");
   ASSERT_TRUE(f.typeInto(8, "P 1"));
   ASSERT_TRUE(f.chooseCode(9, "KVS"));
   ASSERT_TRUE(f.chooseCode(9, "WG"));
   ASSERT_TRUE(f.chooseCode(9, "ZG"));
-  EXPECT_EQ(f.page(6).code(9), "KVS, WG, ZG");
+  EXPECT_EQ(f.page(Page::Sample).code(9), "KVS, WG, ZG");
   ASSERT_TRUE(f.chooseCode(9, "(letzten Versuch löschen)"));
-  EXPECT_EQ(f.page(6).code(9), "KVS, WG");
+  EXPECT_EQ(f.page(Page::Sample).code(9), "KVS, WG");
   ASSERT_TRUE(f.chooseCode(9, "KD"));
-  EXPECT_EQ(f.page(6).code(9), "KVS, WG, KD");
+  EXPECT_EQ(f.page(Page::Sample).code(9), "KVS, WG, KD");
 
   // Sample 2: a mixed sample for the chemistry lab with a typed result.
   f.choose(13);  // NÄCHSTE PROBE
@@ -79,12 +79,12 @@ TEST(ScenarioRecordsSessionTest, GroundwaterAndSamplesEndingByTheCloseButton) {
   ASSERT_TRUE(f.typeInto(3, "3"));
   f.pickDateAndTime(5, 2026, 3, 10, 13, 45);
   ASSERT_TRUE(f.chooseCode(6, "9"));  // Chemische Analyse
-  EXPECT_EQ(f.page(6).code(7), "3");
+  EXPECT_EQ(f.page(Page::Sample).code(7), "3");
   ASSERT_TRUE(f.typeInto(8, "MP 2"));
   ASSERT_TRUE(f.chooseCode(9, "(Textzeile)"));
-  EXPECT_EQ(f.page(6).type(9), "C");
+  EXPECT_EQ(f.page(Page::Sample).type(9), "C");
   ASSERT_TRUE(f.typeInto(9, "PAK, KW-Index"));
-  EXPECT_EQ(f.page(2).code(row::site::SampleCount), "2");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::SampleCount), "2");
 
   EXPECT_EQ(e.closeWindow(), "");
   EXPECT_EQ(s.state.pendingSave, PendingSave::None);
@@ -105,74 +105,74 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   namespace p = row::pipe;
 
   // Installation 1: a gauge standing 0.80 m above ground, 12.80 m of pipe.
-  e.changePage(page_no::Installation);
-  ASSERT_EQ(s.state.activePage, page_no::Installation);
-  EXPECT_EQ(f.page(7).code(in::Nummer), "1");
+  e.changePage(Page::Installation);
+  ASSERT_EQ(s.state.activePage, Page::Installation);
+  EXPECT_EQ(f.page(Page::Installation).code(in::Nummer), "1");
   e.selectRow(in::Bezeichnung);
   e.mouseReleaseOnGrid();
   EXPECT_EQ(s.editor.editText, "B 3 - ");
   e.typeKeys("P1");
   ASSERT_TRUE(e.leaveEditField());
   // A new installation starts from the site's position and heights.
-  EXPECT_EQ(f.page(7).code(10), "-1234.50");
-  EXPECT_EQ(f.page(7).code(15), "170.00");
+  EXPECT_EQ(f.page(Page::Installation).code(10), "-1234.50");
+  EXPECT_EQ(f.page(Page::Installation).code(15), "170.00");
   ASSERT_TRUE(f.chooseCode(3, "1"));  // Sicherheitsverschluss mit Deckel
   ASSERT_TRUE(f.typeInto(4, "150"));
   ASSERT_TRUE(f.chooseCode(6, "1"));  // Rohroberkante (ROK)
   ASSERT_TRUE(f.typeInto(in::RohrOk, "-0.8"));
-  EXPECT_EQ(f.page(7).code(15), "170.80");
-  EXPECT_EQ(f.page(7).code(16), "14.12");
+  EXPECT_EQ(f.page(Page::Installation).code(15), "170.80");
+  EXPECT_EQ(f.page(Page::Installation).code(16), "14.12");
   ASSERT_TRUE(f.typeInto(in::RohrUk, "12"));
-  EXPECT_EQ(f.page(7).code(in::Rohrlaenge), "12.80");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Rohrlaenge), "12.80");
   ASSERT_TRUE(f.chooseCode(in::Nutzungsart, "1"));  // Pegel
-  EXPECT_EQ(f.page(7).label(26), "RWSP ab ROK");
-  EXPECT_TRUE(s.window.tabVisible[page_no::Pipe]);
+  EXPECT_EQ(f.page(Page::Installation).label(26), "RWSP ab ROK");
+  EXPECT_TRUE(s.window.tabVisible[Page::Pipe]);
 
   // Its pipes: solid pipe to 4.20 m, filter to 9.20 m, sump to the bottom.
-  e.changePage(page_no::Pipe);
-  ASSERT_EQ(s.state.activePage, page_no::Pipe);
-  EXPECT_EQ(f.page(8).code(p::TeufeVon), "-0.80");
+  e.changePage(Page::Pipe);
+  ASSERT_EQ(s.state.activePage, Page::Pipe);
+  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeVon), "-0.80");
   ASSERT_TRUE(f.typeInto(p::Teilrohrlaenge, "5"));
-  EXPECT_EQ(f.page(8).code(p::TeufeBis), "4.20");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeBis), "4.20");
   ASSERT_TRUE(f.typeInto(5, "50"));
   ASSERT_TRUE(f.chooseCode(6, "pv"));
   ASSERT_TRUE(f.chooseCode(7, "v"));
   f.choose(15);  // NÄCHSTES TEILROHR
-  EXPECT_EQ(f.page(8).code(p::TeufeVon), "4.20");
-  EXPECT_EQ(f.page(8).code(p::TeufeBis), "9.20");
-  EXPECT_EQ(f.page(8).code(7), "v");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeVon), "4.20");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeBis), "9.20");
+  EXPECT_EQ(f.page(Page::Pipe).code(7), "v");
   ASSERT_TRUE(f.chooseCode(7, "fu"));
   ASSERT_TRUE(f.typeInto(9, "1"));
   ASSERT_TRUE(f.typeInto(10, "4.5"));
   ASSERT_TRUE(f.typeInto(11, "9"));
   f.choose(15);
-  EXPECT_EQ(f.page(8).code(p::TeufeVon), "9.20");
-  EXPECT_EQ(f.page(8).code(p::TeufeBis), "12.00");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeVon), "9.20");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeBis), "12.00");
   ASSERT_TRUE(f.chooseCode(7, "su"));
-  EXPECT_EQ(f.page(8).code(9), "");
+  EXPECT_EQ(f.page(Page::Pipe).code(9), "");
 
   // Installation 2: a name already taken is refused.
-  e.changePage(page_no::Installation);
+  e.changePage(Page::Installation);
   f.choose(32);  // NÄCHSTER AUSBAU
-  EXPECT_EQ(f.page(7).code(in::Nummer), "2");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Nummer), "2");
   f.typeInto(in::Bezeichnung, "B 3 - P1");
   EXPECT_EQ(f.lastMessage(), "Aufschlussbezeichnung ist schon vorhanden!");
-  EXPECT_EQ(f.page(7).code(in::Bezeichnung), "");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Bezeichnung), "");
   ASSERT_TRUE(f.typeInto(in::Bezeichnung, "B 3 - P2"));
   ASSERT_TRUE(f.chooseCode(6, "1"));
   ASSERT_TRUE(f.typeInto(in::RohrOk, "-0.6"));
   ASSERT_TRUE(f.typeInto(in::Rohrlaenge, "6"));
-  EXPECT_EQ(f.page(7).code(in::RohrUk), "5.40");
+  EXPECT_EQ(f.page(Page::Installation).code(in::RohrUk), "5.40");
   ASSERT_TRUE(f.chooseCode(in::Nutzungsart, "1"));
-  e.changePage(page_no::Pipe);
-  EXPECT_EQ(f.page(8).code(p::Ausbaubezeichnung), "B 3 - P2");
-  EXPECT_EQ(f.page(8).code(p::TeufeVon), "-0.60");
+  e.changePage(Page::Pipe);
+  EXPECT_EQ(f.page(Page::Pipe).code(p::Ausbaubezeichnung), "B 3 - P2");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeVon), "-0.60");
   ASSERT_TRUE(f.typeInto(p::TeufeBis, "2.4"));
   ASSERT_TRUE(f.typeInto(5, "32"));
   ASSERT_TRUE(f.chooseCode(6, "pe"));
   ASSERT_TRUE(f.chooseCode(7, "v"));
   f.choose(15);
-  EXPECT_EQ(f.page(8).code(p::TeufeBis), "5.40");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeBis), "5.40");
   ASSERT_TRUE(f.chooseCode(7, "fs"));
   ASSERT_TRUE(f.typeInto(10, "2.5"));
   ASSERT_TRUE(f.typeInto(11, "5.3"));
@@ -180,10 +180,10 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   // The pipe top of installation 2 is lowered to 0.40 m above ground; all
   // pipes, filters and the bottom move with it (second answer No).
   // Entering the page shows installation 1 again.
-  e.changePage(page_no::Installation);
-  EXPECT_EQ(f.page(7).code(in::Nummer), "1");
+  e.changePage(Page::Installation);
+  EXPECT_EQ(f.page(Page::Installation).code(in::Nummer), "1");
   f.choose(32);
-  EXPECT_EQ(f.page(7).code(in::Nummer), "2");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Nummer), "2");
   f.dialogs.expectQuestion(Answer::Yes);
   f.dialogs.expectQuestion(Answer::No);
   EXPECT_TRUE(f.typeInto(in::RohrOk, "-0.4"));
@@ -191,30 +191,30 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   EXPECT_EQ(f.dialogs.questions[0].text, "Soll neue Höhe für ROK übernommen werden");
   EXPECT_EQ(f.dialogs.questions[1].text,
             "[Ja]-nur ROK des 1.Teilrohres ändern / [Nein]- alle Muffen, FilterOK/UK, ROK,RUK ändern");
-  EXPECT_EQ(f.page(7).code(in::RohrOk), "-0.40");
-  EXPECT_EQ(f.page(7).code(in::RohrUk), "5.60");
+  EXPECT_EQ(f.page(Page::Installation).code(in::RohrOk), "-0.40");
+  EXPECT_EQ(f.page(Page::Installation).code(in::RohrUk), "5.60");
 
   // Backfill: clay seal, filter gravel, cuttings down to the bottom.
-  e.changePage(page_no::Backfill);
-  ASSERT_EQ(s.state.activePage, page_no::Backfill);
-  EXPECT_EQ(f.page(9).code(row::backfill::TeufeVon), "0.00");
+  e.changePage(Page::Backfill);
+  ASSERT_EQ(s.state.activePage, Page::Backfill);
+  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::TeufeVon), "0.00");
   ASSERT_TRUE(f.typeInto(row::backfill::TeufeBis, "1"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "1"));
   f.choose(7);  // NÄCHSTE VERFÜLLUNG
-  EXPECT_EQ(f.page(9).code(row::backfill::TeufeVon), "1.00");
+  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::TeufeVon), "1.00");
   ASSERT_TRUE(f.typeInto(row::backfill::TeufeBis, "10"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "7"));
   ASSERT_TRUE(f.typeInto(4, "Körnung 2-3,15 mm"));
   f.choose(7);
-  EXPECT_EQ(f.page(9).code(row::backfill::TeufeVon), "10.00");
+  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::TeufeVon), "10.00");
   ASSERT_TRUE(f.typeInto(row::backfill::TeufeBis, "12"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "6"));
 
   // Installation security: a shaft with its cover and a barrier.
-  e.changePage(page_no::Security);
-  ASSERT_EQ(s.state.activePage, page_no::Security);
+  e.changePage(Page::Security);
+  ASSERT_EQ(s.state.activePage, Page::Security);
   ASSERT_TRUE(f.typeInto(row::security::SchachtDurchmesser, "1"));
-  EXPECT_EQ(f.page(10).code(3), "0.00");
+  EXPECT_EQ(f.page(Page::Security).code(3), "0.00");
   ASSERT_TRUE(f.typeInto(4, "1.2"));
   ASSERT_TRUE(f.typeInto(6, "600"));
   ASSERT_TRUE(f.typeInto(7, "400"));
@@ -222,20 +222,20 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   ASSERT_TRUE(f.typeInto(11, "J"));
 
   // Water samples from both installations.
-  e.changePage(page_no::WaterSample);
-  ASSERT_EQ(s.state.activePage, page_no::WaterSample);
+  e.changePage(Page::WaterSample);
+  ASSERT_EQ(s.state.activePage, Page::WaterSample);
   ASSERT_TRUE(f.chooseText(row::water_sample::Ausbau, "B 3 - P1"));
-  EXPECT_EQ(f.page(11).label(row::water_sample::TeufeVon), "Teufe ab ROK");
+  EXPECT_EQ(f.page(Page::WaterSample).label(row::water_sample::TeufeVon), "Teufe ab ROK");
   ASSERT_TRUE(f.typeInto(row::water_sample::TeufeVon, "8"));
   f.pickDateAndTime(4, 2026, 3, 20, 10, 0);
-  EXPECT_EQ(f.page(11).code(6), "3");  // the project's chemistry lab
+  EXPECT_EQ(f.page(Page::WaterSample).code(6), "3");  // the project's chemistry lab
   f.choose(10);  // NÄCHSTE WP-PROBE
   ASSERT_TRUE(f.chooseText(row::water_sample::Ausbau, "B 3 - P2"));
   ASSERT_TRUE(f.typeInto(row::water_sample::TeufeVon, "4"));
 
   // Renaming installation 1 follows into its pipes and water samples.
-  e.changePage(page_no::Installation);
-  EXPECT_EQ(f.page(7).code(in::Nummer), "1");
+  e.changePage(Page::Installation);
+  EXPECT_EQ(f.page(Page::Installation).code(in::Nummer), "1");
   f.dialogs.expectQuestion(Answer::Yes);
   ASSERT_TRUE(f.typeInto(in::Bezeichnung, "B 3 - P1a"));
   EXPECT_EQ(f.dialogs.questions.back().text,

@@ -39,7 +39,7 @@ class ScenarioFixture {
 
   EntrySession& session() { return *session_; }
   EntryEngine& engine() { return *engine_; }
-  PageGrid& page(int n) { return session_->pages[n]; }
+  PageGrid& page(Page page) { return session_->pages[page]; }
   std::filesystem::path dataFolder() const { return temp_.path() / "daten"; }
 
   // Selects the row, opens the edit field, types the text over it and

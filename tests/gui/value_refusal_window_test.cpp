@@ -24,13 +24,13 @@ constexpr int kStreetRow = 5;  // "Strasse+Onr."
 class ValueRefusalWindowTest : public testing::ExampleWindowTest {
  protected:
   fs::path siteFile() const { return dataFolder() / "OU_Wendlach" / "KB_3" / "KB_3.bst"; }
-  const PageGrid& sitePage() const { return core.pages()[kPageSite]; }
+  const PageGrid& sitePage() const { return core.pages()[Page::Site]; }
 
   // Opens the street row of KB 3 and empties the edit field.
   void editStreet() {
     openExampleExposure();
-    ASSERT_EQ(window->tabs()->currentIndex(), kPageSite);
-    clickRow(kPageSite, kStreetRow);
+    ASSERT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Site));
+    clickRow(Page::Site, kStreetRow);
     ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window->editField()));
     for (int i = 0; i < 200 && !window->editField()->text().isEmpty(); ++i)
       QTest::keyClick(window->editField(), Qt::Key_Backspace);
@@ -73,9 +73,9 @@ TEST_F(ValueRefusalWindowTest, SectionSignFromAnInputMethodIsRefusedWhenTheField
   QApplication::sendEvent(window->editField(), &event);
   ASSERT_EQ(window->editField()->text(), typed);
   // A click on another row leaves the field.
-  clickRow(kPageSite, row::site::Remark);
+  clickRow(Page::Site, row::site::Remark);
   expectRefusedAndKept(street, siteBytes, typed);
-  EXPECT_EQ(core.state().selectedRow[kPageSite], kStreetRow);
+  EXPECT_EQ(core.state().selectedRow[Page::Site], kStreetRow);
 }
 
 }  // namespace

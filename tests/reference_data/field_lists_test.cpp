@@ -16,18 +16,18 @@ namespace {
 
 // Hidden rows whose width is the list they get when a rule shows them.
 struct PageRow {
-  int page;
+  Page page;
   int row;
 };
 constexpr PageRow kRowsThatBecomeLists[] = {
-    {1, 4},  {1, 8},  {1, 9},  {1, 10}, {1, 11},           // firm, surveyor, laboratories
-    {2, 19}, {2, 22},                                      // drill master, engineer
-    {4, 3},  {4, 45}, {4, 82},                             // stratigraphy, embedded layers
-    {5, 2},                                                // kind of groundwater
-    {6, 2},  {6, 4},  {6, 6},                              // sample kind, method, target
-    {8, 6},  {8, 7},                                       // pipe material and type
-    {9, 3},                                                // backfill material
-    {11, 3}, {11, 5}, {11, 6},                             // water sample from an installation
+    {Page::Project, 4},  {Page::Project, 8},  {Page::Project, 9},  {Page::Project, 10}, {Page::Project, 11},           // firm, surveyor, laboratories
+    {Page::Site, 19}, {Page::Site, 22},                                      // drill master, engineer
+    {Page::Layer, 3},  {Page::Layer, 45}, {Page::Layer, 82},                             // stratigraphy, embedded layers
+    {Page::Groundwater, 2},                                                // kind of groundwater
+    {Page::Sample, 2},  {Page::Sample, 4},  {Page::Sample, 6},                              // sample kind, method, target
+    {Page::Pipe, 6},  {Page::Pipe, 7},                                       // pipe material and type
+    {Page::Backfill, 3},                                                // backfill material
+    {Page::WaterSample, 3}, {Page::WaterSample, 5}, {Page::WaterSample, 6},                             // water sample from an installation
 };
 // Lists the sample page's rules switch rows to (results, targets, method).
 constexpr int kListsSetByRules[] = {13, 23, 25, 26, 27, 28};
@@ -44,14 +44,14 @@ int parseNumber(const std::string& text) {
 std::set<int> dictionaryListNumbers(bool bgkMode) {
   std::set<int> numbers(std::begin(kListsSetByRules), std::end(kListsSetByRules));
   const FieldDictionary dictionary = buildFieldDictionary(bgkMode, false);
-  for (int page = 1; page <= 11; ++page)
+  for (Page page : pagesFromTo(Page::Project, Page::WaterSample))
     for (int row = 1; row <= kDictionaryRowsPerPage; ++row) {
       const FieldDefinition def = splitDefinition(dictionary.definition(page, row));
       if (def.type == "L") numbers.insert(parseNumber(def.width));
     }
   for (const auto& [page, row] : kRowsThatBecomeLists) {
     const FieldDefinition def = splitDefinition(dictionary.definition(page, row));
-    EXPECT_TRUE(def.type.empty() || def.type == "L") << "page " << page << " row " << row;
+    EXPECT_TRUE(def.type.empty() || def.type == "L") << "page " << pageIndex(page) << " row " << row;
     numbers.insert(parseNumber(def.width));
   }
   return numbers;

@@ -44,9 +44,9 @@ struct DrawingPageFixture : ::testing::Test {
     // The list offers the exposure folders.
     choose(row::project::SelectExposure, "KB_3");
     EXPECT_EQ(app.session().open.exposureName, "KB_3");
-    engine.changePage(kPageCompilations);
+    engine.changePage(Page::Compilations);
     app.showCompilation(CompilationKind::WholeSite);
-    engine.changePage(kPageDrawing);
+    engine.changePage(Page::Drawing);
     dialogs.messages.clear();
   }
 
@@ -206,7 +206,7 @@ TEST_F(DrawingPageFixture, PlanFieldsOfOneExposureNeverReachAnothersPlanFile) {
   page().writePlan();
   ASSERT_TRUE(fs::exists(exposureFolder() / "KB_3.ipm"));
 
-  app.engine().changePage(kPageProject);
+  app.engine().changePage(Page::Project);
   choose(row::project::SelectExposure, "DPH_3");
   ASSERT_EQ(app.session().open.exposureName, "DPH_3");
   page().enterPlanSubPage();

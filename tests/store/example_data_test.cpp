@@ -31,7 +31,7 @@ const fs::path kProject = kData / "OU_Wendlach";
 
 Pages emptyPages() {
   Pages pages;
-  for (int page = 1; page <= kLastDataPage; ++page) pages[page].setRowCount(150);
+  for (Page page : kDataPages) pages[page].setRowCount(150);
   return pages;
 }
 
@@ -45,28 +45,28 @@ TEST(ExampleDataTest, FolderTreeListsOneProjectWithTwoExposures) {
 TEST(ExampleDataTest, SingleRecordFilesRoundTripByteForByte) {
   ScratchFolder scratch;
   Pages pages = emptyPages();
-  const auto project = readProjectFile(pages[1], kData, "OU_Wendlach");
+  const auto project = readProjectFile(pages[Page::Project], kData, "OU_Wendlach");
   ASSERT_EQ(project.error, "");
   EXPECT_FALSE(project.repaired);
   EXPECT_EQ(project.exposureCount, 2);
-  ASSERT_EQ(writeProjectFile(pages[1], scratch.path(), "OU_Wendlach").error, "");
+  ASSERT_EQ(writeProjectFile(pages[Page::Project], scratch.path(), "OU_Wendlach").error, "");
   EXPECT_EQ(fileBytes(scratch.path() / "OU_Wendlach" / "OU_Wendlach.prj"),
             fileBytes(kProject / "OU_Wendlach.prj"));
 
   const auto copyFolder = scratch.path() / "OU_Wendlach";
   for (const char* exposure : {"KB 3", "DPH 3"}) {
     SiteDerivedValues derived;
-    ASSERT_EQ(readSiteFile(pages[2], kProject, exposure, derived).error, "") << exposure;
-    const auto sections = readExposureFile(pages[3], kProject, exposure);
+    ASSERT_EQ(readSiteFile(pages[Page::Site], kProject, exposure, derived).error, "") << exposure;
+    const auto sections = readExposureFile(pages[Page::Exposure], kProject, exposure);
     ASSERT_EQ(sections.error, "") << exposure;
-    const auto security = readSecurityFile(pages[10], kProject, exposure);
+    const auto security = readSecurityFile(pages[Page::Security], kProject, exposure);
     ASSERT_EQ(security.error, "") << exposure;
-    const auto site = writeSiteFile(pages[2], copyFolder, exposure, false);
+    const auto site = writeSiteFile(pages[Page::Site], copyFolder, exposure, false);
     ASSERT_EQ(site.error, "") << exposure;
-    ASSERT_EQ(writeExposureFile(pages[3], copyFolder, exposure), "");
+    ASSERT_EQ(writeExposureFile(pages[Page::Exposure], copyFolder, exposure), "");
     std::vector<std::string> extensions{".bst", ".auf"};
     if (security.found) {
-      ASSERT_EQ(writeSecurityFile(pages[10], copyFolder, exposure), "");
+      ASSERT_EQ(writeSecurityFile(pages[Page::Security], copyFolder, exposure), "");
       extensions.push_back(".abs");
     }
     for (const auto& extension : extensions) {
@@ -88,17 +88,17 @@ TEST(ExampleDataTest, SingleRecordFilesRoundTripByteForByte) {
 TEST(ExampleDataTest, DerivedValuesAndProbingMarker) {
   Pages pages = emptyPages();
   SiteDerivedValues derived;
-  ASSERT_EQ(readSiteFile(pages[2], kProject, "KB 3", derived).error, "");
+  ASSERT_EQ(readSiteFile(pages[Page::Site], kProject, "KB 3", derived).error, "");
   EXPECT_DOUBLE_EQ(derived.groundLevel, 312.45);
   EXPECT_DOUBLE_EQ(derived.exposureEndDepth, 15.0);
   EXPECT_DOUBLE_EQ(derived.layerEndDepth, 15.0);
   // Heights above the Adriatic are the local heights plus 156.68.
-  EXPECT_NEAR(leadingNumber(pages[2].code(11)), derived.groundLevel + 156.68, 1e-9);
-  EXPECT_EQ(*readExposureFile(pages[3], kProject, "KB 3").dynamicProbing, false);
-  EXPECT_EQ(*readExposureFile(pages[3], kProject, "DPH 3").dynamicProbing, true);
+  EXPECT_NEAR(leadingNumber(pages[Page::Site].code(11)), derived.groundLevel + 156.68, 1e-9);
+  EXPECT_EQ(*readExposureFile(pages[Page::Exposure], kProject, "KB 3").dynamicProbing, false);
+  EXPECT_EQ(*readExposureFile(pages[Page::Exposure], kProject, "DPH 3").dynamicProbing, true);
 
   // The probing grid reaches exactly the end depth of the probing.
-  ASSERT_EQ(readSiteFile(pages[2], kProject, "DPH 3", derived).error, "");
+  ASSERT_EQ(readSiteFile(pages[Page::Site], kProject, "DPH 3", derived).error, "");
   ProbingSheet sheet;
   ASSERT_EQ(readProbingFile(sheet, kProject, "DPH 3", {}).error, "");
   EXPECT_EQ(sheet.rows.size(), static_cast<std::size_t>(derived.exposureEndDepth * 10 + 1));
@@ -159,8 +159,8 @@ TEST(ExampleDataTest, RecordsHangTogether) {
   RecordStores stores;
   SiteDerivedValues derived;
   const auto folder = kProject / "KB_3";
-  ASSERT_EQ(readSiteFile(pages[2], kProject, "KB 3", derived).error, "");
-  const PageGrid site = pages[2];
+  ASSERT_EQ(readSiteFile(pages[Page::Site], kProject, "KB 3", derived).error, "");
+  const PageGrid site = pages[Page::Site];
   auto load = [&](StoreKind kind, const char* extension) -> RecordStore& {
     auto& store = stores.store(kind);
     store.clearCells();
@@ -218,25 +218,25 @@ TEST(ExampleDataTest, RecordsHangTogether) {
 // ship with the program: code and text as the list offers them. Rows whose
 // "Anderer" rule lets the user type a name are left out.
 struct ListField {
-  int page;  // page 1 to 3 and 10: single-record files; else the store of that page
+  Page page;  // page 1 to 3 and 10: single-record files; else the store of that page
   int row;   // page row, or the store row (pipe offset) for page 8
   int list;
 };
 
 // clang-format off
 constexpr ListField kListFields[] = {
-  {1, 4, 6}, {1, 8, 9}, {1, 9, 16}, {1, 10, 17}, {1, 11, 18},
-  {2, 8, 8}, {2, 9, 9}, {2, 13, 8}, {2, 14, 9}, {2, 16, 2}, {2, 17, 5}, {2, 19, 49},
-  {3, 3, 4}, {3, 9, 4}, {3, 15, 4},
-  {4, 10, 40}, {4, 14, 40}, {4, 18, 40}, {4, 38, 21}, {4, 44, 7}, {4, 51, 40},
-  {4, 81, 7}, {4, 88, 40},
-  {5, 2, 12},
-  {6, 2, 22}, {6, 4, 23}, {6, 6, 24},
-  {7, 3, 31}, {7, 6, 10}, {7, 7, 8}, {7, 8, 9}, {7, 12, 8}, {7, 13, 9}, {7, 17, 10},
-  {7, 23, 29}, {7, 24, 19}, {7, 29, 30},
-  {8, 5, 11}, {8, 6, 15}, {8, 21, 11}, {8, 22, 15},
-  {9, 3, 14},
-  {11, 5, 27}, {11, 6, 18},
+  {Page::Project, 4, 6}, {Page::Project, 8, 9}, {Page::Project, 9, 16}, {Page::Project, 10, 17}, {Page::Project, 11, 18},
+  {Page::Site, 8, 8}, {Page::Site, 9, 9}, {Page::Site, 13, 8}, {Page::Site, 14, 9}, {Page::Site, 16, 2}, {Page::Site, 17, 5}, {Page::Site, 19, 49},
+  {Page::Exposure, 3, 4}, {Page::Exposure, 9, 4}, {Page::Exposure, 15, 4},
+  {Page::Layer, 10, 40}, {Page::Layer, 14, 40}, {Page::Layer, 18, 40}, {Page::Layer, 38, 21}, {Page::Layer, 44, 7}, {Page::Layer, 51, 40},
+  {Page::Layer, 81, 7}, {Page::Layer, 88, 40},
+  {Page::Groundwater, 2, 12},
+  {Page::Sample, 2, 22}, {Page::Sample, 4, 23}, {Page::Sample, 6, 24},
+  {Page::Installation, 3, 31}, {Page::Installation, 6, 10}, {Page::Installation, 7, 8}, {Page::Installation, 8, 9}, {Page::Installation, 12, 8}, {Page::Installation, 13, 9}, {Page::Installation, 17, 10},
+  {Page::Installation, 23, 29}, {Page::Installation, 24, 19}, {Page::Installation, 29, 30},
+  {Page::Pipe, 5, 11}, {Page::Pipe, 6, 15}, {Page::Pipe, 21, 11}, {Page::Pipe, 22, 15},
+  {Page::Backfill, 3, 14},
+  {Page::WaterSample, 5, 27}, {Page::WaterSample, 6, 18},
 };
 // clang-format on
 
@@ -259,7 +259,7 @@ TEST(ExampleDataTest, ListFieldsHoldEntriesOfTheReferenceLists) {
   readDrillMasters(VELDA_PROGRAM_DIR, lists);
 
   Pages pages = emptyPages();
-  ASSERT_EQ(readProjectFile(pages[1], kData, "OU_Wendlach").error, "");
+  ASSERT_EQ(readProjectFile(pages[Page::Project], kData, "OU_Wendlach").error, "");
   RecordStores stores;
   const auto folder = kProject / "KB_3";
   const std::pair<StoreKind, const char*> storeFiles[] = {
@@ -275,34 +275,34 @@ TEST(ExampleDataTest, ListFieldsHoldEntriesOfTheReferenceLists) {
   int checked = 0;
   for (const char* exposure : {"KB 3", "DPH 3"}) {
     SiteDerivedValues derived;
-    ASSERT_EQ(readSiteFile(pages[2], kProject, exposure, derived).error, "");
-    ASSERT_EQ(readExposureFile(pages[3], kProject, exposure).error, "");
+    ASSERT_EQ(readSiteFile(pages[Page::Site], kProject, exposure, derived).error, "");
+    ASSERT_EQ(readExposureFile(pages[Page::Exposure], kProject, exposure).error, "");
     for (const auto& field : kListFields) {
-      if (field.page > 3) continue;
+      if (field.page > Page::Exposure) continue;
       const CellParts value{pages[field.page].code(field.row), pages[field.page].text(field.row)};
       if (value.code.empty() && value.text.empty()) continue;
       EXPECT_TRUE(listOffers(lists, field.list, value))
-          << exposure << " page " << field.page << " row " << field.row << ": " << value.code
-          << "/" << value.text;
+          << exposure << " page " << pageIndex(field.page) << " row " << field.row << ": "
+          << value.code << "/" << value.text;
       ++checked;
     }
   }
   for (const auto& field : kListFields) {
-    if (field.page <= 3) continue;
-    const auto kind = field.page == 4   ? StoreKind::Layer
-                      : field.page == 5 ? StoreKind::Groundwater
-                      : field.page == 6 ? StoreKind::Sample
-                      : field.page == 7 ? StoreKind::Installation
-                      : field.page == 8 ? StoreKind::Pipe
-                      : field.page == 9 ? StoreKind::Backfill
-                                        : StoreKind::WaterSample;
+    if (field.page <= Page::Exposure) continue;
+    const auto kind = field.page == Page::Layer          ? StoreKind::Layer
+                      : field.page == Page::Groundwater  ? StoreKind::Groundwater
+                      : field.page == Page::Sample       ? StoreKind::Sample
+                      : field.page == Page::Installation ? StoreKind::Installation
+                      : field.page == Page::Pipe         ? StoreKind::Pipe
+                      : field.page == Page::Backfill     ? StoreKind::Backfill
+                                                         : StoreKind::WaterSample;
     const auto& store = stores.store(kind);
     for (int column = 0; column < store.columnCount(); ++column) {
       if (!holdsValue(store.cell(column, field.row))) continue;
       const auto value = splitStoreCell(store.cell(column, field.row));
       EXPECT_TRUE(listOffers(lists, field.list, value))
-          << "page " << field.page << " row " << field.row << " record " << column + 1 << ": "
-          << value.code << "/" << value.text;
+          << "page " << pageIndex(field.page) << " row " << field.row << " record " << column + 1
+          << ": " << value.code << "/" << value.text;
       ++checked;
     }
   }

@@ -228,9 +228,9 @@ TEST(ShippedDataTest, EveryExampleAndFixtureFileLoadsWithoutAReport) {
       SCOPED_TRACE(folder / name);
       Pages pages = testing::storeTestPages();
       SiteDerivedValues derived;
-      const auto site = readSiteFile(pages[2], project, name, derived);
-      const auto exposure = readExposureFile(pages[3], project, name);
-      const auto security = readSecurityFile(pages[10], project, name);
+      const auto site = readSiteFile(pages[Page::Site], project, name, derived);
+      const auto exposure = readExposureFile(pages[Page::Exposure], project, name);
+      const auto security = readSecurityFile(pages[Page::Security], project, name);
       ProbingSheet sheet;
       const auto probing = readProbingFile(sheet, project, name, {});
       for (const auto* unread : {&site.unread, &exposure.unread, &security.unread, &probing.unread})

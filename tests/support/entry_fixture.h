@@ -33,7 +33,7 @@ class EntryFixture {
 
   EntrySession& session() { return *session_; }
   EntryEngine& engine() { return *engine_; }
-  PageGrid& page(int n) { return session_->pages[n]; }
+  PageGrid& page(Page page) { return session_->pages[page]; }
   std::filesystem::path dataFolder() const { return temp_.path() / "daten"; }
 
   // Copies a folder (a fixture's data folder) into the data folder.

@@ -83,14 +83,14 @@ inline void report(const char* what, std::vector<double> ms) {
 }
 
 inline bool measureKeyTiming(gui::MainWindow& window, Application& core) {
-  window.tabs()->setCurrentIndex(4);
+  window.tabs()->setCurrentIndex(pageIndex(Page::Layer));
   QApplication::processEvents();
-  if (core.state().activePage != 4) {
+  if (core.state().activePage != Page::Layer) {
     std::cerr << "the layer page did not open\n";
     return false;
   }
   std::cout << "layers in the store: " << core.session().stores.layers.recordCount() << "\n";
-  gui::PageGridView* grid = window.pageView(4);
+  gui::PageGridView* grid = window.pageView(Page::Layer);
   grid->setFocus();
   PaintCounter counter;
   grid->viewport()->installEventFilter(&counter);

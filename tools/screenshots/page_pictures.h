@@ -51,17 +51,17 @@ inline bool takePagePictures(gui::MainWindow& window, Application& core, const Q
   }
   EntryEngine& engine = core.engine();
   // The drawing page after "Gesamte Bohrstelle", every sub-page.
-  window.tabs()->setCurrentIndex(kPageCompilations);
+  window.tabs()->setCurrentIndex(pageIndex(Page::Compilations));
   core.showCompilation(CompilationKind::WholeSite);
   window.refreshFromCore();
-  window.tabs()->setCurrentIndex(kPageDrawing);
+  window.tabs()->setCurrentIndex(pageIndex(Page::Drawing));
   QTabWidget* subPages = window.drawingPage()->subPages();
   for (int sub = 0; sub < subPages->count(); ++sub) {
     subPages->setCurrentIndex(sub);
     if (!savePicture(window, folder, QString("page15_%1").arg(sub))) return false;
   }
   // The date picker on the site page.
-  window.tabs()->setCurrentIndex(2);
+  window.tabs()->setCurrentIndex(pageIndex(Page::Site));
   engine.selectRow(10);
   engine.mouseReleaseOnGrid();
   window.refreshFromCore();
@@ -69,7 +69,7 @@ inline bool takePagePictures(gui::MainWindow& window, Application& core, const Q
   engine.pickerLeave();
   // The layer page with the edit field, then with the inspection view (F2),
   // then with a list open.
-  window.tabs()->setCurrentIndex(4);
+  window.tabs()->setCurrentIndex(pageIndex(Page::Layer));
   engine.selectRow(22);
   engine.mouseReleaseOnGrid();
   window.refreshFromCore();

@@ -9,9 +9,6 @@
 namespace velda {
 namespace {
 
-constexpr int kProjectPage = 1;
-constexpr int kSitePage = 2;
-
 // Rows of the project page.
 constexpr int kProjectTitleRow = 3;
 constexpr int kContractorRow = 4;
@@ -209,12 +206,12 @@ std::string cleanWorkingPeriodDate(std::string_view date) {
 void drawProfileHeadTexts(DrawingCanvas& canvas, Pages& pages, const DrawingState& state,
                           const WorkingState& working, const ProfileHeadInputs& inputs) {
   HeadWriter head(canvas, state.xOffset, headBase(state));
-  PageGrid& site = pages[kSitePage];
+  PageGrid& site = pages[Page::Site];
   drawDesignation(head, inputs);
   const std::string address = site.text(kPostcodeRow) + " " + site.text(kTownRow) + " " +
                               site.text(kStreetRow);
   head.text(address, FamilyX{75, 102}.of(state), 47, kTextHeight);
-  drawParties(head, pages[kProjectPage], state);
+  drawParties(head, pages[Page::Project], state);
   drawScale(head, state, inputs);
   drawSiteValues(head, site, state, inputs);
   drawPlanAndMarks(head, state, working, inputs);
