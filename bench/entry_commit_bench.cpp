@@ -60,10 +60,10 @@ void BM_CommitLayerField(benchmark::State& state) {
   PageGrid& layer = session.pages[Page::Layer];
   for (int n = 1; n <= kLayers; ++n) {
     session.stores.current.layer = n;
-    setValue(layer, row::layer::TeufeVon, formatTwoDecimals(n - 1));
-    setValue(layer, row::layer::TeufeBis, formatTwoDecimals(n));
-    layer.setCode(row::layer::Hauptanteil1, "Gr");
-    layer.setText(row::layer::Hauptanteil1, "Kies");
+    setValue(layer, row::layer::DepthFrom, formatTwoDecimals(n - 1));
+    setValue(layer, row::layer::DepthTo, formatTwoDecimals(n));
+    layer.setCode(row::layer::MainComponent1, "Gr");
+    layer.setText(row::layer::MainComponent1, "Kies");
     storeLayer(session.stores, session.pages, {});
   }
   showRecord(StoreKind::Layer, kLayers / 2, session.stores, session.pages);
@@ -73,12 +73,12 @@ void BM_CommitLayerField(benchmark::State& state) {
 
   int i = 0;
   for (auto _ : state) {
-    engine.selectRow(row::layer::ErgaenzungSchicht);
+    engine.selectRow(row::layer::LayerSupplement);
     engine.mouseReleaseOnGrid();
     engine.replaceEditText("Ergänzung " + std::to_string(++i % 10));
     benchmark::DoNotOptimize(engine.leaveEditField());
   }
-  if (session.pages[Page::Layer].code(row::layer::ErgaenzungSchicht).empty())
+  if (session.pages[Page::Layer].code(row::layer::LayerSupplement).empty())
     state.SkipWithError("the supplement row was not committed");
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

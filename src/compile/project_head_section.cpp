@@ -6,10 +6,6 @@
 namespace velda::sections {
 namespace {
 
-constexpr int kClientRow = 6;
-constexpr int kOrdererRow = 7;
-constexpr int kFirmRow = 4;
-
 // "Auftraggeber: " and "Besteller: " carry their marker on the same line.
 void labelledLine(CompilationContext& c, std::string_view label, int row) {
   const auto& text = c.pages[Page::Project].text(row);
@@ -35,11 +31,11 @@ void projectHead(CompilationContext& c) {
     c.level2(title);
   }
   c.blankLines(1);
-  labelledLine(c, "Auftraggeber: ", kClientRow);
-  labelledLine(c, "Besteller: ", kOrdererRow);
+  labelledLine(c, "Auftraggeber: ", row::project::Client);
+  labelledLine(c, "Besteller: ", row::project::Orderer);
   c.blankLines(1);
   c.level2("Ausführende Firma:");
-  const auto& firm = project.text(kFirmRow);
+  const auto& firm = project.text(row::project::Contractor);
   if (firm.empty() && !c.settings.bgkMode) {
     c.level2(kMissingInput);
     c.missingInput();

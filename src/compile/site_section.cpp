@@ -8,9 +8,12 @@
 namespace velda::sections {
 namespace {
 
-// Site rows that must be filled; 20 and 21 (drilling dates) not in BGK mode.
-constexpr std::array<int, 8> kRequiredSiteRows = {3, 4, 6, 7, 8, 11, 13, 16};
-constexpr std::array<int, 2> kRequiredUnlessBgk = {20, 21};
+// Site rows that must be filled; the working period not in BGK mode.
+constexpr std::array<int, 8> kRequiredSiteRows = {
+    row::site::Postcode,     row::site::Town,           row::site::Easting,
+    row::site::Northing,     row::site::PositionMethod, row::site::GroundLevelAdriatic,
+    row::site::HeightMethod, row::site::ExposureKind};
+constexpr std::array<int, 2> kRequiredUnlessBgk = {row::site::WorkFrom, row::site::WorkTo};
 
 bool isOneOf(int row, auto const& rows) {
   return std::find(rows.begin(), rows.end(), row) != rows.end();
@@ -44,7 +47,7 @@ void casing(CompilationContext& c) {
   c.blankLines(1, " ");
   for (int row = 1; row <= kLastCasingRow; ++row) {
     const int section = (row - 1) / RowsPerSection + 1;
-    const bool sectionStart = row == inSection(section, TiefeVon);
+    const bool sectionStart = row == inSection(section, DepthFrom);
     const bool hidden = sectionStart && section >= 2 && section <= kLastSectionWithHiddenStart &&
                         page.code(row + 1).empty();
     if (!page.code(row).empty() && !hidden)

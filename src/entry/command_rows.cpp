@@ -69,7 +69,7 @@ void fillHole(EntrySession& s) {
 
 void freeLayerDepths(EntrySession& s) {
   s.topRow = 1;
-  moveMarker(s, Page::Layer, row::layer::TeufeVon);
+  moveMarker(s, Page::Layer, row::layer::DepthFrom);
   s.editor.fixedRows[Page::Layer] = 1;
   showSelectedField(s, Page::Layer);
 }
@@ -110,16 +110,16 @@ void nextWaterSample(EntrySession& s) {
 
 void numberNewInstallation(EntrySession& s) {
   PageGrid& inst = s.pages[Page::Installation];
-  if (!inst.code(row::installation::Nummer).empty()) return;
+  if (!inst.code(row::installation::Number).empty()) return;
   const std::string number = std::to_string(s.stores.current.installation);
-  inst.setCode(row::installation::Nummer, number);
-  inst.setText(row::installation::Nummer, number);
+  inst.setCode(row::installation::Number, number);
+  inst.setText(row::installation::Number, number);
 }
 
 void nextInstallationCommand(EntrySession& s) {
   s.topRow = 1;
   show(s, StoreKind::Installation, std::min(kMaxInstallations, s.stores.current.installation + 1));
-  if (s.pages[Page::Installation].code(row::installation::Nummer).empty()) {
+  if (s.pages[Page::Installation].code(row::installation::Number).empty()) {
     s.window.caption = installationCaption(s, InstallationCaption::NextCommand);
     numberNewInstallation(s);
   }
@@ -139,18 +139,18 @@ void previousInstallationCommand(EntrySession& s) {
 void showPipeLength(EntrySession& s) {
   PageGrid& pipe = s.pages[Page::Pipe];
   std::string length;
-  if (hasCode(s, Page::Pipe, row::pipe::TeufeVon) && hasCode(s, Page::Pipe, row::pipe::TeufeBis))
-    length = formatTwoDecimals(leadingNumber(pipe.code(row::pipe::TeufeBis)) -
-                               leadingNumber(pipe.code(row::pipe::TeufeVon)));
-  pipe.setCode(row::pipe::Teilrohrlaenge, length);
-  pipe.setText(row::pipe::Teilrohrlaenge, length);
+  if (hasCode(s, Page::Pipe, row::pipe::DepthFrom) && hasCode(s, Page::Pipe, row::pipe::DepthTo))
+    length = formatTwoDecimals(leadingNumber(pipe.code(row::pipe::DepthTo)) -
+                               leadingNumber(pipe.code(row::pipe::DepthFrom)));
+  pipe.setCode(row::pipe::Length, length);
+  pipe.setText(row::pipe::Length, length);
 }
 
 void nextPipe(EntrySession& s) {
   const PageGrid& inst = s.pages[Page::Installation];
   const PageGrid& pipe = s.pages[Page::Pipe];
-  if (!(leadingNumber(inst.code(row::installation::RohrUk)) >
-        leadingNumber(pipe.code(row::pipe::TeufeBis))))
+  if (!(leadingNumber(inst.code(row::installation::PipeBottom)) >
+        leadingNumber(pipe.code(row::pipe::DepthTo))))
     return;
   const auto check = checkPipeString(s.stores);
   if (check.statusLine) s.status.pipes = *check.statusLine;
@@ -159,8 +159,8 @@ void nextPipe(EntrySession& s) {
   show(s, StoreKind::Pipe, s.stores.current.pipe + 1);
   showPipeLength(s);
   PageGrid& shown = s.pages[Page::Pipe];
-  shown.setCode(row::pipe::Ausbaubezeichnung, inst.code(row::installation::Bezeichnung));
-  shown.setText(row::pipe::Ausbaubezeichnung, inst.text(row::installation::Bezeichnung));
+  shown.setCode(row::pipe::InstallationName, inst.code(row::installation::Designation));
+  shown.setText(row::pipe::InstallationName, inst.text(row::installation::Designation));
   refreshPage(s, Page::Pipe);
 }
 
@@ -180,15 +180,15 @@ void nextBackfill(EntrySession& s) {
   writeOrTell(s, FileKind::Backfill);
   s.topRow = 1;
   const PageGrid& fill = s.pages[Page::Backfill];
-  const std::string bottom = fill.code(row::backfill::TeufeBis);
-  const std::string bottomText = fill.text(row::backfill::TeufeBis);
+  const std::string bottom = fill.code(row::backfill::DepthTo);
+  const std::string bottomText = fill.text(row::backfill::DepthTo);
   // The backfill that reaches the bottom of the exposure is the last one.
   if (std::fabs(leadingNumber(bottom) - s.state.deepestExposureDepth) < 0.005) return;
   show(s, StoreKind::Backfill, s.stores.current.backfill + 1);
   PageGrid& next = s.pages[Page::Backfill];
-  if (next.code(row::backfill::TeufeVon).empty()) {
-    next.setCode(row::backfill::TeufeVon, bottom);
-    next.setText(row::backfill::TeufeVon, bottomText);
+  if (next.code(row::backfill::DepthFrom).empty()) {
+    next.setCode(row::backfill::DepthFrom, bottom);
+    next.setText(row::backfill::DepthFrom, bottomText);
   }
   refreshPage(s, Page::Backfill);
 }
@@ -209,30 +209,30 @@ const std::vector<CommandRow>& commandRows() {
   // clang-format off
   static const std::vector<CommandRow> kRows = {
     {Page::Layer, "LOCH FÜLLEN", always, fillHole},
-    {Page::Layer, "NÄCHSTE SCHICHT", rowHasCode(Page::Layer, row::layer::TeufeBis),
+    {Page::Layer, "NÄCHSTE SCHICHT", rowHasCode(Page::Layer, row::layer::DepthTo),
         [](EntrySession& s) { clearMarker(s, Page::Layer); s.topRow = 3; nextLayerOperation(s); }},
     {Page::Layer, "VORIGE SCHICHT", always,
         [](EntrySession& s) { clearMarker(s, Page::Layer); s.topRow = 3; previousLayer(s); }},
     {Page::Layer, "TEUFE VON/BIS ÄNDERN", always, freeLayerDepths},
     {Page::Layer, "SCHICHTBAUSTEINE", always, openBuildingBlocks},
     {Page::Groundwater, "NÄCHSTES GW",
-        rowHasCode(Page::Groundwater, row::groundwater::Angetroffen), nextGroundwater},
+        rowHasCode(Page::Groundwater, row::groundwater::EncounteredDepth), nextGroundwater},
     {Page::Groundwater, "VORIGES GW", always,
         [](EntrySession& s) { moveRecord(s, StoreKind::Groundwater, previousNumber(s.stores.current.groundwater)); }},
-    {Page::Sample, "NÄCHSTE PROBE", rowHasCode(Page::Sample, row::sample::TeufeVon), nextSample},
+    {Page::Sample, "NÄCHSTE PROBE", rowHasCode(Page::Sample, row::sample::DepthFrom), nextSample},
     {Page::Sample, "VORIGE PROBE", always,
         [](EntrySession& s) { moveRecord(s, StoreKind::Sample, previousNumber(s.stores.current.sample)); }},
     {Page::Installation, "NÄCHSTER AUSBAU",
-        rowHasCode(Page::Installation, row::installation::Bezeichnung), nextInstallationCommand},
+        rowHasCode(Page::Installation, row::installation::Designation), nextInstallationCommand},
     {Page::Installation, "VORIGER AUSBAU", always, previousInstallationCommand},
-    {Page::Pipe, "NÄCHSTES TEILROHR", rowHasCode(Page::Pipe, row::pipe::TeufeVon), nextPipe},
+    {Page::Pipe, "NÄCHSTES TEILROHR", rowHasCode(Page::Pipe, row::pipe::DepthFrom), nextPipe},
     {Page::Pipe, "VORIGES TEILROHR", always, previousPipe},
     {Page::Backfill, "NÄCHSTE VERFÜLLUNG",
-        rowHasCode(Page::Backfill, row::backfill::TeufeVon), nextBackfill},
+        rowHasCode(Page::Backfill, row::backfill::DepthFrom), nextBackfill},
     {Page::Backfill, "VORIGE VERFÜLLUNG", always,
         [](EntrySession& s) { moveRecord(s, StoreKind::Backfill, previousNumber(s.stores.current.backfill)); }},
     {Page::WaterSample, "NÄCHSTE WP-PROBE",
-        rowHasCode(Page::WaterSample, row::water_sample::TeufeVon), nextWaterSample},
+        rowHasCode(Page::WaterSample, row::water_sample::DepthFrom), nextWaterSample},
     {Page::WaterSample, "VORIGE WP-PROBE", always,
         [](EntrySession& s) { moveRecord(s, StoreKind::WaterSample, previousNumber(s.stores.current.waterSample)); }},
   };
@@ -262,12 +262,12 @@ void previousLayerButton(EntrySession& s) {
 }
 
 void nextLayerButton(EntrySession& s) {
-  if (!hasCode(s, Page::Layer, row::layer::TeufeBis)) return;
+  if (!hasCode(s, Page::Layer, row::layer::DepthTo)) return;
   nextLayerOperation(s);
 }
 
 void nextInstallationButton(EntrySession& s) {
-  if (!hasCode(s, Page::Installation, row::installation::Bezeichnung)) return;
+  if (!hasCode(s, Page::Installation, row::installation::Designation)) return;
   s.topRow = 1;
   show(s, StoreKind::Installation, std::min(kMaxInstallations, s.stores.current.installation + 1));
   s.window.caption = installationCaption(s, InstallationCaption::RecordButton);

@@ -90,7 +90,7 @@ void enterBoreholeDiameter(EntrySession& session, int row) {
       refuse(session, row, kBoreholeBelowCore);
   }
   // The layers need the first section's borehole diameter as it stands now.
-  if (hasCode(page3, exposure::inSection(1, exposure::Bohrlochdurchmesser)))
+  if (hasCode(page3, exposure::inSection(1, exposure::BoreholeDiameter)))
     showTab(session, Page::Layer);
   else
     hideTabs(session, Page::Layer, Page::ExternalBackup);
@@ -101,19 +101,13 @@ void enterBoreholeDiameter(EntrySession& session, int row) {
 void exposureAfterWrite(EntrySession& session, int row) {
   auto& page3 = session.pages[Page::Exposure];
   switch (fieldOf(row)) {
-    case exposure::TiefeBis:
+    case exposure::DepthTo:
       if (sectionOf(row) < exposure::Sections)
         setValue(page3, row + exposure::RowsPerSection - 1, page3.code(row), page3.text(row));
       break;
-    case exposure::Aufschlussart:
-      chooseExposureType(session, row);
-      break;
-    case exposure::Kerndurchmesser:
-      enterCoreDiameter(session, row);
-      break;
-    case exposure::Bohrlochdurchmesser:
-      enterBoreholeDiameter(session, row);
-      break;
+    case exposure::Kind: chooseExposureType(session, row); break;
+    case exposure::CoreDiameter: enterCoreDiameter(session, row); break;
+    case exposure::BoreholeDiameter: enterBoreholeDiameter(session, row); break;
     default:
       break;
   }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_pages.h"
 #include "entry/commit_effects_rows.h"
@@ -38,9 +39,6 @@ inline constexpr std::array<std::string_view, 4> kNoSoilCodes{"A", "A?", "Hl", "
 inline constexpr std::string_view kEmptyColourChoice =
     "|||||||||||,|||||||||||,|||||||||||,|||||||||||";
 inline constexpr int kLockedDepthRows = 3;  // header and the two depth rows
-inline constexpr int kLocalNameRow = 23;
-inline constexpr int kFormsFirstRow = 25;
-inline constexpr int kPropertiesLastRow = 38;
 
 bool inBlocks(int row, const auto& baseRows) {
   for (int offset : kBlockOffsets)
@@ -71,54 +69,56 @@ void writeDepth(EntrySession& session, int row, const std::string& value) {
 void inheritStratigraphy(EntrySession& session) {
   auto& page4 = session.pages[Page::Layer];
   const int previous = session.stores.current.layer - 2;
-  if (!session.state.bgkMode || hasCode(page4, layer::Stratigraphie) || previous < 0) return;
-  auto parts = splitStoreCell(session.stores.layers.cell(previous, layer::Stratigraphie));
-  setValue(page4, layer::Stratigraphie, parts.code, parts.text);
+  if (!session.state.bgkMode || hasCode(page4, layer::Stratigraphy) || previous < 0) return;
+  auto parts = splitStoreCell(session.stores.layers.cell(previous, layer::Stratigraphy));
+  setValue(page4, layer::Stratigraphy, parts.code, parts.text);
 }
 
 void enterUpperDepth(EntrySession& session, const std::string& value) {
   const auto& page4 = session.pages[Page::Layer];
-  if (hasCode(page4, layer::TeufeBis) && depthPairTaken(session, value, page4.code(layer::TeufeBis))) {
+  if (hasCode(page4, layer::DepthTo) &&
+      depthPairTaken(session, value, page4.code(layer::DepthTo))) {
     session.dialogs.showMessage(MessageIcon::Error,
                                 "Schicht mit Teufe von " + value + " ist schon vorhanden");
     session.commitStopped = true;
     return;
   }
-  writeDepth(session, layer::TeufeVon, value);
+  writeDepth(session, layer::DepthFrom, value);
 }
 
 void enterLowerDepth(EntrySession& session, const std::string& value) {
   const auto& page4 = session.pages[Page::Layer];
-  if (hasCode(page4, layer::TeufeVon) && depthPairTaken(session, page4.code(layer::TeufeVon), value)) {
-    if (hasCode(page4, layer::Hauptanteil1))
+  if (hasCode(page4, layer::DepthFrom) &&
+      depthPairTaken(session, page4.code(layer::DepthFrom), value)) {
+    if (hasCode(page4, layer::MainComponent1))
       session.dialogs.showMessage(MessageIcon::Error,
                                   "Schicht mit Teufe bis " + value + " ist schon vorhanden");
     session.commitStopped = true;
     return;
   }
-  writeDepth(session, layer::TeufeBis, value);
+  writeDepth(session, layer::DepthTo, value);
   inheritStratigraphy(session);
 }
 
 void followFirstMainComponent(EntrySession& session) {
   auto& page4 = session.pages[Page::Layer];
-  clearRow(page4, kLocalNameRow);
-  const std::string code = page4.code(layer::Hauptanteil1);
-  const std::string text = page4.text(layer::Hauptanteil1);
+  clearRow(page4, layer::LocalName);
+  const std::string code = page4.code(layer::MainComponent1);
+  const std::string text = page4.text(layer::MainComponent1);
   if (!code.empty() && !isNoSoilCode(code)) {
-    for (int row : {5, 6, kLocalNameRow}) clearRowFully(page4, row);
-    clearRowsFully(page4, kFormsFirstRow, kPropertiesLastRow);
+    for (int row : {5, 6, layer::LocalName}) clearRowFully(page4, row);
+    clearRowsFully(page4, layer::Form1, layer::AdditionalInfo);
     return;
   }
   // Nothing or no soil: the whole layer below its depths starts afresh.
-  clearRowsFully(page4, layer::Hauptanteil1, lastRow(page4));
-  page4.setType(layer::Hauptanteil1, "L");
-  setValue(page4, layer::Hauptanteil1, code, text);
+  clearRowsFully(page4, layer::MainComponent1, lastRow(page4));
+  page4.setType(layer::MainComponent1, "L");
+  setValue(page4, layer::MainComponent1, code, text);
 }
 
 void enterComponent(EntrySession& session, int row) {
   auto& page4 = session.pages[Page::Layer];
-  if (hasCode(page4, layer::Hauptanteil1)) {
+  if (hasCode(page4, layer::MainComponent1)) {
     for (Page tab : {Page::Groundwater, Page::Sample, Page::Backfill,
                     Page::ExternalBackup, Page::Compilations})
       showTab(session, tab);
@@ -128,9 +128,10 @@ void enterComponent(EntrySession& session, int row) {
   clearRow(page4, row + 1);
   clearRow(page4, row + 2);
   if (!hasCode(page4, row) && !inBlocks(row, kMainComponentRows)) clearRow(page4, row - 1);
-  if (row == layer::Hauptanteil1) {
+  if (row == layer::MainComponent1) {
     followFirstMainComponent(session);
-  } else if ((row == 45 || row == 82) && !hasCode(page4, row)) {
+  } else if ((row == layer::Embedded1MainComponent || row == layer::Embedded2MainComponent) &&
+             !hasCode(page4, row)) {
     clearRowsFully(page4, row, lastRow(page4));
     page4.setType(row, "L");
   }
@@ -139,13 +140,13 @@ void enterComponent(EntrySession& session, int row) {
 void goToLayer(EntrySession& session) {
   auto& page4 = session.pages[Page::Layer];
   const auto& layers = session.stores.layers;
-  const double target = numberIn(page4, layer::GeheZuSchicht);
+  const double target = numberIn(page4, layer::GoToLayer);
   int found = 1;
   for (int column = 0; column < layers.recordCount(); ++column)
-    if (numberInCell(layers.cell(column, layer::TeufeVon)) <= target) found = column + 1;
-  clearRow(page4, layer::GeheZuSchicht);
+    if (numberInCell(layers.cell(column, layer::DepthFrom)) <= target) found = column + 1;
+  clearRow(page4, layer::GoToLayer);
   session.layerDescription = showRecord(StoreKind::Layer, found, session.stores, session.pages);
-  session.topRow = layer::Stratigraphie;
+  session.topRow = layer::Stratigraphy;
 }
 
 // The store keeps the long text, whichever form the box shows.
@@ -164,13 +165,13 @@ void checkLayers(EntrySession& session) {
 }  // namespace
 
 void layerBeforeWrite(EntrySession& session, int row, const std::string& code) {
-  if (row == layer::TeufeVon) enterUpperDepth(session, code);
-  if (row == layer::TeufeBis) enterLowerDepth(session, code);
+  if (row == layer::DepthFrom) enterUpperDepth(session, code);
+  if (row == layer::DepthTo) enterLowerDepth(session, code);
 }
 
 void layerAfterWrite(EntrySession& session, int row) {
   auto& page4 = session.pages[Page::Layer];
-  if (row == layer::GeheZuSchicht) {
+  if (row == layer::GoToLayer) {
     goToLayer(session);
     return;  // nothing to store or write
   }
@@ -184,8 +185,8 @@ void layerAfterWrite(EntrySession& session, int row) {
 
   storeRecord(StoreKind::Layer, session.stores, session.pages, descriptionOfShownLayer(session));
   writeLayerFiles(session);
-  if (row == layer::Hauptanteil1) checkLayers(session);
-  if (row == layer::TeufeVon || row == layer::TeufeBis) {
+  if (row == layer::MainComponent1) checkLayers(session);
+  if (row == layer::DepthFrom || row == layer::DepthTo) {
     // The check may reorder the layers and move the end depth on page 2.
     checkLayers(session);
     writeLayerFiles(session);

@@ -58,7 +58,7 @@ void closeEditField(EntrySession& session) {
 PipeTopChange changePipeTop(EntrySession& session, const std::string& typed,
                             const std::function<void(const std::string&)>& commit) {
   const auto& page7 = session.pages[Page::Installation];
-  if (page7.text(row::installation::RohrOk).empty()) return PipeTopChange::NotAsked;
+  if (page7.text(row::installation::PipeTop).empty()) return PipeTopChange::NotAsked;
   if (session.dialogs.ask(MessageIcon::Information, kTakeNewTop, Answer::No) == Answer::No) {
     closeEditField(session);
     return PipeTopChange::Refused;

@@ -2,6 +2,7 @@
 // "other" choice, the surveying office handed on to the site page.
 #include <array>
 
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_pages.h"
 #include "entry/commit_effects_rows.h"
@@ -17,19 +18,17 @@ namespace {
 namespace project = row::project;
 namespace site = row::site;
 
-inline constexpr int kSurveyingOfficeRow = 8;
-
 // The list rows whose code "99" lets the user type a name instead.
 struct OtherChoiceRow {
   int row;
   const char* listNumber;
 };
 inline constexpr std::array<OtherChoiceRow, 5> kOtherChoiceRows{{
-    {4, "6"},
-    {8, "9"},
-    {9, "16"},
-    {10, "17"},
-    {11, "18"},
+    {project::Contractor, "6"},
+    {project::SurveyingOffice, "9"},
+    {project::SoilLab, "16"},
+    {project::ConcreteLab, "17"},
+    {project::ChemistryLab, "18"},
 }};
 inline constexpr const char* kOtherCode = "99";
 inline constexpr const char* kOtherTextWidth = "100";
@@ -39,7 +38,8 @@ struct SurveyRows {
   int method;
   int surveyor;
 };
-inline constexpr std::array<SurveyRows, 2> kSurveyRows{{{8, 9}, {13, 14}}};
+inline constexpr std::array<SurveyRows, 2> kSurveyRows{
+    {{site::PositionMethod, site::PositionSurveyor}, {site::HeightMethod, site::HeightSurveyor}}};
 
 void resetOpenPages(EntrySession& session) {
   resetPages(session.pages, [&session](Page page) {
@@ -61,8 +61,8 @@ void handOnSurveyingOffice(EntrySession& session) {
   auto& page2 = session.pages[Page::Site];
   for (const auto& rows : kSurveyRows) {
     if (hasCode(page2, rows.method) || hasCode(page2, rows.surveyor)) continue;
-    setValue(page2, rows.surveyor, page1.code(kSurveyingOfficeRow),
-             page1.text(kSurveyingOfficeRow));
+    setValue(page2, rows.surveyor, page1.code(project::SurveyingOffice),
+             page1.text(project::SurveyingOffice));
     if (page2.code(rows.method).empty()) setValue(page2, rows.method, "1", "Vermessung");
   }
 }
@@ -133,7 +133,7 @@ void projectAfterWrite(EntrySession& session, int row) {
     session.open.projectName = page1.code(row);
     if (session.effects.seams.openProject) session.effects.seams.openProject(session);
   }
-  if (row == kSurveyingOfficeRow) handOnSurveyingOffice(session);
+  if (row == project::SurveyingOffice) handOnSurveyingOffice(session);
   if (hasCode(page1, project::SelectExposure) &&
       session.state.pendingSave == PendingSave::Project)
     writeProject(session);

@@ -33,14 +33,14 @@ constexpr PerPage<std::string_view, 12> kSaveIndicatorCodes = {{
 bool marksPending(Page page, int row) {
   if (page == Page::Project)
     return row != row::project::SelectProject && row != row::project::SelectExposure;
-  if (page == Page::Layer) return row != row::layer::GeheZuSchicht;
+  if (page == Page::Layer) return row != row::layer::GoToLayer;
   return true;
 }
 
 // The layer depths are written by the layer rules themselves, which first
 // test them for a duplicate layer.
 bool isLayerDepth(Page page, int row) {
-  return page == Page::Layer && (row == row::layer::TeufeVon || row == row::layer::TeufeBis);
+  return page == Page::Layer && (row == row::layer::DepthFrom || row == row::layer::DepthTo);
 }
 
 }  // namespace

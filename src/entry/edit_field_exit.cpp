@@ -137,15 +137,15 @@ bool leaveNumberField(EntrySession& session, Page page, int row, const std::stri
   }
   const std::string& text = check.completedText;
   session.editor.editText = text;
-  if (page == Page::Pipe && row == row::pipe::Teilrohrlaenge) {
+  if (page == Page::Pipe && row == row::pipe::Length) {
     // The length decides where the pipe ends.
     PageGrid& pipes = session.pages[page];
     const std::string bottom =
-        formatTwoDecimals(leadingNumber(pipes.code(row::pipe::TeufeVon)) + check.value);
-    pipes.setCode(row::pipe::TeufeBis, bottom);
-    pipes.setText(row::pipe::TeufeBis, bottom);
+        formatTwoDecimals(leadingNumber(pipes.code(row::pipe::DepthFrom)) + check.value);
+    pipes.setCode(row::pipe::DepthTo, bottom);
+    pipes.setText(row::pipe::DepthTo, bottom);
   }
-  if (page == Page::Installation && row == row::installation::RohrOk) {
+  if (page == Page::Installation && row == row::installation::PipeTop) {
     // A pipe top that replaces another one moves the pipes, once confirmed.
     const PipeTopChange change = changePipeTop(
         session, text, [&](const std::string& value) { commitField(session, value, value); });

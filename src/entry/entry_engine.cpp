@@ -24,8 +24,6 @@
 namespace velda {
 namespace {
 
-constexpr int kBarrierNoteRow = 11;  // page 10 "Abschrank.-A(J)/Hinw.-H"
-
 // Characters of a UTF-8 text, one string each.
 std::vector<std::string> characters(const std::string& text) {
   std::vector<std::string> result;
@@ -53,7 +51,7 @@ void removeLastCharacter(std::string& text) {
 
 // What a key becomes in the field, or empty when the field drops it.
 std::string filterKey(const std::string& key, const std::string& type, Page page, int row) {
-  if (page == Page::Security && row == kBarrierNoteRow) {
+  if (page == Page::Security && row == row::security::BarrierNote) {
     if (key.size() != 1 || std::string("ahjnAHJN").find(key[0]) == std::string::npos) return {};
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
   }
@@ -191,8 +189,7 @@ void EntryEngine::openEditField(Page page, int row) {
   const PageGrid& grid = s.pages[page];
   s.editor.editText = grid.text(row);
   // A new installation is usually named after its exposure.
-  if (page == Page::Installation && row == row::installation::Bezeichnung &&
-      grid.text(row).empty())
+  if (page == Page::Installation && row == row::installation::Designation && grid.text(row).empty())
     s.editor.editText = s.pages[Page::Site].code(row::site::ExposureName) + " - ";
 }
 

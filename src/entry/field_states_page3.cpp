@@ -44,10 +44,9 @@ const DiameterLabels* diameterLabels(std::string_view exposureType) {
 }
 
 void applyDiameterRules(EntrySession& session, PageGrid& page, int section) {
-  const int core = ex::inSection(section, ex::Kerndurchmesser);
-  const int borehole = ex::inSection(section, ex::Bohrlochdurchmesser);
-  const DiameterLabels* labels =
-      diameterLabels(page.code(ex::inSection(section, ex::Aufschlussart)));
+  const int core = ex::inSection(section, ex::CoreDiameter);
+  const int borehole = ex::inSection(section, ex::BoreholeDiameter);
+  const DiameterLabels* labels = diameterLabels(page.code(ex::inSection(section, ex::Kind)));
   page.setType(borehole, "N");
   if (!labels) {
     page.setType(core, "");
@@ -62,10 +61,10 @@ void applyDiameterRules(EntrySession& session, PageGrid& page, int section) {
 }
 
 void applySection(EntrySession& session, PageGrid& page, int section) {
-  const int to = ex::inSection(section, ex::TiefeBis);
-  const int type = ex::inSection(section, ex::Aufschlussart);
-  const int core = ex::inSection(section, ex::Kerndurchmesser);
-  const int borehole = ex::inSection(section, ex::Bohrlochdurchmesser);
+  const int to = ex::inSection(section, ex::DepthTo);
+  const int type = ex::inSection(section, ex::Kind);
+  const int core = ex::inSection(section, ex::CoreDiameter);
+  const int borehole = ex::inSection(section, ex::BoreholeDiameter);
 
   if (hasValue(page, to)) {
     page.setType(type, "L");
@@ -93,8 +92,8 @@ void applySection(EntrySession& session, PageGrid& page, int section) {
   if (hasValue(page, core)) page.setType(borehole, "N");
 
   if (section == ex::Sections) return;
-  const int nextFrom = ex::inSection(section + 1, ex::TiefeVon);
-  const int nextTo = ex::inSection(section + 1, ex::TiefeBis);
+  const int nextFrom = ex::inSection(section + 1, ex::DepthFrom);
+  const int nextTo = ex::inSection(section + 1, ex::DepthTo);
   if (hasValue(page, borehole)) {
     // A new section opens; its upper depth is the one above's lower depth.
     page.setType(nextFrom, ".");

@@ -68,24 +68,24 @@ struct LayerRules {
   bool bgk;
 
   void bottomDepth() {
-    if (hasValue(page, row::layer::TeufeBis)) {
+    if (hasValue(page, row::layer::DepthTo)) {
       for (Page tab : {Page::Groundwater, Page::Sample, Page::Installation,
                       Page::Backfill, Page::ExternalBackup, Page::Compilations})
         session.window.tabVisible[tab] = true;
       setTypes(page, "L", {4, 42});
       setTypes(page, ".", {118, 119});
-      page.setType(row::layer::Stratigraphie,
-                   hasValue(page, row::layer::Hauptanteil1) && bgk ? "L" : "");
+      page.setType(row::layer::Stratigraphy,
+                   hasValue(page, row::layer::MainComponent1) && bgk ? "L" : "");
     } else {
       hideRows(page, {3, 4, 14, 18, 22, 42, 44, 45, 82});
     }
   }
 
   void firstMainComponent() {
-    const std::string code = page.code(row::layer::Hauptanteil1);
+    const std::string code = page.code(row::layer::MainComponent1);
     if (code.empty()) {
       hideRows(page, {5, 7, 10, 11, 22, 23, 24, 25, 28, 31, 37, 38, 44, 45});
-      if (bgk) page.setType(36, "C");
+      if (bgk) page.setType(row::layer::StructureSupplement, "C");
       return;
     }
     if (isFill(code) || isVoid(code)) {
@@ -93,10 +93,10 @@ struct LayerRules {
       // text (and for fill its colours, forms and structure) remain.
       clearRowRange(page, 3, 3);
       setTypes(page, "C", {22, 37});
-      page.setType(24, "F");
+      page.setType(row::layer::LayerColours, "F");
       setTypes(page, "L", {25, 28, 31});
-      if (bgk) page.setType(36, "C");
-      page.setType(117, ".");
+      if (bgk) page.setType(row::layer::StructureSupplement, "C");
+      page.setType(row::layer::NextLayerBelow, ".");
       clearRowRange(page, 5, 21);
       clearRowRange(page, 23, 23);
       clearRowRange(page, 39, 42);
@@ -106,9 +106,9 @@ struct LayerRules {
     }
     setTypes(page, ".", {39, 40, 116, 117});
     setTypes(page, "L", {5, 7, 10, 11, 23, 25, 28, 31, 38, 44, 45});
-    page.setType(24, "F");
+    page.setType(row::layer::LayerColours, "F");
     setTypes(page, "C", {22, 37});
-    if (bgk) page.setType(36, "C");
+    if (bgk) page.setType(row::layer::StructureSupplement, "C");
   }
 
   void sizeAttribute(int row) {
@@ -161,8 +161,8 @@ struct LayerRules {
 
   void run() {
     for (int row = 1; row < page.rowCount(); ++row) {
-      if (row == row::layer::TeufeBis) bottomDepth();
-      if (row == row::layer::Hauptanteil1) firstMainComponent();
+      if (row == row::layer::DepthTo) bottomDepth();
+      if (row == row::layer::MainComponent1) firstMainComponent();
       if (contains(kSizeAttributeRows, row)) sizeAttribute(row);
       if (contains(kComponentRows, row)) component(row);
       if (contains(kEmbeddedMainRows, row)) embeddedMainComponent(row);

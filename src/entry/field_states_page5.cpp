@@ -41,8 +41,8 @@ const std::vector<LevelStep> kLevelChain = {
 
 void applyGroundwaterStates(EntrySession& session) {
   PageGrid& page = session.pages[Page::Groundwater];
-  const int found = row::groundwater::Angetroffen;
-  const int kind = row::groundwater::Art;
+  const int found = row::groundwater::EncounteredDepth;
+  const int kind = row::groundwater::Kind;
 
   if (hasValue(page, found)) {
     page.setType(kind, "L");
@@ -51,7 +51,7 @@ void applyGroundwaterStates(EntrySession& session) {
   }
 
   if (hasValue(page, kind)) {
-    page.setType(3, "T");
+    page.setType(row::groundwater::EncounteredAt, "T");
     if (page.code(kind) == kSurfaceWater && !page.code(found).starts_with("-")) {
       // Surface water lies above ground: its depth must be negative.
       session.dialogs.showMessage(MessageIcon::Error, kSurfaceWaterMessage);
@@ -66,7 +66,7 @@ void applyGroundwaterStates(EntrySession& session) {
     hideRowRange(page, 3, 8);
   }
 
-  if (hasValue(page, 3)) {
+  if (hasValue(page, row::groundwater::EncounteredAt)) {
     if (withoutLevels(page.code(kind))) {
       hideRows(page, {4, 5, 7, 8});
     } else {
@@ -86,7 +86,7 @@ void applyGroundwaterStates(EntrySession& session) {
   }
 
   // "Sandauftrieb" is never asked.
-  hideRows(page, {row::groundwater::Sandauftrieb});
+  hideRows(page, {row::groundwater::SandRise});
 }
 
 }  // namespace velda::field_states

@@ -11,14 +11,14 @@ namespace velda::field_states {
 namespace {
 
 namespace in = row::installation;
-constexpr int kProjectSurveyorRow = 8;  // page 1 "Vermessungsbüro"
 
 // A surveyor row and the method row above it.
 struct SurveyRows {
   int method;
   int surveyor;
 };
-constexpr SurveyRows kSurveys[] = {{7, 8}, {12, 13}};  // position, height
+constexpr SurveyRows kSurveys[] = {{in::PositionMethod, in::PositionSurveyor},
+                                   {in::HeightMethod, in::HeightSurveyor}};
 
 void showTab(EntrySession& session, Page page, bool shown) {
   session.window.tabVisible[page] = shown;
@@ -31,7 +31,7 @@ void applyInstallationStates(EntrySession& session) {
   const PageGrid& site = session.pages[Page::Site];
   const PageGrid& project = session.pages[Page::Project];
   const int selected = session.state.selectedRow[Page::Installation];
-  const bool named = hasValue(page, in::Bezeichnung);
+  const bool named = hasValue(page, in::Designation);
 
   if (named) {
     for (Page tab : {Page::Installation, Page::Backfill, Page::Security})
@@ -39,12 +39,12 @@ void applyInstallationStates(EntrySession& session) {
     setTypes(page, "L", {3, 6, 7, 8, 12, 13, 17});
     setTypes(page, "N", {4, 10, 11, 15, 16, 18, 19});
     setTypes(page, "D", {9, 14});
-    if (!hasValue(page, 10)) {
+    if (!hasValue(page, in::Easting)) {
       // A new installation starts at the site's position and ground level.
-      copyValue(site, 6, page, 10);
-      copyValue(site, 7, page, 11);
-      copyValue(site, row::site::GokMueA, page, 15);
-      copyValue(site, row::site::GokMtn, page, 16);
+      copyValue(site, row::site::Easting, page, in::Easting);
+      copyValue(site, row::site::Northing, page, in::Northing);
+      copyValue(site, row::site::GroundLevelAdriatic, page, in::Point1Adriatic);
+      copyValue(site, row::site::GroundLevelTarner, page, in::Point1Tarner);
     }
   } else {
     hideRows(page, {3, 4});
@@ -52,28 +52,28 @@ void applyInstallationStates(EntrySession& session) {
     hideRowRange(page, 29, 31);
   }
 
-  if (auto label = restWaterLevelLabel(page.code(kMeasuringPointKindRow)))
-    page.setCell(kRestWaterLevelRow, Col::Label, std::string(*label));
+  if (auto label = restWaterLevelLabel(page.code(in::Point1Kind)))
+    page.setCell(in::RestWaterLevel, Col::Label, std::string(*label));
 
   for (const auto& [method, surveyor] : kSurveys) {
     if (!hasValue(page, surveyor) && !hasValue(page, method)) {
-      copyValue(project, kProjectSurveyorRow, page, surveyor);
+      copyValue(project, row::project::SurveyingOffice, page, surveyor);
       setValue(page, method, "1", "Vermessung");
     }
     applyOtherChoice(page, surveyor, selected == surveyor, "9", "100");
   }
 
-  if (named && hasValue(page, 16)) {
-    page.setType(17, "L");
+  if (named && hasValue(page, in::Point1Tarner)) {
+    page.setType(in::Point2Kind, "L");
     setTypeRange(page, "N", 18, 22);
   }
 
   if (named) {
-    if (hasValue(page, in::RohrOk)) {
+    if (hasValue(page, in::PipeTop)) {
       setTypes(page, "N", {21, 22, 25, 26, 31});
       setTypes(page, "L", {23, 24, 29});
-      page.setType(27, "T");
-      page.setType(30, "H");
+      page.setType(in::RestWaterLevelAt, "T");
+      page.setType(in::TestDuration, "H");
       showTab(session, Page::Security, true);
     } else {
       hideRowRange(page, 21, 27);
@@ -81,7 +81,7 @@ void applyInstallationStates(EntrySession& session) {
     }
   }
 
-  if (hasValue(page, in::Nutzungsart)) showTab(session, Page::Pipe, hasValue(page, in::RohrUk));
+  if (hasValue(page, in::Use)) showTab(session, Page::Pipe, hasValue(page, in::PipeBottom));
 }
 
 }  // namespace velda::field_states

@@ -11,8 +11,6 @@
 namespace velda::field_states {
 namespace {
 
-constexpr int kSecondPointKindRow = 17;    // installation "2.Messpunkt Art"
-constexpr int kSecondPointHeightRow = 18;  // installation "2.Höhe [müA]"
 constexpr std::string_view kShaftCover = "5";
 constexpr std::string_view kRestWaterPrefix = "RWSP ab ";
 
@@ -21,11 +19,13 @@ constexpr std::string_view kRestWaterPrefix = "RWSP ab ";
 std::string shaftHeight(const EntrySession& session) {
   const RecordStore& installations = session.stores.installations;
   for (int column = 0; column < installations.columnCount(); ++column) {
-    if (splitStoreCell(installations.cell(column, kSecondPointKindRow)).code != kShaftCover)
+    if (splitStoreCell(installations.cell(column, row::installation::Point2Kind)).code !=
+        kShaftCover)
       continue;
-    const double ground = leadingNumber(session.pages[Page::Site].text(row::site::GokMueA));
-    return formatTwoDecimals(ground -
-                             numberInCell(installations.cell(column, kSecondPointHeightRow)));
+    const double ground =
+        leadingNumber(session.pages[Page::Site].text(row::site::GroundLevelAdriatic));
+    return formatTwoDecimals(
+        ground - numberInCell(installations.cell(column, row::installation::Point2Adriatic)));
   }
   return "0.00";
 }
@@ -35,9 +35,11 @@ std::string shaftHeight(const EntrySession& session) {
 std::string firstMeasuringPoint(const EntrySession& session, const std::string& installation) {
   const RecordStore& installations = session.stores.installations;
   for (int column = 0; column < installations.columnCount(); ++column) {
-    if (splitStoreCell(installations.cell(column, kInstallationNameRow)).code != installation)
+    if (splitStoreCell(installations.cell(column, row::installation::Designation)).code !=
+        installation)
       continue;
-    const auto kind = splitStoreCell(installations.cell(column, kMeasuringPointKindRow)).code;
+    const auto kind =
+        splitStoreCell(installations.cell(column, row::installation::Point1Kind)).code;
     // The rest water level labels name the same points after "RWSP ab ".
     if (auto label = restWaterLevelLabel(kind))
       return std::string(label->substr(kRestWaterPrefix.size()));
@@ -50,21 +52,21 @@ std::string firstMeasuringPoint(const EntrySession& session, const std::string& 
 
 void applyBackfillStates(EntrySession& session) {
   PageGrid& page = session.pages[Page::Backfill];
-  if (hasValue(page, row::backfill::TeufeBis) && hasValue(page, row::backfill::TeufeVon)) {
+  if (hasValue(page, row::backfill::DepthTo) && hasValue(page, row::backfill::DepthFrom)) {
     page.setType(row::backfill::Material, "L");
-    page.setType(4, "C");
+    page.setType(row::backfill::Details, "C");
   } else {
-    hideRows(page, {row::backfill::Material, 4});
+    hideRows(page, {row::backfill::Material, row::backfill::Details});
   }
 }
 
 void applySecurityStates(EntrySession& session) {
   PageGrid& page = session.pages[Page::Security];
-  if (hasValue(page, row::security::SchachtDurchmesser)) {
-    setTypes(page, "N", {3, 4});
-    if (!hasValue(page, 3)) {
+  if (hasValue(page, row::security::ShaftDiameter)) {
+    setTypes(page, "N", {row::security::ShaftHeight, row::security::ShaftDepth});
+    if (!hasValue(page, row::security::ShaftHeight)) {
       const std::string height = shaftHeight(session);
-      setValue(page, 3, height, height);
+      setValue(page, row::security::ShaftHeight, height, height);
     }
   } else {
     hideRows(page, {3, 4});
@@ -72,20 +74,20 @@ void applySecurityStates(EntrySession& session) {
   }
 
   // The cover: its width and load; "Bauhöhe [mm]" is never asked.
-  if (hasValue(page, 6)) {
-    setTypes(page, "N", {7, 9});
-    hideRows(page, {8});
+  if (hasValue(page, row::security::CoverDiameter)) {
+    setTypes(page, "N", {row::security::CoverWidth, row::security::CoverLoad});
+    hideRows(page, {row::security::CoverHeight});
   } else {
-    hideRowRange(page, 7, 9);
-    clearValue(page, 9);
+    hideRowRange(page, row::security::CoverWidth, row::security::CoverLoad);
+    clearValue(page, row::security::CoverLoad);
   }
 }
 
 void applyWaterSampleStates(EntrySession& session) {
   PageGrid& page = session.pages[Page::WaterSample];
   const int selected = session.state.selectedRow[Page::WaterSample];
-  const int installation = row::water_sample::Ausbau;
-  const int depth = row::water_sample::TeufeVon;
+  const int installation = row::water_sample::Installation;
+  const int depth = row::water_sample::DepthFrom;
 
   if (hasValue(page, installation)) {
     page.setType(depth, "N");
@@ -96,16 +98,19 @@ void applyWaterSampleStates(EntrySession& session) {
   }
 
   if (hasValue(page, depth)) {
-    setTypes(page, "L", {3, 5, 6});
-    page.setType(4, "T");
-    if (session.state.bgkMode) setTypes(page, "C", {7, 8});
+    setTypes(page, "L",
+             {row::water_sample::Method, row::water_sample::Purpose, row::water_sample::Lab});
+    page.setType(row::water_sample::Date, "T");
+    if (session.state.bgkMode)
+      setTypes(page, "C", {row::water_sample::Result, row::water_sample::Designation});
   } else {
     hideRowRange(page, 3, 8);
   }
 
   if (hasValue(page, depth)) {
-    fillIfEmpty(session.pages[Page::Project], 11, page, 6);
-    applyOtherChoice(page, 6, selected == 6, "18", "100");
+    const int lab = row::water_sample::Lab;
+    fillIfEmpty(session.pages[Page::Project], row::project::ChemistryLab, page, lab);
+    applyOtherChoice(page, lab, selected == lab, "18", "100");
   }
 }
 

@@ -35,7 +35,9 @@ constexpr LayerCascade kLayerCascades[] = {
 // Fill, uncertain fill, cavity and core loss: a layer of these has no soil.
 constexpr std::array<std::string_view, 4> kFillCodes = {"A", "A?", "Hl", "KVE"};
 // Rows of a soil description that such a choice would throw away.
-constexpr int kSoilDescriptionRows[] = {7, 11, 25, 28, 31, 41};
+constexpr int kSoilDescriptionRows[] = {
+    row::layer::MainComponent2, row::layer::SecondaryComponent1, row::layer::Form1,
+    row::layer::Property1,      row::layer::StructureFeature1,   41};
 
 bool isFillCode(const std::string& code) {
   return std::find(kFillCodes.begin(), kFillCodes.end(), code) != kFillCodes.end();
@@ -81,7 +83,7 @@ bool leaveLayerList(EntrySession& session, int row, const std::string& code,
     const bool soilDescribed = std::any_of(std::begin(kSoilDescriptionRows),
                                            std::end(kSoilDescriptionRows),
                                            [&](int r) { return !layer.code(r).empty(); });
-    if (row == row::layer::Hauptanteil1 && soilDescribed && !askYes(session, kFillChoiceQuestion))
+    if (row == row::layer::MainComponent1 && soilDescribed && !askYes(session, kFillChoiceQuestion))
       return false;
     commitField(session, code, text);
     return true;

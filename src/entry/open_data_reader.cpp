@@ -41,7 +41,7 @@ double deepestSectionDepth(const PageGrid& exposurePage) {
   using namespace row::exposure;
   double deepest = 0.0;
   for (int section = 1; section <= Sections; ++section) {
-    const std::string& code = exposurePage.code(inSection(section, TiefeBis));
+    const std::string& code = exposurePage.code(inSection(section, DepthTo));
     if (!code.empty()) deepest = std::max(deepest, leadingNumber(code));
   }
   return deepest;

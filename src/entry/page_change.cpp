@@ -50,8 +50,8 @@ bool anyPipeHasBottom(const RecordStore& pipes) {
 bool diameterMissing(const EntrySession& s) {
   using namespace row::exposure;
   for (int section = 1; section <= Sections; ++section)
-    if (hasCode(s, Page::Exposure, inSection(section, TiefeBis)) &&
-        !hasCode(s, Page::Exposure, inSection(section, Bohrlochdurchmesser)))
+    if (hasCode(s, Page::Exposure, inSection(section, DepthTo)) &&
+        !hasCode(s, Page::Exposure, inSection(section, BoreholeDiameter)))
       return true;
   return false;
 }
@@ -84,33 +84,32 @@ void prepareSite(EntrySession& s) {
   const RecordStores& st = s.stores;
   for (Page page : {Page::Exposure, Page::ExternalBackup, Page::Compilations})
     showTab(s, page);
-  if (hasCode(s, Page::Layer, row::layer::TeufeBis)) showTab(s, Page::Layer);
+  if (hasCode(s, Page::Layer, row::layer::DepthTo)) showTab(s, Page::Layer);
   if (st.groundwater.recordCount() > 0) {
     showTab(s, Page::Groundwater);
     showTab(s, Page::Installation);
   } else {
     hideTab(s, Page::Installation);
   }
-  if (anyColumnHolds(st.samples, row::sample::Probenart)) showTab(s, Page::Sample);
-  if (anyColumnHolds(st.installations, row::installation::Bezeichnung)) {
+  if (anyColumnHolds(st.samples, row::sample::Kind)) showTab(s, Page::Sample);
+  if (anyColumnHolds(st.installations, row::installation::Designation)) {
     for (Page page : {Page::Installation, Page::Security, Page::WaterSample})
       showTab(s, page);
   }
   if (anyPipeHasBottom(st.pipes)) showTab(s, Page::Pipe);
   showTab(s, Page::Backfill);
-  if (hasCode(s, Page::Security, row::security::SchachtDurchmesser)) showTab(s, Page::Security);
-  if (anyColumnHolds(st.waterSamples, row::water_sample::TeufeVon))
-    showTab(s, Page::WaterSample);
+  if (hasCode(s, Page::Security, row::security::ShaftDiameter)) showTab(s, Page::Security);
+  if (anyColumnHolds(st.waterSamples, row::water_sample::DepthFrom)) showTab(s, Page::WaterSample);
 }
 
 void prepareExposure(EntrySession& s) {
   commonPreparation(s);
   PageGrid& exposure = s.pages[Page::Exposure];
-  if (hasCode(s, Page::Exposure, row::exposure::Bohrlochdurchmesser)) showTab(s, Page::Layer);
-  if (exposure.code(row::exposure::TiefeVon).empty()) {
+  if (hasCode(s, Page::Exposure, row::exposure::BoreholeDiameter)) showTab(s, Page::Layer);
+  if (exposure.code(row::exposure::DepthFrom).empty()) {
     // A new exposure: the field states open the sections one by one.
-    setCodeAndText(exposure, row::exposure::TiefeVon, "0.00");
-    for (int r = row::exposure::Aufschlussart; r < exposure.rowCount(); ++r) exposure.setType(r, {});
+    setCodeAndText(exposure, row::exposure::DepthFrom, "0.00");
+    for (int r = row::exposure::Kind; r < exposure.rowCount(); ++r) exposure.setType(r, {});
   }
 }
 
@@ -120,12 +119,11 @@ void prepareLayers(EntrySession& s) {
   setDeleteMenu(s, "akt. Schicht löschen", "akt. Schicht wirklich löschen");
   s.window.caption = layerCaption(s);
   s.menu.layerBlocksEnabled = true;
-  if (!hasCode(s, Page::Layer, row::layer::TeufeVon) &&
-      s.stores.layers.recordCount() == 0) {
+  if (!hasCode(s, Page::Layer, row::layer::DepthFrom) && s.stores.layers.recordCount() == 0) {
     load(s, StoreKind::Layer, 1);
-    setCodeAndText(s.pages[Page::Layer], row::layer::TeufeVon, "0.00");
+    setCodeAndText(s.pages[Page::Layer], row::layer::DepthFrom, "0.00");
     s.stores.current.groundwater = 1;
-    setCodeAndText(s.pages[Page::Groundwater], row::groundwater::Angetroffen, "");
+    setCodeAndText(s.pages[Page::Groundwater], row::groundwater::EncounteredDepth, "");
   }
 }
 
@@ -149,8 +147,8 @@ void prepareInstallation(EntrySession& s) {
   load(s, StoreKind::Installation, 1);
   s.window.caption = installationCaption(s, InstallationCaption::PageChange);
   PageGrid& inst = s.pages[Page::Installation];
-  if (inst.code(row::installation::Nummer).empty())
-    setCodeAndText(inst, row::installation::Nummer, "1");
+  if (inst.code(row::installation::Number).empty())
+    setCodeAndText(inst, row::installation::Number, "1");
 }
 
 // The first pipe of a new installation reaches from the pipe top down to
@@ -168,24 +166,24 @@ void preparePipes(EntrySession& s) {
   commonPreparation(s);
   setDeleteMenu(s, "akt. Teilrohr löschen", "akt. Teilrohr wirklich löschen");
   PageGrid& pipe = s.pages[Page::Pipe];
-  pipe.setType(row::pipe::TeufeVon, "N");
-  pipe.setType(row::pipe::Teilrohrlaenge, "N");
+  pipe.setType(row::pipe::DepthFrom, "N");
+  pipe.setType(row::pipe::Length, "N");
   s.window.caption = pipeCaption(s);
   load(s, StoreKind::Pipe, 1);
   std::string length;
-  if (hasCode(s, Page::Pipe, row::pipe::TeufeVon) && hasCode(s, Page::Pipe, row::pipe::TeufeBis))
-    length = formatTwoDecimals(leadingNumber(pipe.code(row::pipe::TeufeBis)) -
-                               leadingNumber(pipe.code(row::pipe::TeufeVon)));
-  setCodeAndText(pipe, row::pipe::Teilrohrlaenge, length);
+  if (hasCode(s, Page::Pipe, row::pipe::DepthFrom) && hasCode(s, Page::Pipe, row::pipe::DepthTo))
+    length = formatTwoDecimals(leadingNumber(pipe.code(row::pipe::DepthTo)) -
+                               leadingNumber(pipe.code(row::pipe::DepthFrom)));
+  setCodeAndText(pipe, row::pipe::Length, length);
   const PageGrid& inst = s.pages[Page::Installation];
-  pipe.setCode(row::pipe::Ausbaubezeichnung, inst.code(row::installation::Bezeichnung));
-  pipe.setText(row::pipe::Ausbaubezeichnung, inst.text(row::installation::Bezeichnung));
-  if (pipe.code(row::pipe::TeufeVon).empty()) {
-    pipe.setCode(row::pipe::TeufeVon, inst.code(row::installation::RohrOk));
-    pipe.setText(row::pipe::TeufeVon, inst.text(row::installation::RohrOk));
-    setCodeAndText(pipe, row::pipe::TeufeBis,
-                   defaultFirstPipeBottom(leadingNumber(inst.code(row::installation::RohrOk)),
-                                          leadingNumber(inst.code(row::installation::RohrUk))));
+  pipe.setCode(row::pipe::InstallationName, inst.code(row::installation::Designation));
+  pipe.setText(row::pipe::InstallationName, inst.text(row::installation::Designation));
+  if (pipe.code(row::pipe::DepthFrom).empty()) {
+    pipe.setCode(row::pipe::DepthFrom, inst.code(row::installation::PipeTop));
+    pipe.setText(row::pipe::DepthFrom, inst.text(row::installation::PipeTop));
+    setCodeAndText(pipe, row::pipe::DepthTo,
+                   defaultFirstPipeBottom(leadingNumber(inst.code(row::installation::PipeTop)),
+                                          leadingNumber(inst.code(row::installation::PipeBottom))));
   }
 }
 
@@ -194,11 +192,11 @@ void prepareBackfill(EntrySession& s) {
   setDeleteMenu(s, "akt. Verfüllung löschen", "akt. Verfüllung wirklich löschen");
   s.window.caption = backfillCaption(s);
   PageGrid& fill = s.pages[Page::Backfill];
-  fill.setType(row::backfill::TeufeVon, "N");
-  fill.setType(row::backfill::TeufeBis, "N");
+  fill.setType(row::backfill::DepthFrom, "N");
+  fill.setType(row::backfill::DepthTo, "N");
   load(s, StoreKind::Backfill, 1);
-  if (fill.code(row::backfill::TeufeVon).empty())
-    setCodeAndText(fill, row::backfill::TeufeVon, "0.00");
+  if (fill.code(row::backfill::DepthFrom).empty())
+    setCodeAndText(fill, row::backfill::DepthFrom, "0.00");
 }
 
 void prepareWaterSamples(EntrySession& s) {
@@ -299,7 +297,7 @@ void writePendingOnEnter(EntrySession& s) {
   std::vector<FileKind> files = filesForPendingSave(pending);
   if (pending == PendingSave::Groundwater) {
     files = {FileKind::Groundwater};
-    if (selectedRowOf(s, Page::Groundwater) == row::groundwater::Angetroffen) {
+    if (selectedRowOf(s, Page::Groundwater) == row::groundwater::EncounteredDepth) {
       storeRecord(StoreKind::Groundwater, s.stores, s.pages);
       orderGroundwater(s.stores);
       files.push_back(FileKind::Site);

@@ -7,8 +7,6 @@
 namespace velda {
 namespace {
 
-constexpr int kStreetRow = 5;  // "Strasse+Onr." of the site page
-
 bool hasSelectedRowSlot(Page page) { return PerPage<int, kSelectedRowSlots>::has(page); }
 bool hasGrid(Page page) { return Pages::has(page); }
 
@@ -80,11 +78,12 @@ void selectRow(EntrySession& session, int row) {
   }
   moveMarker(session, page, row);
   showSelectedField(session, page);
-  if (page == Page::Site && row == kStreetRow) {
+  if (page == Page::Site && row == row::site::Street) {
     // Address blocks are offered on the street row; saving one needs all three parts.
     session.menu.addressBlocksEnabled = true;
-    session.menu.addressBlockSaveEnabled =
-        !grid.text(3).empty() && !grid.text(4).empty() && !grid.text(5).empty();
+    session.menu.addressBlockSaveEnabled = !grid.text(row::site::Postcode).empty() &&
+                                           !grid.text(row::site::Town).empty() &&
+                                           !grid.text(row::site::Street).empty();
   }
   enableEditorsFor(editor);
 }
@@ -109,16 +108,16 @@ void layOutPage(EntrySession& session, Page page) {
   PageGrid& grid = session.pages[page];
   if (page == Page::Layer) {
     int& fixedRows = session.editor.fixedRows[page];
-    if (!grid.code(row::layer::TeufeBis).empty()) {
+    if (!grid.code(row::layer::DepthTo).empty()) {
       // The depths of an existing layer stay locked until the user frees them.
       if (fixedRows == 2) {
         fixedRows = 3;
-        moveMarker(session, page, 3);
+        moveMarker(session, page, row::layer::Stratigraphy);
       }
     } else {
-      moveMarker(session, page, row::layer::TeufeBis);
-      grid.setCell(25, Col::Marker, {});
-      grid.setCell(26, Col::Marker, {});
+      moveMarker(session, page, row::layer::DepthTo);
+      grid.setCell(row::layer::Form1, Col::Marker, {});
+      grid.setCell(row::layer::Form2, Col::Marker, {});
       fixedRows = session.stores.holeFilling ? 1 : 2;
     }
     if (session.seams.composeLayerDescription)

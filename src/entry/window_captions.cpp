@@ -11,8 +11,8 @@ const PageGrid& page(const EntrySession& s, Page page) { return s.pages[page]; }
 
 std::string installationStart(const EntrySession& s) {
   const PageGrid& inst = page(s, Page::Installation);
-  return start() + "   Ausbau Nr." + inst.text(row::installation::Nummer) + " (" +
-         inst.text(row::installation::Bezeichnung);
+  return start() + "   Ausbau Nr." + inst.text(row::installation::Number) + " (" +
+         inst.text(row::installation::Designation);
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ std::string installationCaption(const EntrySession& s, InstallationCaption form)
   if (form != InstallationCaption::RecordButton) {
     const PageGrid& site = page(s, Page::Site);
     caption += form == InstallationCaption::PageChange ? ") -- GOK[m](" : ") GOK[m](";
-    caption += site.text(row::site::GokMueA) + "/" + site.text(row::site::GokMtn);
+    caption +=
+        site.text(row::site::GroundLevelAdriatic) + "/" + site.text(row::site::GroundLevelTarner);
   }
   if (!pending(s)) return caption + ")";
   const char* close = form == InstallationCaption::PreviousCommand ? ")  [" : ") [";
@@ -55,7 +56,7 @@ std::string installationCaption(const EntrySession& s, InstallationCaption form)
 
 std::string pipeCaption(const EntrySession& s) {
   std::string caption = installationStart(s) + ") --- RUK(" +
-                        page(s, Page::Installation).text(row::installation::RohrUk);
+                        page(s, Page::Installation).text(row::installation::PipeBottom);
   return caption + (pending(s) ? "m) [" + pendingCode(s) + "]" : "m)");
 }
 

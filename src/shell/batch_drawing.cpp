@@ -23,8 +23,11 @@ char optionAt(std::string_view options, std::size_t position) {
 
 // The rows an external drawing leaves empty: the people and firms of the
 // project page and of the site page.
-constexpr std::array<int, 5> kExternalProjectRows{3, 4, 6, 7, 12};
-constexpr std::array<int, 3> kExternalSiteRows{19, 22, row::site::CheckMark};
+constexpr std::array<int, 5> kExternalProjectRows{row::project::Title, row::project::Contractor,
+                                                  row::project::Client, row::project::Orderer,
+                                                  row::project::BuildingFileNumber};
+constexpr std::array<int, 3> kExternalSiteRows{row::site::DrillMaster, row::site::Geologist,
+                                               row::site::CheckMark};
 
 }  // namespace
 

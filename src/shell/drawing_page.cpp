@@ -30,7 +30,8 @@ void DrawingPage::enterPlanSubPage() {
   const auto path = planPath();
   if (path != planReadFrom_) plan_ = PlanData{};
   planReadFrom_ = path;
-  const std::string& drawnAndChecked = context_.pages[Page::Project].text(13);
+  const std::string& drawnAndChecked =
+      context_.pages[Page::Project].text(row::project::DrawnChecked);
   const std::string error = readPlanFile(path, drawnAndChecked, plan_);
   if (!error.empty()) context_.dialogs.reportUnreadData(error);
 }

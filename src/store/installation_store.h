@@ -6,16 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/field_rows.h"
 #include "dictionary/selection_lists.h"
 #include "store/page_grid.h"
 #include "store/record_store.h"
 
 namespace velda {
-
-inline constexpr int kInstallationNumberRow = 1;
-inline constexpr int kInstallationNameRow = 2;
-inline constexpr int kMeasuringPointKindRow = 6;
-inline constexpr int kRestWaterLevelRow = 26;
 
 // Row 1 of an installation is stored as code "§" code (the record number).
 void storeInstallationNumber(RecordStore& store, int column, const PageGrid& page);

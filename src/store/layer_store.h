@@ -4,14 +4,11 @@
 // and keeping the layers in order of their upper depth.
 #include <string>
 
+#include "dictionary/field_rows.h"
 #include "store/pages.h"
 #include "store/record_store_set.h"
 
 namespace velda {
-
-inline constexpr int kLayerUpperDepthRow = 1;  // "Teufe_von"
-inline constexpr int kLayerLowerDepthRow = 2;  // "Teufe_bis"
-inline constexpr int kLayerMainComponentRow = 4;
 
 // Stores page 4 into the current layer, with the description text last
 // composed for it, and brings the layer end depth on page 2 up to date.

@@ -8,13 +8,12 @@
 #include "base/text_codec.h"
 #include "dictionary/field_definition.h"
 #include "dictionary/field_dictionary.h"
+#include "dictionary/field_rows.h"
 #include "store/store_cell.h"
 
 namespace velda {
 namespace {
 
-constexpr int kFirstComputedSiteRow = 24;  // "ENDTIEFE AUFSCHL."
-constexpr int kLastComputedSiteRow = 29;   // "ANZAHL WP (Ausbau)"
 // A value is named in a message only this far; a damaged file may hold a
 // line of megabytes.
 constexpr std::size_t kShownValueLength = 30;
@@ -46,8 +45,8 @@ NumberFields collectNumberFields() {
       const FieldDefinition parts = splitDefinition(definition);
       const auto first = parts.label.find_first_not_of(' ');
       fields.label[page][row] = first == std::string::npos ? "" : parts.label.substr(first);
-      const bool computed = page == Page::Site && row >= kFirstComputedSiteRow &&
-                            row <= kLastComputedSiteRow;
+      const bool computed = page == Page::Site && row >= row::site::ExposureEndDepth &&
+                            row <= row::site::WaterSampleCount;
       fields.number[page][row] = parts.type == "N" || isNumberWidth(parts.width) || computed;
     }
   }

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 void clearProjectPage(PageGrid& page1) {
   clearCodesAndTexts(page1, 1, page1.rowCount() - 1);
   page1.setType(row::project::ShortName, {});
-  page1.setText(kProjectClientRow, kDefaultClient);
+  page1.setText(row::project::Client, kDefaultClient);
 }
 
 ProjectWriteResult writeProjectFile(const PageGrid& page1, const fs::path& dataFolder,
@@ -65,12 +65,13 @@ ProjectReadResult readProjectFile(PageGrid& page1, const fs::path& dataFolder,
     page1.setText(row, result.folderName);
     needsRepair = true;
   }
-  if (!page1.code(kProjectExposureCountRow).empty()) page1.setType(kProjectExposureCountRow, ".");
+  if (!page1.code(row::project::ExposureCount).empty())
+    page1.setType(row::project::ExposureCount, ".");
 
   result.exposureCount = countExposures(result.projectFolder);
   const auto count = std::to_string(result.exposureCount);
-  page1.setCode(kProjectExposureCountRow, count);
-  page1.setText(kProjectExposureCountRow, count);
+  page1.setCode(row::project::ExposureCount, count);
+  page1.setText(row::project::ExposureCount, count);
 
   // Only an intact file is rewritten: 14 lines would replace whatever is
   // left of a damaged one.

@@ -7,13 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/field_rows.h"
 #include "store/page_grid.h"
 
 namespace velda {
 
 inline constexpr int kProjectFileLines = 14;
-inline constexpr int kProjectExposureCountRow = 14;
-inline constexpr int kProjectClientRow = 6;
 inline constexpr const char* kDefaultClient = "ZK 41 Orvendal";
 
 // Empties codes and texts, locks the short sign of an existing project

@@ -67,7 +67,7 @@ SiteFileResult readSiteFile(PageGrid& page2, const fs::path& projectFolder,
 
   auto read = readFieldFile(file.lines, page2, Page::Site, quotedPath(path), kSiteEdvNumberLine);
   result.linesBeyondPage = read.linesBeyondPage;
-  takeNumber(file.lines, read, row::site::GokMtn, derived.groundLevel);
+  takeNumber(file.lines, read, row::site::GroundLevelTarner, derived.groundLevel);
   takeNumber(file.lines, read, row::site::ExposureEndDepth, derived.exposureEndDepth);
   takeNumber(file.lines, read, row::site::LayerEndDepth, derived.layerEndDepth);
   result.unread = std::move(read.unread);

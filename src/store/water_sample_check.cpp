@@ -12,9 +12,9 @@ void orderWaterSamples(RecordStores& stores) {
   auto& samples = stores.waterSamples;
   const auto remembered = rememberRows12(samples, stores.current.waterSample);
   if (samples.columnCount() < kColumnsToOrder) return;
-  bubbleSortColumns(samples, kWaterSampleInstallationRow, [&](int left, int right) {
-    return numberInCell(samples.cell(left, kWaterSampleDepthRow)) >
-           numberInCell(samples.cell(right, kWaterSampleDepthRow));
+  bubbleSortColumns(samples, row::water_sample::Installation, [&](int left, int right) {
+    return numberInCell(samples.cell(left, row::water_sample::DepthFrom)) >
+           numberInCell(samples.cell(right, row::water_sample::DepthFrom));
   });
   findByRows12(samples, remembered, stores.current.waterSample);
 }

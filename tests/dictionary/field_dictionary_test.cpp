@@ -308,26 +308,26 @@ TEST(FieldDictionary, NamedRowConstantsPointAtTheirFields) {
   const FieldDictionary& d = normalDictionary();
   EXPECT_EQ(labelOf(d, Page::Project, row::project::SelectExposure), "Aufschluss auswählen");
   EXPECT_EQ(labelOf(d, Page::Site, row::site::ExposureName), "Aufschlussbezeichnung");
-  EXPECT_EQ(labelOf(d, Page::Site, row::site::GokMtn), "GOK [mTN]");
+  EXPECT_EQ(labelOf(d, Page::Site, row::site::GroundLevelTarner), "GOK [mTN]");
   EXPECT_EQ(labelOf(d, Page::Site, row::site::ExposureEndDepth), "ENDTIEFE AUFSCHL.");
   EXPECT_EQ(labelOf(d, Page::Site, row::site::InstallationCount), "ANZAHL AUSBAUTEN");
   EXPECT_EQ(labelOf(buildFieldDictionary(false, true), Page::Site, row::site::CheckMark), "Prüfzeichen");
-  EXPECT_EQ(labelOf(d, Page::Exposure, row::exposure::inSection(20, row::exposure::Bohrlochdurchmesser)),
+  EXPECT_EQ(labelOf(d, Page::Exposure, row::exposure::inSection(20, row::exposure::BoreholeDiameter)),
             "Bohrlochdurchm. [mm]");
-  EXPECT_EQ(row::exposure::inSection(2, row::exposure::TiefeVon), 7);
-  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::TeufeBis), "Teufe_bis");
-  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::Hauptanteil2), "2.Hauptanteil");
-  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::FarbenEinlagerung2), "Farben Einl.2");
-  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::AttributEinlagerung2), "Attribut (2.Einlagerung)");
-  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::GeheZuSchicht), "GEHE ZU SCHICHT(Teufe von)");
-  EXPECT_EQ(labelOf(d, Page::Groundwater, row::groundwater::Sandauftrieb), "Sandauftrieb");
-  EXPECT_EQ(labelOf(d, Page::Sample, row::sample::TeufeBis), "Teufe bis [m]");
-  EXPECT_EQ(labelOf(d, Page::Installation, row::installation::RohrUk), "Ausbau Rohr UK (ab GOK)");
-  EXPECT_EQ(labelOf(d, Page::Pipe, row::pipe::TeufeBis), "Teufe bis [m]");
+  EXPECT_EQ(row::exposure::inSection(2, row::exposure::DepthFrom), 7);
+  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::DepthTo), "Teufe_bis");
+  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::MainComponent2), "2.Hauptanteil");
+  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::Embedded2Colours), "Farben Einl.2");
+  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::Embedded2Attribute), "Attribut (2.Einlagerung)");
+  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::GoToLayer), "GEHE ZU SCHICHT(Teufe von)");
+  EXPECT_EQ(labelOf(d, Page::Groundwater, row::groundwater::SandRise), "Sandauftrieb");
+  EXPECT_EQ(labelOf(d, Page::Sample, row::sample::DepthTo), "Teufe bis [m]");
+  EXPECT_EQ(labelOf(d, Page::Installation, row::installation::PipeBottom), "Ausbau Rohr UK (ab GOK)");
+  EXPECT_EQ(labelOf(d, Page::Pipe, row::pipe::DepthTo), "Teufe bis [m]");
   EXPECT_EQ(labelOf(d, Page::Backfill, row::backfill::Material), "Verfüllmaterial");
-  EXPECT_EQ(labelOf(d, Page::Security, row::security::SchachtDurchmesser), "Durchm.[m]");
-  EXPECT_EQ(labelOf(d, Page::WaterSample, row::water_sample::TeufeVon), "Teufe von [m] ab 1.MP.");
-  EXPECT_EQ(typeOf(d, Page::Layer, row::layer::FarbenSchicht), "F");
+  EXPECT_EQ(labelOf(d, Page::Security, row::security::ShaftDiameter), "Durchm.[m]");
+  EXPECT_EQ(labelOf(d, Page::WaterSample, row::water_sample::DepthFrom), "Teufe von [m] ab 1.MP.");
+  EXPECT_EQ(typeOf(d, Page::Layer, row::layer::LayerColours), "F");
 }
 
 // ---- installing into the page grids ---------------------------------------------

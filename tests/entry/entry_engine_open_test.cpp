@@ -55,24 +55,24 @@ TEST(EntryOpenTest, LayerDepthsAreLockedUntilFreedAndCommandsMoveBetweenLayers) 
   ASSERT_EQ(s.state.activePage, Page::Layer);
   EXPECT_EQ(s.editor.fixedRows[Page::Layer], 3);
   EXPECT_EQ(s.state.selectedRow[Page::Layer], 3);
-  const std::string firstBottom = f.page(Page::Layer).code(row::layer::TeufeBis);
+  const std::string firstBottom = f.page(Page::Layer).code(row::layer::DepthTo);
   ASSERT_FALSE(firstBottom.empty());
-  e.selectRow(row::layer::TeufeBis);
+  e.selectRow(row::layer::DepthTo);
   EXPECT_EQ(s.state.selectedRow[Page::Layer], 3);
 
   e.selectRow(119);  // "TEUFE VON/BIS ÄNDERN"
   e.mouseReleaseOnGrid();
   EXPECT_EQ(s.editor.fixedRows[Page::Layer], 1);
   EXPECT_EQ(s.state.selectedRow[Page::Layer], 1);
-  e.selectRow(row::layer::TeufeBis);
+  e.selectRow(row::layer::DepthTo);
   EXPECT_EQ(s.state.selectedRow[Page::Layer], 2);
 
   e.nextLayer();
   EXPECT_EQ(s.stores.current.layer, 2);
-  EXPECT_EQ(f.page(Page::Layer).code(row::layer::TeufeVon), firstBottom);
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::DepthFrom), firstBottom);
   e.previousLayer();
   EXPECT_EQ(s.stores.current.layer, 1);
-  EXPECT_EQ(f.page(Page::Layer).code(row::layer::TeufeBis), firstBottom);
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::DepthTo), firstBottom);
   e.previousLayer();
   EXPECT_EQ(s.stores.current.layer, 1);
 }
@@ -83,10 +83,10 @@ TEST(EntryOpenTest, GoToLayerNeitherMarksNorWrites) {
   auto& s = f.session();
   f.engine().changePage(Page::Layer);
   s.editor.fixedRows[Page::Layer] = 3;
-  ASSERT_TRUE(f.typeInto(row::layer::GeheZuSchicht, "99"));
+  ASSERT_TRUE(f.typeInto(row::layer::GoToLayer, "99"));
   EXPECT_EQ(s.state.pendingSave, PendingSave::None);
   EXPECT_EQ(s.stores.current.layer, s.stores.layers.recordCount());
-  EXPECT_EQ(f.page(Page::Layer).code(row::layer::GeheZuSchicht), "");
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::GoToLayer), "");
 }
 
 TEST(EntryOpenTest, OtherPagesUseTheTextListAgain) {
@@ -96,7 +96,7 @@ TEST(EntryOpenTest, OtherPagesUseTheTextListAgain) {
   f.engine().toggleCodeColumn();
   EXPECT_TRUE(s.editor.codeListInUse);
   f.engine().changePage(Page::Groundwater);
-  f.engine().selectRow(row::groundwater::Art);
+  f.engine().selectRow(row::groundwater::Kind);
   f.engine().mouseReleaseOnGrid();
   ASSERT_EQ(s.editor.open, OpenEditor::List);
   EXPECT_FALSE(s.editor.codeListInUse);

@@ -19,7 +19,7 @@ void openExposureWithOneLayer(EntryFixture& f) {
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
   ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "neuer Aufschluss"));
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
-  ASSERT_TRUE(f.typeInto(row::site::GokMueA, "170"));
+  ASSERT_TRUE(f.typeInto(row::site::GroundLevelAdriatic, "170"));
   f.engine().changePage(Page::Exposure);
   ASSERT_TRUE(f.typeInto(2, "10"));
   ASSERT_TRUE(f.chooseText(3, "Kernbohrung"));
@@ -74,24 +74,24 @@ TEST(EntryRecordsTest, InstallationPipesAndBackfillEndingByTheCloseButton) {
 
   e.changePage(Page::Installation);
   ASSERT_EQ(s.state.activePage, Page::Installation);
-  EXPECT_EQ(f.page(Page::Installation).code(row::installation::Nummer), "1");
-  e.selectRow(row::installation::Bezeichnung);
+  EXPECT_EQ(f.page(Page::Installation).code(row::installation::Number), "1");
+  e.selectRow(row::installation::Designation);
   e.mouseReleaseOnGrid();
   EXPECT_EQ(s.editor.editText, "B 1 - ");
   e.typeKeys("P1");
   ASSERT_TRUE(e.leaveEditField());
-  EXPECT_EQ(f.page(Page::Installation).code(row::installation::Bezeichnung), "B 1 - P1");
-  ASSERT_TRUE(f.typeInto(row::installation::RohrOk, "-0.8"));
-  ASSERT_TRUE(f.typeInto(row::installation::RohrUk, "12.3"));
-  chooseFirstValue(f, row::installation::Nutzungsart);
+  EXPECT_EQ(f.page(Page::Installation).code(row::installation::Designation), "B 1 - P1");
+  ASSERT_TRUE(f.typeInto(row::installation::PipeTop, "-0.8"));
+  ASSERT_TRUE(f.typeInto(row::installation::PipeBottom, "12.3"));
+  chooseFirstValue(f, row::installation::Use);
   EXPECT_TRUE(s.window.tabVisible[Page::Pipe]);
 
   // The first pipe of a new installation: from the pipe top to 0.30 m.
   e.changePage(Page::Pipe);
   ASSERT_EQ(s.state.activePage, Page::Pipe);
-  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::Ausbaubezeichnung), "B 1 - P1");
-  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::TeufeVon), "-0.80");
-  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::TeufeBis), "0.30");
+  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::InstallationName), "B 1 - P1");
+  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::DepthFrom), "-0.80");
+  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::DepthTo), "0.30");
   EXPECT_EQ(f.page(Page::Site).code(row::site::InstallationCount), "1");
   EXPECT_EQ(s.menu.deleteCaption, "akt. Teilrohr löschen");
   EXPECT_EQ(s.window.caption.rfind(
@@ -99,11 +99,11 @@ TEST(EntryRecordsTest, InstallationPipesAndBackfillEndingByTheCloseButton) {
             0u)
       << s.window.caption;
   // The length sets the pipe's bottom.
-  ASSERT_TRUE(f.typeInto(row::pipe::Teilrohrlaenge, "2.5"));
-  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::TeufeBis), "1.70");
-  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::Teilrohrlaenge), "2.50");
+  ASSERT_TRUE(f.typeInto(row::pipe::Length, "2.5"));
+  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::DepthTo), "1.70");
+  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::Length), "2.50");
   // A bottom outside the installation's pipe is refused.
-  EXPECT_FALSE(f.typeInto(row::pipe::TeufeBis, "13"));
+  EXPECT_FALSE(f.typeInto(row::pipe::DepthTo, "13"));
   EXPECT_EQ(f.dialogs.messageTexts().back(), "\"Teufe von/bis\" nicht innerhalb von Rohr OK/UK!");
   e.replaceEditText("1.7");
   ASSERT_TRUE(e.leaveEditField());
@@ -112,8 +112,8 @@ TEST(EntryRecordsTest, InstallationPipesAndBackfillEndingByTheCloseButton) {
   e.changePage(Page::Installation);
   f.dialogs.expectQuestion(Answer::Yes);
   f.dialogs.expectQuestion(Answer::Yes);
-  EXPECT_TRUE(f.typeInto(row::installation::RohrOk, "-0.5"));
-  EXPECT_EQ(f.page(Page::Installation).code(row::installation::RohrOk), "-0.50");
+  EXPECT_TRUE(f.typeInto(row::installation::PipeTop, "-0.5"));
+  EXPECT_EQ(f.page(Page::Installation).code(row::installation::PipeTop), "-0.50");
   EXPECT_EQ(f.dialogs.questions.size(), 2u);
   const auto pipeLines = EntryFixture::fileLines(exposureFile(f, ".peg"));
   ASSERT_GE(pipeLines.size(), 4u);
@@ -123,11 +123,11 @@ TEST(EntryRecordsTest, InstallationPipesAndBackfillEndingByTheCloseButton) {
   // Backfill: down to the bottom of the exposure at most.
   e.changePage(Page::Backfill);
   ASSERT_EQ(s.state.activePage, Page::Backfill);
-  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::TeufeVon), "0.00");
+  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::DepthFrom), "0.00");
   EXPECT_EQ(s.window.caption.rfind(
                 "Geologisch/geotechnische Datenerfassung  \"V E L D A\"   ET:10.00m", 0),
             0u);
-  EXPECT_FALSE(f.typeInto(row::backfill::TeufeBis, "11"));
+  EXPECT_FALSE(f.typeInto(row::backfill::DepthTo, "11"));
   EXPECT_EQ(f.dialogs.messageTexts().back(),
             "\"Verfüllung Teufe bis\" muss kleiner als Aufschluss-Endtiefe (10.00) sein!");
   e.replaceEditText("10");

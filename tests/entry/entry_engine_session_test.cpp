@@ -34,9 +34,9 @@ TEST(EntrySessionTest, NewExposureWritesItsSiteFile) {
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
   EXPECT_TRUE(f.session().window.tabVisible[Page::Exposure]);
   EXPECT_EQ(f.session().saveIndicatorCode, "BO");
-  ASSERT_TRUE(f.typeInto(row::site::GokMueA, "170"));
-  EXPECT_EQ(f.page(Page::Site).code(row::site::GokMueA), "170.00");
-  EXPECT_EQ(f.page(Page::Site).code(row::site::GokMtn), "13.32");
+  ASSERT_TRUE(f.typeInto(row::site::GroundLevelAdriatic, "170"));
+  EXPECT_EQ(f.page(Page::Site).code(row::site::GroundLevelAdriatic), "170.00");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::GroundLevelTarner), "13.32");
 
   const auto siteFile = f.dataFolder() / "OU_Wendlach" / "B_1" / "B_1.bst";
   ASSERT_TRUE(std::filesystem::exists(siteFile));

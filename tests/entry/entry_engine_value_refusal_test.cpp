@@ -105,10 +105,10 @@ const WayIn kWaysIn[] = {
        return f.engine().clickListEntry(openListWithEntry(f, 17, v));
      }},
     // The layer list empties the row before it writes a new choice.
-    {"layer list entry", Page::Layer, row::layer::Hauptanteil1, OpenEditor::List,
+    {"layer list entry", Page::Layer, row::layer::MainComponent1, OpenEditor::List,
      [](EntryFixture& f, const std::string& v) {
        f.engine().changePage(Page::Layer);
-       return f.engine().clickListEntry(openListWithEntry(f, row::layer::Hauptanteil1, v));
+       return f.engine().clickListEntry(openListWithEntry(f, row::layer::MainComponent1, v));
      }},
 };
 

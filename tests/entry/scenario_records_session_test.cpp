@@ -107,8 +107,8 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   // Installation 1: a gauge standing 0.80 m above ground, 12.80 m of pipe.
   e.changePage(Page::Installation);
   ASSERT_EQ(s.state.activePage, Page::Installation);
-  EXPECT_EQ(f.page(Page::Installation).code(in::Nummer), "1");
-  e.selectRow(in::Bezeichnung);
+  EXPECT_EQ(f.page(Page::Installation).code(in::Number), "1");
+  e.selectRow(in::Designation);
   e.mouseReleaseOnGrid();
   EXPECT_EQ(s.editor.editText, "B 3 - ");
   e.typeKeys("P1");
@@ -119,60 +119,60 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   ASSERT_TRUE(f.chooseCode(3, "1"));  // Sicherheitsverschluss mit Deckel
   ASSERT_TRUE(f.typeInto(4, "150"));
   ASSERT_TRUE(f.chooseCode(6, "1"));  // Rohroberkante (ROK)
-  ASSERT_TRUE(f.typeInto(in::RohrOk, "-0.8"));
+  ASSERT_TRUE(f.typeInto(in::PipeTop, "-0.8"));
   EXPECT_EQ(f.page(Page::Installation).code(15), "170.80");
   EXPECT_EQ(f.page(Page::Installation).code(16), "14.12");
-  ASSERT_TRUE(f.typeInto(in::RohrUk, "12"));
-  EXPECT_EQ(f.page(Page::Installation).code(in::Rohrlaenge), "12.80");
-  ASSERT_TRUE(f.chooseCode(in::Nutzungsart, "1"));  // Pegel
+  ASSERT_TRUE(f.typeInto(in::PipeBottom, "12"));
+  EXPECT_EQ(f.page(Page::Installation).code(in::PipeLength), "12.80");
+  ASSERT_TRUE(f.chooseCode(in::Use, "1"));  // Pegel
   EXPECT_EQ(f.page(Page::Installation).label(26), "RWSP ab ROK");
   EXPECT_TRUE(s.window.tabVisible[Page::Pipe]);
 
   // Its pipes: solid pipe to 4.20 m, filter to 9.20 m, sump to the bottom.
   e.changePage(Page::Pipe);
   ASSERT_EQ(s.state.activePage, Page::Pipe);
-  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeVon), "-0.80");
-  ASSERT_TRUE(f.typeInto(p::Teilrohrlaenge, "5"));
-  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeBis), "4.20");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "-0.80");
+  ASSERT_TRUE(f.typeInto(p::Length, "5"));
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "4.20");
   ASSERT_TRUE(f.typeInto(5, "50"));
   ASSERT_TRUE(f.chooseCode(6, "pv"));
   ASSERT_TRUE(f.chooseCode(7, "v"));
   f.choose(15);  // NÄCHSTES TEILROHR
-  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeVon), "4.20");
-  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeBis), "9.20");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "4.20");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "9.20");
   EXPECT_EQ(f.page(Page::Pipe).code(7), "v");
   ASSERT_TRUE(f.chooseCode(7, "fu"));
   ASSERT_TRUE(f.typeInto(9, "1"));
   ASSERT_TRUE(f.typeInto(10, "4.5"));
   ASSERT_TRUE(f.typeInto(11, "9"));
   f.choose(15);
-  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeVon), "9.20");
-  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeBis), "12.00");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "9.20");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "12.00");
   ASSERT_TRUE(f.chooseCode(7, "su"));
   EXPECT_EQ(f.page(Page::Pipe).code(9), "");
 
   // Installation 2: a name already taken is refused.
   e.changePage(Page::Installation);
   f.choose(32);  // NÄCHSTER AUSBAU
-  EXPECT_EQ(f.page(Page::Installation).code(in::Nummer), "2");
-  f.typeInto(in::Bezeichnung, "B 3 - P1");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Number), "2");
+  f.typeInto(in::Designation, "B 3 - P1");
   EXPECT_EQ(f.lastMessage(), "Aufschlussbezeichnung ist schon vorhanden!");
-  EXPECT_EQ(f.page(Page::Installation).code(in::Bezeichnung), "");
-  ASSERT_TRUE(f.typeInto(in::Bezeichnung, "B 3 - P2"));
+  EXPECT_EQ(f.page(Page::Installation).code(in::Designation), "");
+  ASSERT_TRUE(f.typeInto(in::Designation, "B 3 - P2"));
   ASSERT_TRUE(f.chooseCode(6, "1"));
-  ASSERT_TRUE(f.typeInto(in::RohrOk, "-0.6"));
-  ASSERT_TRUE(f.typeInto(in::Rohrlaenge, "6"));
-  EXPECT_EQ(f.page(Page::Installation).code(in::RohrUk), "5.40");
-  ASSERT_TRUE(f.chooseCode(in::Nutzungsart, "1"));
+  ASSERT_TRUE(f.typeInto(in::PipeTop, "-0.6"));
+  ASSERT_TRUE(f.typeInto(in::PipeLength, "6"));
+  EXPECT_EQ(f.page(Page::Installation).code(in::PipeBottom), "5.40");
+  ASSERT_TRUE(f.chooseCode(in::Use, "1"));
   e.changePage(Page::Pipe);
-  EXPECT_EQ(f.page(Page::Pipe).code(p::Ausbaubezeichnung), "B 3 - P2");
-  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeVon), "-0.60");
-  ASSERT_TRUE(f.typeInto(p::TeufeBis, "2.4"));
+  EXPECT_EQ(f.page(Page::Pipe).code(p::InstallationName), "B 3 - P2");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "-0.60");
+  ASSERT_TRUE(f.typeInto(p::DepthTo, "2.4"));
   ASSERT_TRUE(f.typeInto(5, "32"));
   ASSERT_TRUE(f.chooseCode(6, "pe"));
   ASSERT_TRUE(f.chooseCode(7, "v"));
   f.choose(15);
-  EXPECT_EQ(f.page(Page::Pipe).code(p::TeufeBis), "5.40");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "5.40");
   ASSERT_TRUE(f.chooseCode(7, "fs"));
   ASSERT_TRUE(f.typeInto(10, "2.5"));
   ASSERT_TRUE(f.typeInto(11, "5.3"));
@@ -181,39 +181,39 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   // pipes, filters and the bottom move with it (second answer No).
   // Entering the page shows installation 1 again.
   e.changePage(Page::Installation);
-  EXPECT_EQ(f.page(Page::Installation).code(in::Nummer), "1");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Number), "1");
   f.choose(32);
-  EXPECT_EQ(f.page(Page::Installation).code(in::Nummer), "2");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Number), "2");
   f.dialogs.expectQuestion(Answer::Yes);
   f.dialogs.expectQuestion(Answer::No);
-  EXPECT_TRUE(f.typeInto(in::RohrOk, "-0.4"));
+  EXPECT_TRUE(f.typeInto(in::PipeTop, "-0.4"));
   ASSERT_EQ(f.dialogs.questions.size(), 2u);
   EXPECT_EQ(f.dialogs.questions[0].text, "Soll neue Höhe für ROK übernommen werden");
   EXPECT_EQ(f.dialogs.questions[1].text,
             "[Ja]-nur ROK des 1.Teilrohres ändern / [Nein]- alle Muffen, FilterOK/UK, ROK,RUK ändern");
-  EXPECT_EQ(f.page(Page::Installation).code(in::RohrOk), "-0.40");
-  EXPECT_EQ(f.page(Page::Installation).code(in::RohrUk), "5.60");
+  EXPECT_EQ(f.page(Page::Installation).code(in::PipeTop), "-0.40");
+  EXPECT_EQ(f.page(Page::Installation).code(in::PipeBottom), "5.60");
 
   // Backfill: clay seal, filter gravel, cuttings down to the bottom.
   e.changePage(Page::Backfill);
   ASSERT_EQ(s.state.activePage, Page::Backfill);
-  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::TeufeVon), "0.00");
-  ASSERT_TRUE(f.typeInto(row::backfill::TeufeBis, "1"));
+  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::DepthFrom), "0.00");
+  ASSERT_TRUE(f.typeInto(row::backfill::DepthTo, "1"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "1"));
   f.choose(7);  // NÄCHSTE VERFÜLLUNG
-  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::TeufeVon), "1.00");
-  ASSERT_TRUE(f.typeInto(row::backfill::TeufeBis, "10"));
+  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::DepthFrom), "1.00");
+  ASSERT_TRUE(f.typeInto(row::backfill::DepthTo, "10"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "7"));
   ASSERT_TRUE(f.typeInto(4, "Körnung 2-3,15 mm"));
   f.choose(7);
-  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::TeufeVon), "10.00");
-  ASSERT_TRUE(f.typeInto(row::backfill::TeufeBis, "12"));
+  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::DepthFrom), "10.00");
+  ASSERT_TRUE(f.typeInto(row::backfill::DepthTo, "12"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "6"));
 
   // Installation security: a shaft with its cover and a barrier.
   e.changePage(Page::Security);
   ASSERT_EQ(s.state.activePage, Page::Security);
-  ASSERT_TRUE(f.typeInto(row::security::SchachtDurchmesser, "1"));
+  ASSERT_TRUE(f.typeInto(row::security::ShaftDiameter, "1"));
   EXPECT_EQ(f.page(Page::Security).code(3), "0.00");
   ASSERT_TRUE(f.typeInto(4, "1.2"));
   ASSERT_TRUE(f.typeInto(6, "600"));
@@ -224,20 +224,20 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   // Water samples from both installations.
   e.changePage(Page::WaterSample);
   ASSERT_EQ(s.state.activePage, Page::WaterSample);
-  ASSERT_TRUE(f.chooseText(row::water_sample::Ausbau, "B 3 - P1"));
-  EXPECT_EQ(f.page(Page::WaterSample).label(row::water_sample::TeufeVon), "Teufe ab ROK");
-  ASSERT_TRUE(f.typeInto(row::water_sample::TeufeVon, "8"));
+  ASSERT_TRUE(f.chooseText(row::water_sample::Installation, "B 3 - P1"));
+  EXPECT_EQ(f.page(Page::WaterSample).label(row::water_sample::DepthFrom), "Teufe ab ROK");
+  ASSERT_TRUE(f.typeInto(row::water_sample::DepthFrom, "8"));
   f.pickDateAndTime(4, 2026, 3, 20, 10, 0);
   EXPECT_EQ(f.page(Page::WaterSample).code(6), "3");  // the project's chemistry lab
   f.choose(10);  // NÄCHSTE WP-PROBE
-  ASSERT_TRUE(f.chooseText(row::water_sample::Ausbau, "B 3 - P2"));
-  ASSERT_TRUE(f.typeInto(row::water_sample::TeufeVon, "4"));
+  ASSERT_TRUE(f.chooseText(row::water_sample::Installation, "B 3 - P2"));
+  ASSERT_TRUE(f.typeInto(row::water_sample::DepthFrom, "4"));
 
   // Renaming installation 1 follows into its pipes and water samples.
   e.changePage(Page::Installation);
-  EXPECT_EQ(f.page(Page::Installation).code(in::Nummer), "1");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Number), "1");
   f.dialogs.expectQuestion(Answer::Yes);
-  ASSERT_TRUE(f.typeInto(in::Bezeichnung, "B 3 - P1a"));
+  ASSERT_TRUE(f.typeInto(in::Designation, "B 3 - P1a"));
   EXPECT_EQ(f.dialogs.questions.back().text,
             "Wollen Sie die \"Ausbaubezeichnung\" wirklich ändern?");
 

@@ -49,8 +49,8 @@ inline void createProjectAndSite(ScenarioFixture& f) {
   ASSERT_TRUE(f.typeInto(5, "Talweg 12"));
   ASSERT_TRUE(f.typeInto(6, "-1234.5"));
   ASSERT_TRUE(f.typeInto(7, "345678.9"));
-  ASSERT_TRUE(f.typeInto(row::site::GokMueA, "170"));
-  EXPECT_EQ(f.page(Page::Site).code(row::site::GokMtn), "13.32");
+  ASSERT_TRUE(f.typeInto(row::site::GroundLevelAdriatic, "170"));
+  EXPECT_EQ(f.page(Page::Site).code(row::site::GroundLevelTarner), "13.32");
   ASSERT_TRUE(f.chooseCode(row::site::ExposureKind, "8"));  // Bohrung mit Ausbau zur Messstelle
   ASSERT_TRUE(f.chooseCode(17, "6"));                       // Grundwassermessstelle
   EXPECT_EQ(f.page(Page::Site).code(18), "0");
@@ -66,30 +66,30 @@ inline void enterSections(ScenarioFixture& f) {
   ASSERT_EQ(s.state.activePage, Page::Exposure);
   using row::exposure::inSection;
   namespace x = row::exposure;
-  EXPECT_EQ(f.page(Page::Exposure).code(inSection(1, x::TiefeVon)), "0.00");
-  ASSERT_TRUE(f.typeInto(inSection(1, x::TiefeBis), "4"));
-  ASSERT_TRUE(f.chooseCode(inSection(1, x::Aufschlussart), "4"));  // Kernbohrung
-  EXPECT_EQ(f.page(Page::Exposure).label(inSection(1, x::Kerndurchmesser)), "Kerndurchm. [mm]");
-  ASSERT_TRUE(f.typeInto(inSection(1, x::Kerndurchmesser), "146"));
-  ASSERT_TRUE(f.typeInto(inSection(1, x::Bohrlochdurchmesser), "178"));
+  EXPECT_EQ(f.page(Page::Exposure).code(inSection(1, x::DepthFrom)), "0.00");
+  ASSERT_TRUE(f.typeInto(inSection(1, x::DepthTo), "4"));
+  ASSERT_TRUE(f.chooseCode(inSection(1, x::Kind), "4"));  // Kernbohrung
+  EXPECT_EQ(f.page(Page::Exposure).label(inSection(1, x::CoreDiameter)), "Kerndurchm. [mm]");
+  ASSERT_TRUE(f.typeInto(inSection(1, x::CoreDiameter), "146"));
+  ASSERT_TRUE(f.typeInto(inSection(1, x::BoreholeDiameter), "178"));
   EXPECT_TRUE(s.window.tabVisible[Page::Layer]);
   // The borehole diameter opens section 2, starting where section 1 ends.
-  EXPECT_EQ(f.page(Page::Exposure).type(inSection(2, x::TiefeVon)), ".");
-  EXPECT_EQ(f.page(Page::Exposure).code(inSection(2, x::TiefeVon)), "4.00");
-  ASSERT_TRUE(f.typeInto(inSection(2, x::TiefeBis), "12"));
-  ASSERT_TRUE(f.chooseCode(inSection(2, x::Aufschlussart), "4"));
-  ASSERT_TRUE(f.typeInto(inSection(2, x::Kerndurchmesser), "101"));
+  EXPECT_EQ(f.page(Page::Exposure).type(inSection(2, x::DepthFrom)), ".");
+  EXPECT_EQ(f.page(Page::Exposure).code(inSection(2, x::DepthFrom)), "4.00");
+  ASSERT_TRUE(f.typeInto(inSection(2, x::DepthTo), "12"));
+  ASSERT_TRUE(f.chooseCode(inSection(2, x::Kind), "4"));
+  ASSERT_TRUE(f.typeInto(inSection(2, x::CoreDiameter), "101"));
   // A wider borehole below a narrower one cannot be: refused and cleared.
-  f.typeInto(inSection(2, x::Bohrlochdurchmesser), "200");
+  f.typeInto(inSection(2, x::BoreholeDiameter), "200");
   EXPECT_EQ(f.lastMessage(), "Durchmesser muss kleiner werden!");
-  EXPECT_EQ(f.page(Page::Exposure).code(inSection(2, x::Bohrlochdurchmesser)), "");
+  EXPECT_EQ(f.page(Page::Exposure).code(inSection(2, x::BoreholeDiameter)), "");
   // Narrower than the core cannot be either.
-  f.typeInto(inSection(2, x::Bohrlochdurchmesser), "90");
+  f.typeInto(inSection(2, x::BoreholeDiameter), "90");
   EXPECT_EQ(f.lastMessage(),
             "Bohrlochdurchm. (Schacht-Schlitzlänge) muss größer als Kerndurchm. "
             "(Schacht-Schlitzbreite) sein!");
-  EXPECT_EQ(f.page(Page::Exposure).code(inSection(2, x::Bohrlochdurchmesser)), "");
-  ASSERT_TRUE(f.typeInto(inSection(2, x::Bohrlochdurchmesser), "146"));
+  EXPECT_EQ(f.page(Page::Exposure).code(inSection(2, x::BoreholeDiameter)), "");
+  ASSERT_TRUE(f.typeInto(inSection(2, x::BoreholeDiameter), "146"));
   EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureEndDepth), "12.00");
 }
 
@@ -104,17 +104,17 @@ inline void enterOneSection(ScenarioFixture& f) {
   namespace x = row::exposure;
   f.engine().changePage(Page::Exposure);
   ASSERT_EQ(f.session().state.activePage, Page::Exposure);
-  ASSERT_TRUE(f.typeInto(inSection(1, x::TiefeBis), "12"));
-  ASSERT_TRUE(f.chooseCode(inSection(1, x::Aufschlussart), "4"));  // Kernbohrung
-  ASSERT_TRUE(f.typeInto(inSection(1, x::Bohrlochdurchmesser), "178"));
+  ASSERT_TRUE(f.typeInto(inSection(1, x::DepthTo), "12"));
+  ASSERT_TRUE(f.chooseCode(inSection(1, x::Kind), "4"));  // Kernbohrung
+  ASSERT_TRUE(f.typeInto(inSection(1, x::BoreholeDiameter), "178"));
 }
 
 // One layer over the whole exposure, so that the record pages open.
 inline void enterOneLayer(ScenarioFixture& f) {
   f.engine().changePage(Page::Layer);
   ASSERT_EQ(f.session().state.activePage, Page::Layer);
-  ASSERT_TRUE(f.typeInto(row::layer::TeufeBis, "12"));
-  ASSERT_TRUE(f.chooseText(row::layer::Hauptanteil1, "Kies"));
+  ASSERT_TRUE(f.typeInto(row::layer::DepthTo, "12"));
+  ASSERT_TRUE(f.chooseText(row::layer::MainComponent1, "Kies"));
   ASSERT_TRUE(f.chooseText(11, "sandig"));
 }
 

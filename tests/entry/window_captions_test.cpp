@@ -22,12 +22,12 @@ struct CaptionFixture {
   CaptionFixture() {
     for (auto& grid : pages.grid) grid.setRowCount(40);
     set(Page::Site, row::site::ExposureName, "B 1");
-    set(Page::Site, row::site::GokMueA, "170.00");
-    set(Page::Site, row::site::GokMtn, "13.32");
+    set(Page::Site, row::site::GroundLevelAdriatic, "170.00");
+    set(Page::Site, row::site::GroundLevelTarner, "13.32");
     set(Page::Site, row::site::ExposureEndDepth, "10.00");
-    set(Page::Installation, row::installation::Nummer, "2");
-    set(Page::Installation, row::installation::Bezeichnung, "B 1 - P2");
-    set(Page::Installation, row::installation::RohrUk, "12.30");
+    set(Page::Installation, row::installation::Number, "2");
+    set(Page::Installation, row::installation::Designation, "B 1 - P2");
+    set(Page::Installation, row::installation::PipeBottom, "12.30");
   }
   void set(Page page, int row, const std::string& value) {
     pages[page].setCode(row, value);

@@ -136,7 +136,7 @@ TEST_F(EntryPathTest, FolderProjectExposureSectionAndTwoLayersByKeyboard) {
   press(Qt::Key_Right);
   ASSERT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Layer));
   ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(Page::Layer)));
-  EXPECT_EQ(session().state.selectedRow[Page::Layer], row::layer::TeufeBis);
+  EXPECT_EQ(session().state.selectedRow[Page::Layer], row::layer::DepthTo);
 
   // Layer 1: Enter opens the depth, "2,5" shows as 2.5, Enter commits.
   press(Qt::Key_Return);
@@ -144,12 +144,12 @@ TEST_F(EntryPathTest, FolderProjectExposureSectionAndTwoLayersByKeyboard) {
   type("2,5");
   EXPECT_EQ(window->editField()->text(), "2.5");
   press(Qt::Key_Return);
-  EXPECT_EQ(page(Page::Layer).code(row::layer::TeufeBis), "2.50");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthTo), "2.50");
   ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(Page::Layer)));
-  arrowTo(Page::Layer, row::layer::Hauptanteil1);
+  arrowTo(Page::Layer, row::layer::MainComponent1);
   press(Qt::Key_Return);
   ASSERT_NO_FATAL_FAILURE(chooseByKeys("Kies"));
-  EXPECT_EQ(page(Page::Layer).text(row::layer::Hauptanteil1), "Kies");
+  EXPECT_EQ(page(Page::Layer).text(row::layer::MainComponent1), "Kies");
   ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(Page::Layer)));
 
   // "NÄCHSTE SCHICHT" by the arrows and Enter.
@@ -158,20 +158,20 @@ TEST_F(EntryPathTest, FolderProjectExposureSectionAndTwoLayersByKeyboard) {
   arrowTo(Page::Layer, nextLayerRow);
   press(Qt::Key_Return);
   EXPECT_EQ(session().stores.current.layer, 2);
-  EXPECT_EQ(page(Page::Layer).code(row::layer::TeufeVon), "2.50");
-  EXPECT_EQ(page(Page::Layer).code(row::layer::TeufeBis), "");
-  EXPECT_EQ(session().state.selectedRow[Page::Layer], row::layer::TeufeBis);
-  EXPECT_EQ(window->pageView(Page::Layer)->model()->index(row::layer::TeufeBis, 0).data().toString(), ">");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthFrom), "2.50");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthTo), "");
+  EXPECT_EQ(session().state.selectedRow[Page::Layer], row::layer::DepthTo);
+  EXPECT_EQ(window->pageView(Page::Layer)->model()->index(row::layer::DepthTo, 0).data().toString(), ">");
 
   // Layer 2.
   press(Qt::Key_Return);
   type("4");
   press(Qt::Key_Return);
-  arrowTo(Page::Layer, row::layer::Hauptanteil1);
+  arrowTo(Page::Layer, row::layer::MainComponent1);
   press(Qt::Key_Return);
   ASSERT_NO_FATAL_FAILURE(chooseByKeys("Sand"));
-  EXPECT_EQ(page(Page::Layer).code(row::layer::TeufeBis), "4.00");
-  EXPECT_EQ(page(Page::Layer).text(row::layer::Hauptanteil1), "Sand");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthTo), "4.00");
+  EXPECT_EQ(page(Page::Layer).text(row::layer::MainComponent1), "Sand");
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
 
   // The layer file holds both layers, the grid shows the second.
@@ -185,7 +185,7 @@ TEST_F(EntryPathTest, FolderProjectExposureSectionAndTwoLayersByKeyboard) {
   EXPECT_EQ(lines[124], "4.00\xC2\xA7");
   EXPECT_NE(lines[126].find("Sand"), std::string::npos) << lines[126];
   PageGridView* view = window->pageView(Page::Layer);
-  EXPECT_EQ(view->model()->index(row::layer::Hauptanteil1, 6).data().toString(), "Sand");
+  EXPECT_EQ(view->model()->index(row::layer::MainComponent1, 6).data().toString(), "Sand");
   EXPECT_EQ(window->windowTitle().toStdString(), session().window.caption);
   EXPECT_NE(window->windowTitle().toStdString().find("Aufschluss: B 1 / ET:10.00m"), std::string::npos);
 }
@@ -328,16 +328,16 @@ TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
   window->tabs()->setCurrentIndex(pageIndex(Page::Layer));
   ASSERT_EQ(session().state.activePage, Page::Layer);
   DataPageWidget* layers = window->dataPage(Page::Layer);
-  ASSERT_EQ(layers->grid()->model()->index(row::layer::TeufeBis, 6).data().toString(), "0.30");
+  ASSERT_EQ(layers->grid()->model()->index(row::layer::DepthTo, 6).data().toString(), "0.30");
 
   QTest::mouseClick(layers->nextButton(), Qt::LeftButton);
   EXPECT_EQ(session().stores.current.layer, 2);
-  EXPECT_EQ(layers->grid()->model()->index(row::layer::TeufeBis, 6).data().toString(), "1.80");
+  EXPECT_EQ(layers->grid()->model()->index(row::layer::DepthTo, 6).data().toString(), "1.80");
   EXPECT_EQ(layers->layerTextBox()->text().toStdString(), session().layerDescription);
   EXPECT_EQ(layers->layerTextBox()->text().left(9), "0.30-1.80");
   QTest::mouseClick(layers->previousButton(), Qt::LeftButton);
   EXPECT_EQ(session().stores.current.layer, 1);
-  EXPECT_EQ(layers->grid()->model()->index(row::layer::TeufeBis, 6).data().toString(), "0.30");
+  EXPECT_EQ(layers->grid()->model()->index(row::layer::DepthTo, 6).data().toString(), "0.30");
 
   // The text box switches between the long and the short description.
   const QString longText = layers->layerTextBox()->text();
