@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dictionary/field_rows.h"
+#include "dictionary/layer_layout.h"
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_pages.h"
 #include "entry/commit_effects_rows.h"
@@ -18,34 +19,13 @@ namespace velda::commit_effects {
 namespace {
 
 namespace layer = row::layer;
-
-// Embedded layer 1 repeats the component rows 41 rows further down,
-// embedded layer 2 78 rows further down.
-inline constexpr std::array<int, 3> kBlockOffsets{0, 41, 78};
-inline constexpr std::array<int, 5> kComponentRows{4, 7, 11, 15, 19};
-inline constexpr std::array<int, 2> kMainComponentRows{4, 7};
-inline constexpr std::array<int, 5> kSizeAttributeRows{5, 8, 12, 16, 20};
-inline constexpr std::array<int, 3> kColourRows{24, 64, 101};
-// The first main component of the layer and of each embedded layer, with
-// the supplementary text row that becomes a text field once it is chosen.
-struct FirstComponent {
-  int row;
-  int supplementRow;
-};
-inline constexpr std::array<FirstComponent, 3> kFirstComponents{{{4, 22}, {45, 63}, {82, 100}}};
+namespace layout = layer_layout;
 
 // Fill, uncertain fill, cavity and core loss leave no soil to describe.
 inline constexpr std::array<std::string_view, 4> kNoSoilCodes{"A", "A?", "Hl", "KVE"};
 inline constexpr std::string_view kEmptyColourChoice =
     "|||||||||||,|||||||||||,|||||||||||,|||||||||||";
 inline constexpr int kLockedDepthRows = 3;  // header and the two depth rows
-
-bool inBlocks(int row, const auto& baseRows) {
-  for (int offset : kBlockOffsets)
-    for (int base : baseRows)
-      if (row == base + offset) return true;
-  return false;
-}
 
 bool isNoSoilCode(std::string_view code) {
   return std::find(kNoSoilCodes.begin(), kNoSoilCodes.end(), code) != kNoSoilCodes.end();
@@ -106,7 +86,9 @@ void followFirstMainComponent(EntrySession& session) {
   const std::string code = page4.code(layer::MainComponent1);
   const std::string text = page4.text(layer::MainComponent1);
   if (!code.empty() && !isNoSoilCode(code)) {
-    for (int row : {5, 6, layer::LocalName}) clearRowFully(page4, row);
+    for (int row : {layout::sizeAttributeOf(layer::MainComponent1),
+                    layout::sizeOf(layer::MainComponent1), layer::LocalName})
+      clearRowFully(page4, row);
     clearRowsFully(page4, layer::Form1, layer::AdditionalInfo);
     return;
   }
@@ -125,9 +107,10 @@ void enterComponent(EntrySession& session, int row) {
   } else {
     hideTabs(session, Page::Groundwater, Page::ExternalBackup);
   }
-  clearRow(page4, row + 1);
-  clearRow(page4, row + 2);
-  if (!hasCode(page4, row) && !inBlocks(row, kMainComponentRows)) clearRow(page4, row - 1);
+  clearRow(page4, layout::sizeAttributeOf(row));
+  clearRow(page4, layout::sizeOf(row));
+  if (!hasCode(page4, row) && !layout::inAnyBlock(row, layout::kMainComponentRows))
+    clearRow(page4, row - 1);
   if (row == layer::MainComponent1) {
     followFirstMainComponent(session);
   } else if ((row == layer::Embedded1MainComponent || row == layer::Embedded2MainComponent) &&
@@ -175,13 +158,17 @@ void layerAfterWrite(EntrySession& session, int row) {
     goToLayer(session);
     return;  // nothing to store or write
   }
-  if (inBlocks(row, kComponentRows)) enterComponent(session, row);
-  if (inBlocks(row, kSizeAttributeRows)) clearRow(page4, row + 1);
-  if (std::find(kColourRows.begin(), kColourRows.end(), row) != kColourRows.end() &&
+  if (layout::inAnyBlock(row, layout::kComponentRows)) enterComponent(session, row);
+  if (layout::inAnyBlock(row, layout::kSizeAttributeRows)) clearRow(page4, row + 1);
+  const auto& colours = layout::kColourRows;
+  if (std::find(colours.begin(), colours.end(), row) != colours.end() &&
       page4.code(row) == kEmptyColourChoice)
     clearRow(page4, row);
-  for (const auto& first : kFirstComponents)
-    if (hasCode(page4, first.row)) page4.setType(first.supplementRow, "C");
+  // The supplement of the layer and of each embedded layer becomes a text
+  // field once its first main component is chosen.
+  for (int offset : layout::kBlockOffsets)
+    if (hasCode(page4, layer::MainComponent1 + offset))
+      page4.setType(layer::LayerSupplement + offset, "C");
 
   storeRecord(StoreKind::Layer, session.stores, session.pages, descriptionOfShownLayer(session));
   writeLayerFiles(session);

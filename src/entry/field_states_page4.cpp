@@ -8,26 +8,26 @@
 #include <string_view>
 
 #include "dictionary/field_rows.h"
+#include "dictionary/layer_layout.h"
 #include "entry/entry_session.h"
 #include "entry/field_states_rules.h"
 
 namespace velda::field_states {
 namespace {
 
+namespace layer = row::layer;
+namespace layout = layer_layout;
+
 // Size attributes: the size row below is a number only for "<" and ">".
-constexpr std::array<int, 15> kSizeAttributeRows = {5,  8,  12, 16, 20, 46, 49, 53,
-                                                    57, 61, 83, 86, 90, 94, 98};
-// Components below the first main component of the layer, in the layer and
-// in the two embedded layers.
-constexpr std::array<int, 14> kComponentRows = {7,  11, 15, 19, 45, 48, 52,
-                                                56, 60, 82, 85, 89, 93, 97};
-constexpr std::array<int, 3> kFirstSecondaryRows = {11, 52, 89};
-constexpr std::array<int, 3> kSecondSecondaryRows = {15, 56, 93};
-constexpr std::array<int, 3> kThirdSecondaryRows = {19, 60, 97};
-constexpr std::array<int, 2> kEmbeddedMainRows = {45, 82};
+constexpr auto kSizeAttributeRows = layout::inEveryBlock(layout::kSizeAttributeRows);
+constexpr auto kFirstSecondaryRows = layout::inEveryBlock(std::array{layer::SecondaryComponent1});
+constexpr auto kSecondSecondaryRows = layout::inEveryBlock(std::array{layer::SecondaryComponent2});
+constexpr auto kThirdSecondaryRows = layout::inEveryBlock(std::array{layer::SecondaryComponent3});
+constexpr std::array<int, 2> kEmbeddedMainRows = {layer::Embedded1MainComponent,
+                                                  layer::Embedded2MainComponent};
 // Forms and properties: each opens the next one.
-constexpr std::array<int, 12> kFormPropertyRows = {25, 26, 28,  29,  65,  66,
-                                                   68, 69, 102, 103, 105, 106};
+constexpr auto kFormPropertyRows = layout::inEveryDescription(
+    std::array{layer::Form1, layer::Form2, layer::Property1, layer::Property2});
 // Structure features: each opens the next one, the first also the text row
 // that supplements them.
 struct StructureBlock {
@@ -35,14 +35,30 @@ struct StructureBlock {
   int last;
   int supplement;
 };
-constexpr std::array<StructureBlock, 3> kStructureBlocks = {
-    {{31, 34, 36}, {71, 74, 76}, {108, 111, 113}}};
+constexpr std::array<StructureBlock, 3> structureBlocks() {
+  std::array<StructureBlock, 3> blocks{};
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const int offset = layout::kDescriptionOffsets[i];
+    blocks[i] = {layer::StructureFeature1 + offset, layer::StructureFeature4 + offset,
+                 layer::StructureSupplement + offset};
+  }
+  return blocks;
+}
+constexpr std::array<StructureBlock, 3> kStructureBlocks = structureBlocks();
 // The attribute of an embedded layer opens its main component.
 struct EmbeddedAttribute {
   int attribute;
   int mainComponent;
 };
-constexpr std::array<EmbeddedAttribute, 2> kEmbeddedAttributes = {{{44, 45}, {81, 82}}};
+constexpr std::array<EmbeddedAttribute, 2> kEmbeddedAttributes = {
+    {{layer::Embedded1Attribute, layer::Embedded1MainComponent},
+     {layer::Embedded2Attribute, layer::Embedded2MainComponent}}};
+
+// Components below the first main component of the layer, in the layer and
+// in the two embedded layers.
+bool isFollowingComponent(int row) {
+  return row != layer::MainComponent1 && layout::inAnyBlock(row, layout::kComponentRows);
+}
 
 // Rows of an embedded layer relative to its main component that open with
 // it: supplement, colours, forms, properties, structure, thickness, angle.
@@ -68,47 +84,58 @@ struct LayerRules {
   bool bgk;
 
   void bottomDepth() {
-    if (hasValue(page, row::layer::DepthTo)) {
+    if (hasValue(page, layer::DepthTo)) {
       for (Page tab : {Page::Groundwater, Page::Sample, Page::Installation,
                       Page::Backfill, Page::ExternalBackup, Page::Compilations})
         session.window.tabVisible[tab] = true;
-      setTypes(page, "L", {4, 42});
-      setTypes(page, ".", {118, 119});
-      page.setType(row::layer::Stratigraphy,
-                   hasValue(page, row::layer::MainComponent1) && bgk ? "L" : "");
+      setTypes(page, "L", {layer::MainComponent1, layer::BuildingBlocks});
+      setTypes(page, ".", {layer::FillHole, layer::ChangeDepths});
+      page.setType(layer::Stratigraphy, hasValue(page, layer::MainComponent1) && bgk ? "L" : "");
     } else {
-      hideRows(page, {3, 4, 14, 18, 22, 42, 44, 45, 82});
+      hideRows(page, {layer::Stratigraphy, layer::MainComponent1, layer::SecondaryAttribute2,
+                      layer::SecondaryAttribute3, layer::LayerSupplement, layer::BuildingBlocks,
+                      layer::Embedded1Attribute, layer::Embedded1MainComponent,
+                      layer::Embedded2MainComponent});
     }
   }
 
   void firstMainComponent() {
-    const std::string code = page.code(row::layer::MainComponent1);
+    const std::string code = page.code(layer::MainComponent1);
+    const int mainSizeAttribute = layout::sizeAttributeOf(layer::MainComponent1);
     if (code.empty()) {
-      hideRows(page, {5, 7, 10, 11, 22, 23, 24, 25, 28, 31, 37, 38, 44, 45});
-      if (bgk) page.setType(row::layer::StructureSupplement, "C");
+      hideRows(page, {mainSizeAttribute, layer::MainComponent2, layer::SecondaryAttribute1,
+                      layer::SecondaryComponent1, layer::LayerSupplement, layer::LocalName,
+                      layer::LayerColours, layer::Form1, layer::Property1,
+                      layer::StructureFeature1, layer::Angle, layer::AdditionalInfo,
+                      layer::Embedded1Attribute, layer::Embedded1MainComponent});
+      if (bgk) page.setType(layer::StructureSupplement, "C");
       return;
     }
     if (isFill(code) || isVoid(code)) {
       // Fill, cavity and core loss have no composition: only the supplement
       // text (and for fill its colours, forms and structure) remain.
-      clearRowRange(page, 3, 3);
-      setTypes(page, "C", {22, 37});
-      page.setType(row::layer::LayerColours, "F");
-      setTypes(page, "L", {25, 28, 31});
-      if (bgk) page.setType(row::layer::StructureSupplement, "C");
-      page.setType(row::layer::NextLayerBelow, ".");
-      clearRowRange(page, 5, 21);
-      clearRowRange(page, 23, 23);
-      clearRowRange(page, 39, 42);
-      clearRowRange(page, 116, 116);
-      if (isVoid(code)) clearRowRange(page, 23, 38);
+      clearRowRange(page, layer::Stratigraphy, layer::Stratigraphy);
+      setTypes(page, "C", {layer::LayerSupplement, layer::Angle});
+      page.setType(layer::LayerColours, "F");
+      setTypes(page, "L", {layer::Form1, layer::Property1, layer::StructureFeature1});
+      if (bgk) page.setType(layer::StructureSupplement, "C");
+      page.setType(layer::NextLayerBelow, ".");
+      clearRowRange(page, mainSizeAttribute, layout::sizeOf(layer::SecondaryComponent3));
+      clearRowRange(page, layer::LocalName, layer::LocalName);
+      clearRowRange(page, layer::NextLayer, layer::BuildingBlocks);
+      clearRowRange(page, layer::PreviousLayerBelow, layer::PreviousLayerBelow);
+      if (isVoid(code)) clearRowRange(page, layer::LocalName, layer::AdditionalInfo);
       return;
     }
-    setTypes(page, ".", {39, 40, 116, 117});
-    setTypes(page, "L", {5, 7, 10, 11, 23, 25, 28, 31, 38, 44, 45});
-    page.setType(row::layer::LayerColours, "F");
-    setTypes(page, "C", {22, 37});
-    if (bgk) page.setType(row::layer::StructureSupplement, "C");
+    setTypes(page, ".", {layer::NextLayer, layer::PreviousLayer, layer::PreviousLayerBelow,
+                         layer::NextLayerBelow});
+    setTypes(page, "L", {mainSizeAttribute, layer::MainComponent2, layer::SecondaryAttribute1,
+                         layer::SecondaryComponent1, layer::LocalName, layer::Form1,
+                         layer::Property1, layer::StructureFeature1, layer::AdditionalInfo,
+                         layer::Embedded1Attribute, layer::Embedded1MainComponent});
+    page.setType(layer::LayerColours, "F");
+    setTypes(page, "C", {layer::LayerSupplement, layer::Angle});
+    if (bgk) page.setType(layer::StructureSupplement, "C");
   }
 
   void sizeAttribute(int row) {
@@ -118,8 +145,11 @@ struct LayerRules {
 
   void component(int row) {
     if (hasValue(page, row)) {
-      page.setType(row + 1, "L");
-      if (row == 45) setTypes(page, "L", {81, 82, 83});
+      page.setType(layout::sizeAttributeOf(row), "L");
+      // The first embedded layer's main component opens the second one.
+      if (row == layer::Embedded1MainComponent)
+        setTypes(page, "L", {layer::Embedded2Attribute, layer::Embedded2MainComponent,
+                             layout::sizeAttributeOf(layer::Embedded2MainComponent)});
       if (contains(kEmbeddedMainRows, row)) {
         setTypes(page, "L", {row + 3, row + 4, row + 6, row + 7, row + 8});
         page.setType(row + 18, "C");
@@ -131,7 +161,7 @@ struct LayerRules {
     if (!hasValue(page, row + 4)) hideRows(page, {row + 1, row + 2, row + 3});
     if (contains(kThirdSecondaryRows, row) && hasValue(page, row - 15)) page.setType(row + 3, "C");
     if (contains(kFirstSecondaryRows, row)) hideRows(page, {row + 4, row + 8});
-    if (row == 45) hideRows(page, {81});
+    if (row == layer::Embedded1MainComponent) hideRows(page, {layer::Embedded2Attribute});
     if (contains(kEmbeddedMainRows, row))
       hideRows(page, {row + 3, row + 6, row + 7, row + 10, row + 11, row + 14, row + 15});
   }
@@ -142,10 +172,11 @@ struct LayerRules {
       page.setType(row + offset, filled ? std::string(type) : std::string());
     // The warning label under the grid names an embedded layer that has an
     // attribute but no main component.
-    const int attribute = row == 45 ? 44 : 81;
+    const bool first = row == layer::Embedded1MainComponent;
+    const int attribute = first ? layer::Embedded1Attribute : layer::Embedded2Attribute;
     if (!hasValue(page, attribute)) return;
     if (!filled)
-      session.status.layers = row == 45 ? "HA 1.Einl. fehlt!" : "HA 2.Einl. fehlt!";
+      session.status.layers = first ? "HA 1.Einl. fehlt!" : "HA 2.Einl. fehlt!";
     else
       session.status.layers.clear();
   }
@@ -161,10 +192,10 @@ struct LayerRules {
 
   void run() {
     for (int row = 1; row < page.rowCount(); ++row) {
-      if (row == row::layer::DepthTo) bottomDepth();
-      if (row == row::layer::MainComponent1) firstMainComponent();
+      if (row == layer::DepthTo) bottomDepth();
+      if (row == layer::MainComponent1) firstMainComponent();
       if (contains(kSizeAttributeRows, row)) sizeAttribute(row);
-      if (contains(kComponentRows, row)) component(row);
+      if (isFollowingComponent(row)) component(row);
       if (contains(kEmbeddedMainRows, row)) embeddedMainComponent(row);
       if (contains(kFormPropertyRows, row)) page.setType(row + 1, hasValue(page, row) ? "L" : "");
       for (const auto& block : kStructureBlocks)
