@@ -1,4 +1,5 @@
-// Pages 9 to 11, "Verfüllung", "Ausbau-Sicherung" and "Wasserproben Ausbau".
+// "Wasserproben Ausbau": a water sample names its installation, then its
+// depth below the installation's first measuring point opens the rest.
 #include <string>
 #include <string_view>
 
@@ -11,24 +12,7 @@
 namespace velda::field_states {
 namespace {
 
-constexpr std::string_view kShaftCover = "5";
 constexpr std::string_view kRestWaterPrefix = "RWSP ab ";
-
-// The ground level minus the shaft cover's height of the first installation
-// measured at a shaft cover: the shaft's height above ground.
-std::string shaftHeight(const EntrySession& session) {
-  const RecordStore& installations = session.stores.installations;
-  for (int column = 0; column < installations.columnCount(); ++column) {
-    if (splitStoreCell(installations.cell(column, row::installation::Point2Kind)).code !=
-        kShaftCover)
-      continue;
-    const double ground =
-        leadingNumber(session.pages[Page::Site].text(row::site::GroundLevelAdriatic));
-    return formatTwoDecimals(
-        ground - numberInCell(installations.cell(column, row::installation::Point2Adriatic)));
-  }
-  return "0.00";
-}
 
 // The name of the first measuring point of the named installation ("ROK",
 // "GOK", ...); empty when the installation or its point is unknown.
@@ -49,39 +33,6 @@ std::string firstMeasuringPoint(const EntrySession& session, const std::string& 
 }
 
 }  // namespace
-
-void applyBackfillStates(EntrySession& session) {
-  PageGrid& page = session.pages[Page::Backfill];
-  if (hasValue(page, row::backfill::DepthTo) && hasValue(page, row::backfill::DepthFrom)) {
-    page.setType(row::backfill::Material, "L");
-    page.setType(row::backfill::Details, "C");
-  } else {
-    hideRows(page, {row::backfill::Material, row::backfill::Details});
-  }
-}
-
-void applySecurityStates(EntrySession& session) {
-  PageGrid& page = session.pages[Page::Security];
-  if (hasValue(page, row::security::ShaftDiameter)) {
-    setTypes(page, "N", {row::security::ShaftHeight, row::security::ShaftDepth});
-    if (!hasValue(page, row::security::ShaftHeight)) {
-      const std::string height = shaftHeight(session);
-      setValue(page, row::security::ShaftHeight, height, height);
-    }
-  } else {
-    hideRows(page, {3, 4});
-    clearValueRange(page, 3, 4);
-  }
-
-  // The cover: its width and load; "Bauhöhe [mm]" is never asked.
-  if (hasValue(page, row::security::CoverDiameter)) {
-    setTypes(page, "N", {row::security::CoverWidth, row::security::CoverLoad});
-    hideRows(page, {row::security::CoverHeight});
-  } else {
-    hideRowRange(page, row::security::CoverWidth, row::security::CoverLoad);
-    clearValue(page, row::security::CoverLoad);
-  }
-}
 
 void applyWaterSampleStates(EntrySession& session) {
   PageGrid& page = session.pages[Page::WaterSample];
@@ -104,7 +55,7 @@ void applyWaterSampleStates(EntrySession& session) {
     if (session.state.bgkMode)
       setTypes(page, "C", {row::water_sample::Result, row::water_sample::Designation});
   } else {
-    hideRowRange(page, 3, 8);
+    hideRowRange(page, row::water_sample::Method, row::water_sample::Designation);
   }
 
   if (hasValue(page, depth)) {
