@@ -46,8 +46,8 @@ void BM_CommitLayerField(benchmark::State& state) {
   SilentDialogs dialogs;
   const auto folder = benchFolder();
   Application app(dialogs, folder);
-  app.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
-  app.formActivate();
+  app.startUp({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
+  app.startEngine();
   EntrySession session(app.state(), app.window(), app.pages(), app.references(), app.lists(),
                        dialogs);
   EntryEngine engine(session);

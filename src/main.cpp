@@ -33,10 +33,10 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   }
   velda::BatchDialogs dialogs(*workingFolder / velda::kErrorLogName);
   velda::Application core(dialogs, *workingFolder);
-  if (!core.formCreate(args, program)) return 1;
-  core.formActivate();
+  if (!core.startUp(args, program)) return 1;
+  core.startEngine();
   velda::BatchDrawing batch(core, dialogs);
-  batch.BuildDXFAutoMode();
+  batch.run();
   return batch.exitStatus();
 }
 
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(velda::kApplicationTitle);
   velda::gui::QtDialogs dialogs;
   velda::Application core(dialogs, startFolder);
-  if (!core.formCreate(args, program)) return 1;
+  if (!core.startUp(args, program)) return 1;
   velda::gui::MainWindow window(core, {});
   dialogs.setParent(&window);
   window.show();

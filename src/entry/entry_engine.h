@@ -41,7 +41,7 @@ class EntryEngine {
   // Enter and Esc return to the grid, which leaves the field; F2 toggles the
   // inspection of the record stores. True unless the value was refused.
   bool pressEditKey(EditKey key);
-  // `EditExit`.
+  // The edit field loses the focus: its value is checked and committed.
   bool leaveEditField();
 
   // ---- the list in use ----
@@ -51,7 +51,7 @@ class EntryEngine {
   bool clickListEntry(int index);
   bool doubleClickTextList(int index);
   bool pressListKey(ListKey key);
-  // `ListBoxExit`.
+  // The list loses the focus: the highlighted entry is committed.
   bool leaveList();
 
   // ---- record buttons ----

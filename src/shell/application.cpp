@@ -30,9 +30,9 @@ std::filesystem::path programFolderOf(const std::filesystem::path& programPath) 
 Application::Application(UserDialogs& dialogs, std::filesystem::path logFolder)
     : dialogs_(dialogs), logFolder_(std::move(logFolder)) {}
 
-bool Application::formCreate(const std::vector<std::string>& args,
-                             const std::filesystem::path& programPath,
-                             std::chrono::system_clock::time_point now) {
+bool Application::startUp(const std::vector<std::string>& args,
+                          const std::filesystem::path& programPath,
+                          std::chrono::system_clock::time_point now) {
   state_ = WorkingState{};
   window_ = WindowState{};
   const CommandLine commandLine = parseCommandLine(args);
@@ -70,7 +70,7 @@ bool Application::formCreate(const std::vector<std::string>& args,
   return true;
 }
 
-void Application::formActivate() {
+void Application::startEngine() {
   state_.versionLine = composeVersionLine();
   state_.activePage = Page::Folder;
   installFieldDictionary(dictionary_, pages_);

@@ -34,19 +34,19 @@ class Application {
   // working directory in the program).
   Application(UserDialogs& dialogs, std::filesystem::path logFolder);
 
-  // Window created: reads the command line and the reference files and builds
-  // the field dictionary. Returns false when a reference file is missing; the
-  // program then ends with exit code 1 and no window is shown.
-  bool formCreate(const std::vector<std::string>& args, const std::filesystem::path& programPath,
-                  std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+  // Before the window exists: reads the command line and the reference files
+  // and builds the field dictionary. Returns false when a reference file is
+  // missing; the program then ends with exit code 1 and no window is shown.
+  bool startUp(const std::vector<std::string>& args, const std::filesystem::path& programPath,
+               std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
-  // Window first shown: composes the version line, installs the field
-  // dictionary into the page grids and sets up the data-entry session and its
-  // engine over them. The window plays the title sequence and hands over to
-  // batch drawing around it.
-  void formActivate();
+  // When the window is first shown: composes the version line, installs the
+  // field dictionary into the page grids and sets up the data-entry session
+  // and its engine over them. The window plays the title sequence and hands
+  // over to batch drawing around it.
+  void startEngine();
 
-  // The data-entry engine and its session; they exist once formActivate has
+  // The data-entry engine and its session; they exist once startEngine has
   // run (hasEngine), and live as long as the application.
   bool hasEngine() const { return engine_.has_value(); }
   // "anzeigen" on the page "Zusammenstellungen": compiles the open exposure

@@ -72,7 +72,7 @@ int BatchDrawing::exitStatus() const {
   return static_cast<int>(BatchExit::Complete);
 }
 
-void BatchDrawing::BuildDXFAutoMode() {
+void BatchDrawing::run() {
   if (started_) return;
   started_ = true;
   if (!app_.hasEngine()) return;

@@ -43,7 +43,7 @@ class BatchDrawing {
   BatchDrawing(Application& app, const BatchDialogs& log) : app_(app), log_(log) {}
 
   // The whole batch run; every call after the first returns at once.
-  void BuildDXFAutoMode();
+  void run();
 
   // What the run came to (BatchExit as a number).
   int exitStatus() const;

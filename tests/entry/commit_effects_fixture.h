@@ -32,8 +32,8 @@ inline const std::filesystem::path kEffectsFixtures =
 class CommitEffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(app.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
-    app.formActivate();
+    ASSERT_TRUE(app.startUp({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
+    app.startEngine();
     session = std::make_unique<EntrySession>(app.state(), app.window(), app.pages(),
                                              app.references(), app.lists(), dialogs);
     std::filesystem::copy(kEffectsFixtures / "daten", temp / "daten",

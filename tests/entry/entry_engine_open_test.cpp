@@ -141,8 +141,8 @@ namespace fs = std::filesystem;
 class OpenReportFixture {
  public:
   OpenReportFixture() : app_(dialogs, temp_.path()) {
-    EXPECT_TRUE(app_.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
-    app_.formActivate();
+    EXPECT_TRUE(app_.startUp({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
+    app_.startEngine();
     session_.emplace(app_.state(), app_.window(), app_.pages(), app_.references(), app_.lists(),
                      dialogs);
     session_->open.dataFolder = data();

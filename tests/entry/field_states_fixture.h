@@ -40,8 +40,8 @@ class FieldStatesTest : public ::testing::Test {
     app = std::make_unique<Application>(dialogs, std::filesystem::temp_directory_path());
     std::vector<std::string> args;
     if (bgk) args.push_back("bgk");
-    ASSERT_TRUE(app->formCreate(args, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
-    app->formActivate();
+    ASSERT_TRUE(app->startUp(args, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
+    app->startEngine();
     session = std::make_unique<EntrySession>(app->state(), app->window(), app->pages(),
                                              app->references(), app->lists(), dialogs);
   }

@@ -183,8 +183,8 @@ TEST_F(SiteStates, DrillerAndGeologistKnowOtherByItsText) {
 TEST(FieldStatesDispatch, PagesWithoutRulesAreLeftAlone) {
   ScriptedDialogs dialogs;
   Application app(dialogs, std::filesystem::temp_directory_path());
-  ASSERT_TRUE(app.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
-  app.formActivate();
+  ASSERT_TRUE(app.startUp({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
+  app.startEngine();
   EntrySession session(app.state(), app.window(), app.pages(), app.references(), app.lists(),
                        dialogs);
   const Pages before = app.pages();

@@ -28,9 +28,9 @@ class ScenarioFixture {
   explicit ScenarioFixture(Mode mode = Mode::Normal) : app_(dialogs, temp_.path()) {
     std::vector<std::string> args;
     if (mode == Mode::Bgk) args.push_back("bgk");
-    const bool started = app_.formCreate(args, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
+    const bool started = app_.startUp(args, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
     EXPECT_TRUE(started) << "the reference files next to the test program are missing";
-    app_.formActivate();
+    app_.startEngine();
     session_.emplace(app_.state(), app_.window(), app_.pages(), app_.references(), app_.lists(),
                      dialogs);
     engine_.emplace(*session_);

@@ -43,7 +43,7 @@ class ExampleWindowTest : public ::testing::Test {
                           dataFolder(), std::filesystem::copy_options::recursive);
     // The program folder is the build's bin folder with the reference files
     // and the drawing templates.
-    ASSERT_TRUE(core.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
+    ASSERT_TRUE(core.startUp({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
     window = std::make_unique<MainWindow>(core, MainWindow::Options{false, {}});
     window->show();
     window->activateWindow();

@@ -22,7 +22,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qtApp();
-    ASSERT_TRUE(core.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
+    ASSERT_TRUE(core.startUp({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda"));
     window = std::make_unique<MainWindow>(core, MainWindow::Options{false, {}});
     window->show();
     QApplication::processEvents();

@@ -38,7 +38,7 @@ TEST(Startup, BothReferenceFilesMissingShowsTwoMessagesSchichtenFirstAndFails) {
   TempFolder program, work;
   ScriptedDialogs dialogs;
   Application app(dialogs, work.path());
-  EXPECT_FALSE(app.formCreate({}, program / "velda"));
+  EXPECT_FALSE(app.startUp({}, program / "velda"));
   EXPECT_EQ(dialogs.messageTexts(),
             (std::vector<std::string>{"Datei \"schichten.dat\" nicht gefunden!",
                                       "Datei \"listen.dat\" nicht gefunden!"}));
@@ -52,7 +52,7 @@ TEST(Startup, OneMissingFileIsEnoughToFail) {
     installReferenceFiles(program.path(), {present});
     ScriptedDialogs dialogs;
     Application app(dialogs, work.path());
-    EXPECT_FALSE(app.formCreate({"bgk"}, program / "velda"));
+    EXPECT_FALSE(app.startUp({"bgk"}, program / "velda"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text.find(present), std::string::npos);
   }
@@ -63,7 +63,7 @@ TEST(Startup, BatchModeLogsBothFailuresAndShowsNothing) {
   ScriptedDialogs dialogs;
   Application app(dialogs, work.path());
   const auto when = localTime(2026, 3, 5, 7, 8, 9);
-  EXPECT_FALSE(app.formCreate({"PW1O1FIxD", "Projekt", "B1", "/daten"}, program / "velda", when));
+  EXPECT_FALSE(app.startUp({"PW1O1FIxD", "Projekt", "B1", "/daten"}, program / "velda", when));
   EXPECT_TRUE(dialogs.messages.empty());
   auto log = readFileBytes(work / kErrorLogName);
   ASSERT_TRUE(log.has_value());
@@ -73,7 +73,7 @@ TEST(Startup, BatchModeLogsBothFailuresAndShowsNothing) {
 
   // The log is appended to, never replaced.
   Application again(dialogs, work.path());
-  EXPECT_FALSE(again.formCreate({"x", "y"}, program / "velda", when));
+  EXPECT_FALSE(again.startUp({"x", "y"}, program / "velda", when));
   EXPECT_EQ(splitLines(*readFileBytes(work / kErrorLogName)).size(), 4u);
 }
 
@@ -82,7 +82,7 @@ TEST(Startup, SucceedsWithoutDrillMastersAndSetsTheStartState) {
   installReferenceFiles(program.path(), {kLayerConditionsFile, kCodeListsFile});
   ScriptedDialogs dialogs;
   Application app(dialogs, work.path());
-  ASSERT_TRUE(app.formCreate({"bgk"}, program / "velda", localTime(2026, 12, 1, 10, 0, 0)));
+  ASSERT_TRUE(app.startUp({"bgk"}, program / "velda", localTime(2026, 12, 1, 10, 0, 0)));
   EXPECT_TRUE(dialogs.messages.empty());
   const WorkingState& s = app.state();
   EXPECT_TRUE(s.bgkMode);
@@ -106,10 +106,10 @@ TEST(Startup, FirstShowingComposesTheVersionLineAndInstallsTheDictionary) {
   TempFolder work;
   ScriptedDialogs dialogs;
   Application app(dialogs, work.path());
-  ASSERT_TRUE(app.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
+  ASSERT_TRUE(app.startUp({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
   EXPECT_NE(app.references().lists.findList(49), nullptr);
   EXPECT_EQ(app.pages()[Page::Project].rowCount(), 0) << "grids stay empty until the window is shown";
-  app.formActivate();
+  app.startEngine();
   EXPECT_EQ(app.state().versionLine, "VELDA V " VELDA_VERSION);
   EXPECT_EQ(app.pages()[Page::Project].rowCount(), 16);
   EXPECT_EQ(app.pages()[Page::Project].label(1), "Projekt auswählen");
@@ -127,9 +127,9 @@ TEST(Startup, BatchModeGivesTheSitePageItsExtraRow) {
   TempFolder work;
   ScriptedDialogs dialogs;
   Application app(dialogs, work.path());
-  ASSERT_TRUE(app.formCreate({"PW1O1FIxD", "Projekt", "B1", "/daten"},
-                             fs::path(VELDA_PROGRAM_DIR) / "velda"));
-  app.formActivate();
+  ASSERT_TRUE(app.startUp({"PW1O1FIxD", "Projekt", "B1", "/daten"},
+                          fs::path(VELDA_PROGRAM_DIR) / "velda"));
+  app.startEngine();
   EXPECT_TRUE(app.state().batchMode);
   EXPECT_EQ(app.state().batch.exposure, "B1");
   EXPECT_EQ(app.pages()[Page::Site].rowCount(), 32);

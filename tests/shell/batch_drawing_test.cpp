@@ -70,13 +70,13 @@ struct BatchRun {
     filesBefore = exposureFiles();
     const std::vector<std::string> args{std::move(options), "OU_Wendlach", std::move(exposure),
                                         data().string()};
-    EXPECT_TRUE(app.formCreate(args, programFolder / "velda"));
-    app.formActivate();
+    EXPECT_TRUE(app.startUp(args, programFolder / "velda"));
+    app.startEngine();
     batch.emplace(app, dialogs);
   }
 
   int run() {
-    batch->BuildDXFAutoMode();
+    batch->run();
     return batch->exitStatus();
   }
 
@@ -221,7 +221,7 @@ TEST(BatchDrawingRun, SecondCallDoesNothing) {
   const fs::path drawn = b.exposureFolder() / "KB_3_schicht.dxf";
   ASSERT_TRUE(fs::exists(drawn));
   fs::remove(drawn);
-  b.batch->BuildDXFAutoMode();
+  b.batch->run();
   EXPECT_FALSE(fs::exists(drawn));
 }
 

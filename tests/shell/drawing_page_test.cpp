@@ -36,8 +36,8 @@ struct DrawingPageFixture : ::testing::Test {
   DrawingPageFixture() : app(dialogs, work.path()) {
     fs::copy(fs::path(VELDA_SOURCE_DIR) / "examples" / "daten", data(),
              fs::copy_options::recursive);
-    EXPECT_TRUE(app.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
-    app.formActivate();
+    EXPECT_TRUE(app.startUp({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
+    app.startEngine();
     EntryEngine& engine = app.engine();
     engine.takeDataFolder(data());
     choose(row::project::SelectProject, "OU_Wendlach");
@@ -227,8 +227,8 @@ TEST(DrawingPageWithoutExposure, DrawsNothingAndSaysWhy) {
   Application app(dialogs, work.path());
   const fs::path data = work.path() / "daten";
   fs::copy(fs::path(VELDA_SOURCE_DIR) / "examples" / "daten", data, fs::copy_options::recursive);
-  ASSERT_TRUE(app.formCreate({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
-  app.formActivate();
+  ASSERT_TRUE(app.startUp({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
+  app.startEngine();
   app.engine().takeDataFolder(data);
   app.session().open.projectName = "OU_Wendlach";
   app.showCompilation(CompilationKind::WholeSite);

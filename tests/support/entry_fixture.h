@@ -22,9 +22,9 @@ namespace velda::testing {
 class EntryFixture {
  public:
   EntryFixture() : app_(dialogs, temp_.path()) {
-    const bool started = app_.formCreate({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
+    const bool started = app_.startUp({}, std::filesystem::path(VELDA_PROGRAM_DIR) / "velda");
     EXPECT_TRUE(started) << "the reference files next to the test program are missing";
-    app_.formActivate();
+    app_.startEngine();
     session_.emplace(app_.state(), app_.window(), app_.pages(), app_.references(), app_.lists(),
                      dialogs);
     engine_.emplace(*session_);

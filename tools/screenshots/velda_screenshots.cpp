@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
 
   velda::gui::QtDialogs dialogs;
   velda::Application core(dialogs, scratch.path().toStdString());
-  if (!core.formCreate({}, programFolder / "velda")) return 1;
+  if (!core.startUp({}, programFolder / "velda")) return 1;
   velda::gui::MainWindow window(core, {false, {}});
   dialogs.setParent(&window);
   window.show();

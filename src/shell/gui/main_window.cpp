@@ -550,11 +550,11 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (firstShowDone_) return;
   firstShowDone_ = true;
-  formActivate();
+  firstShow();
 }
 
-void MainWindow::formActivate() {
-  core_.formActivate();
+void MainWindow::firstShow() {
+  core_.startEngine();
   textList_->show();
   codeList_->hide();
   setGeometry(0, 0, kStartWidth, kStartHeight);

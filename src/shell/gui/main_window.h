@@ -90,7 +90,7 @@ class MainWindow : public QMainWindow {
   QWidget* buildReferencePage();
   void connectEvents();
   void layoutParts();
-  void formActivate();
+  void firstShow();
   void playTitleSequence();
 
   bool engineReady() const { return core_.hasEngine(); }
