@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/user_dialogs.h"
+#include "dictionary/field_rows.h"
 #include "store/pipe_file.h"
 #include "store/pipe_store.h"
 #include "store/record_store_open.h"
@@ -134,8 +135,8 @@ BENCHMARK_DEFINE_F(ExposureFolder, StoreAndWriteOneLayer)(benchmark::State& stat
   int round = 0;
   for (auto _ : state) {
     const auto note = "Ergänzung " + std::to_string(++round);
-    pages[Page::Layer].setCode(22, note);
-    pages[Page::Layer].setText(22, note);
+    pages[Page::Layer].setCode(row::layer::LayerSupplement, note);
+    pages[Page::Layer].setText(row::layer::LayerSupplement, note);
     storeRecord(StoreKind::Layer, stores, pages, "Sand, schwach schluffig");
     if (writeStoreFile(StoreKind::Layer, stores, pages, path(StoreKind::Layer), dialogs) !=
         StoreWriteOutcome::Written) {

@@ -80,16 +80,20 @@ TEST(FieldDictionary, DefinesExactlyTheRowsOfEveryPage) {
       {Page::WaterSample, rowsBetween({{1, 10}})},
       {Page::ExternalBackup, {}},
   };
-  for (const auto& [page, rows] : expected) EXPECT_EQ(definedRows(d, page), rows) << "page " << pageIndex(page);
+  for (const auto& [page, rows] : expected)
+    EXPECT_EQ(definedRows(d, page), rows) << "page " << pageIndex(page);
 }
 
 TEST(FieldDictionary, RowsNamedBlankStayBlankInEveryMode) {
   for (bool bgk : {false, true}) {
     for (bool batch : {false, true}) {
       const FieldDictionary d = buildFieldDictionary(bgk, batch);
-      for (int row : {41, 43, 79, 80, 121}) EXPECT_EQ(d.definition(Page::Layer, row), "") << "page 4 row " << row;
-      for (int row : {9, 10, 11}) EXPECT_EQ(d.definition(Page::Groundwater, row), "") << "page 5 row " << row;
-      for (int row = 6; row <= 120; row += 6) EXPECT_EQ(d.definition(Page::Exposure, row), "") << "page 3 row " << row;
+      for (int row : {41, 43, 79, 80, 121})
+        EXPECT_EQ(d.definition(Page::Layer, row), "") << "page 4 row " << row;
+      for (int row : {9, 10, 11})
+        EXPECT_EQ(d.definition(Page::Groundwater, row), "") << "page 5 row " << row;
+      for (int row = 6; row <= 120; row += 6)
+        EXPECT_EQ(d.definition(Page::Exposure, row), "") << "page 3 row " << row;
     }
   }
 }
@@ -143,7 +147,8 @@ TEST_P(ModeVariants, ChangeOnlyTheirRows) {
   EXPECT_EQ(d.definition(Page::Site, 16), c.siteRow16);
   EXPECT_EQ(d.definition(Page::Site, 31), c.siteRow31);
   EXPECT_EQ(d.rowCount(Page::Site), c.siteRowCount);
-  for (int row = 3; row <= 117; row += 6) EXPECT_EQ(d.definition(Page::Exposure, row), c.exposureType) << row;
+  for (int row = 3; row <= 117; row += 6)
+    EXPECT_EQ(d.definition(Page::Exposure, row), c.exposureType) << row;
   EXPECT_EQ(d.definition(Page::Layer, 3), c.layerRow3);
   EXPECT_EQ(d.definition(Page::Layer, 36), c.layerRow36);
 
@@ -154,7 +159,8 @@ TEST_P(ModeVariants, ChangeOnlyTheirRows) {
   for (Page page : kDictionaryPages) {
     for (int row = 1; row <= kDictionaryRowsPerPage; ++row) {
       if (variantRows.count({page, row}) || (page == Page::Exposure && row % 6 == 3)) continue;
-      EXPECT_EQ(d.definition(page, row), normal.definition(page, row)) << pageIndex(page) << "/" << row;
+      EXPECT_EQ(d.definition(page, row), normal.definition(page, row))
+          << pageIndex(page) << "/" << row;
     }
     if (page != Page::Site) {
       EXPECT_EQ(d.rowCount(page), normal.rowCount(page)) << pageIndex(page);
@@ -189,7 +195,8 @@ void forEveryDefinition(const std::function<void(Page page, int row, const std::
 TEST(FieldDictionary, EveryDefinitionIsShortAndWellFormed) {
   const std::set<std::string> knownTypes = {"", "L", "C", "N", "D", "T", "H", "F", "."};
   forEveryDefinition([&](Page page, int row, const std::string& definition) {
-    SCOPED_TRACE(testing::Message() << "page " << pageIndex(page) << " row " << row << ": " << definition);
+    SCOPED_TRACE(testing::Message()
+                 << "page " << pageIndex(page) << " row " << row << ": " << definition);
     EXPECT_LE(utf8Length(definition), kMaxDefinitionLength);
     const FieldDefinition f = splitDefinition(definition);
     EXPECT_TRUE(knownTypes.count(f.type));
@@ -202,7 +209,8 @@ TEST(FieldDictionary, ListWidthsAreListNumbersAndNumberWidthsAreDigits) {
   // Rows with a type carry the width their editor needs; rows that start
   // hidden carry the width of the list, text or number they become later.
   forEveryDefinition([&](Page page, int row, const std::string& definition) {
-    SCOPED_TRACE(testing::Message() << "page " << pageIndex(page) << " row " << row << ": " << definition);
+    SCOPED_TRACE(testing::Message()
+                 << "page " << pageIndex(page) << " row " << row << ": " << definition);
     const FieldDefinition f = splitDefinition(definition);
     if (f.type == "L" || f.type == "C") {
       EXPECT_TRUE(isWholeNumber(f.width));
@@ -228,7 +236,8 @@ TEST(FieldDictionary, ListWidthsAreListNumbersAndNumberWidthsAreDigits) {
 
 TEST(FieldDictionary, RangesAreOrderedNumberPairsOrYesNo) {
   forEveryDefinition([&](Page page, int row, const std::string& definition) {
-    SCOPED_TRACE(testing::Message() << "page " << pageIndex(page) << " row " << row << ": " << definition);
+    SCOPED_TRACE(testing::Message()
+                 << "page " << pageIndex(page) << " row " << row << ": " << definition);
     const FieldDefinition f = splitDefinition(definition);
     if (f.range.empty()) return;
     if (f.range == "j/n") {
@@ -253,7 +262,9 @@ struct RowCase {
   const char* definition;
 };
 
-void PrintTo(const RowCase& c, std::ostream* os) { *os << "page " << pageIndex(c.page) << " row " << c.row; }
+void PrintTo(const RowCase& c, std::ostream* os) {
+  *os << "page " << pageIndex(c.page) << " row " << c.row;
+}
 
 class NamedRows : public testing::TestWithParam<RowCase> {};
 
@@ -264,30 +275,45 @@ TEST_P(NamedRows, HoldTheirDefinition) {
 
 INSTANTIATE_TEST_SUITE_P(
     SpotChecks, NamedRows,
-    testing::Values(
-        RowCase{Page::Project, 1, "L;998;;Projekt auswählen"}, RowCase{Page::Project, 4, ";6;;Ausführende Firma"},
-        RowCase{Page::Project, 14, ".;;;EINGEGEBENE AUFSCHLÜSSE:"}, RowCase{Page::Project, 15, ";999;;Aufschluss auswählen"},
-        RowCase{Page::Site, 2, "C;20;Aufschlussbezeichnung"},
-        RowCase{Page::Site, 7, "N;6,2;320000/365000;X-Koord. (GK)hoch"}, RowCase{Page::Site, 19, ";49;;Bohrmeister"},
-        RowCase{Page::Site, 30, "C;250;;Anmerkung"},
-        // page 3: sections 1 and 11 start with the core diameter hidden
-        RowCase{Page::Exposure, 1, "N;3,2;0/500;Tiefe von[m]"}, RowCase{Page::Exposure, 4, ";4,0;10/5000;Kerndurchm. [mm]"},
-        RowCase{Page::Exposure, 10, "N;4,0;10/5000;Kerndurchm. [mm]"}, RowCase{Page::Exposure, 64, ";4,0;10/5000;Kerndurchm. [mm]"},
-        RowCase{Page::Exposure, 70, "N;4,0;10/5000;Kerndurchm. [mm]"}, RowCase{Page::Exposure, 115, "N;3,2;0/500;Tiefe von[m]"},
-        RowCase{Page::Exposure, 116, "N;3,2;0/500;Tiefe bis[m]"},
-        RowCase{Page::Exposure, 119, "N;4,0;10/5000;Bohrlochdurchm. [mm]"},
-        // page 4: indented labels keep their leading blanks
-        RowCase{Page::Layer, 5, "L;52;; Größenattr. 1.HA."}, RowCase{Page::Layer, 6, "N;4,0;0/200;  Größe 1.HA.[mm]"},
-        RowCase{Page::Layer, 13, "N;4,0;0/200;   Größe 1.NA.[mm]"}, RowCase{Page::Layer, 45, ";50;; 1.HA Einl.1"},
-        RowCase{Page::Layer, 65, "L;55;;1.Form  (Einl.1)"}, RowCase{Page::Layer, 76, ";100;;Ergänz. Gefügem. (Einl.1)"},
-        RowCase{Page::Layer, 77, "N;3,0;;Stärke [mm] (Einl.1)"}, RowCase{Page::Layer, 78, ";7;;Winkel (Einl.1)"},
-        RowCase{Page::Layer, 102, "L;55;;1.Form  (Einl.2)"}, RowCase{Page::Layer, 114, "N;3,0;;Stärke [mm](Einl.2)"},
-        RowCase{Page::Layer, 115, "C;7;;Winkel (Einl.2)"}, RowCase{Page::Layer, 120, "N;3,2;;GEHE ZU SCHICHT(Teufe von)"},
-        RowCase{Page::Groundwater, 3, ";;;Datum+Zeit angtroffenen GW"}, RowCase{Page::Groundwater, 8, ";1;j/n;Sandauftrieb"},
-        RowCase{Page::Sample, 3, ";3,2;0/999;Teufe bis [m]"}, RowCase{Page::Installation, 27, "T;;;Datum des Ruhespiegels"},
-        RowCase{Page::Installation, 30, "H;;;Dauer des Versuches"}, RowCase{Page::Pipe, 6, ";11;Rohrmaterial"},
-        RowCase{Page::Backfill, 1, ";3,2;-10/999;Verfüllung Teufe von:"},
-        RowCase{Page::Security, 11, "C;1;;Abschrank.-A(J)/Hinw.-H"}, RowCase{Page::WaterSample, 1, "L;997;;WP in AUSBAU:"}));
+    testing::Values(RowCase{Page::Project, 1, "L;998;;Projekt auswählen"},
+                    RowCase{Page::Project, 4, ";6;;Ausführende Firma"},
+                    RowCase{Page::Project, 14, ".;;;EINGEGEBENE AUFSCHLÜSSE:"},
+                    RowCase{Page::Project, 15, ";999;;Aufschluss auswählen"},
+                    RowCase{Page::Site, 2, "C;20;Aufschlussbezeichnung"},
+                    RowCase{Page::Site, 7, "N;6,2;320000/365000;X-Koord. (GK)hoch"},
+                    RowCase{Page::Site, 19, ";49;;Bohrmeister"},
+                    RowCase{Page::Site, 30, "C;250;;Anmerkung"},
+                    // page 3: sections 1 and 11 start with the core diameter hidden
+                    RowCase{Page::Exposure, 1, "N;3,2;0/500;Tiefe von[m]"},
+                    RowCase{Page::Exposure, 4, ";4,0;10/5000;Kerndurchm. [mm]"},
+                    RowCase{Page::Exposure, 10, "N;4,0;10/5000;Kerndurchm. [mm]"},
+                    RowCase{Page::Exposure, 64, ";4,0;10/5000;Kerndurchm. [mm]"},
+                    RowCase{Page::Exposure, 70, "N;4,0;10/5000;Kerndurchm. [mm]"},
+                    RowCase{Page::Exposure, 115, "N;3,2;0/500;Tiefe von[m]"},
+                    RowCase{Page::Exposure, 116, "N;3,2;0/500;Tiefe bis[m]"},
+                    RowCase{Page::Exposure, 119, "N;4,0;10/5000;Bohrlochdurchm. [mm]"},
+                    // page 4: indented labels keep their leading blanks
+                    RowCase{Page::Layer, 5, "L;52;; Größenattr. 1.HA."},
+                    RowCase{Page::Layer, 6, "N;4,0;0/200;  Größe 1.HA.[mm]"},
+                    RowCase{Page::Layer, 13, "N;4,0;0/200;   Größe 1.NA.[mm]"},
+                    RowCase{Page::Layer, 45, ";50;; 1.HA Einl.1"},
+                    RowCase{Page::Layer, 65, "L;55;;1.Form  (Einl.1)"},
+                    RowCase{Page::Layer, 76, ";100;;Ergänz. Gefügem. (Einl.1)"},
+                    RowCase{Page::Layer, 77, "N;3,0;;Stärke [mm] (Einl.1)"},
+                    RowCase{Page::Layer, 78, ";7;;Winkel (Einl.1)"},
+                    RowCase{Page::Layer, 102, "L;55;;1.Form  (Einl.2)"},
+                    RowCase{Page::Layer, 114, "N;3,0;;Stärke [mm](Einl.2)"},
+                    RowCase{Page::Layer, 115, "C;7;;Winkel (Einl.2)"},
+                    RowCase{Page::Layer, 120, "N;3,2;;GEHE ZU SCHICHT(Teufe von)"},
+                    RowCase{Page::Groundwater, 3, ";;;Datum+Zeit angtroffenen GW"},
+                    RowCase{Page::Groundwater, 8, ";1;j/n;Sandauftrieb"},
+                    RowCase{Page::Sample, 3, ";3,2;0/999;Teufe bis [m]"},
+                    RowCase{Page::Installation, 27, "T;;;Datum des Ruhespiegels"},
+                    RowCase{Page::Installation, 30, "H;;;Dauer des Versuches"},
+                    RowCase{Page::Pipe, 6, ";11;Rohrmaterial"},
+                    RowCase{Page::Backfill, 1, ";3,2;-10/999;Verfüllung Teufe von:"},
+                    RowCase{Page::Security, 11, "C;1;;Abschrank.-A(J)/Hinw.-H"},
+                    RowCase{Page::WaterSample, 1, "L;997;;WP in AUSBAU:"}));
 
 TEST(FieldDictionary, EmbeddedLayersRepeatTheLayerComponentsWithTheSameIndents) {
   const FieldDictionary& d = normalDictionary();
@@ -311,9 +337,11 @@ TEST(FieldDictionary, NamedRowConstantsPointAtTheirFields) {
   EXPECT_EQ(labelOf(d, Page::Site, row::site::GroundLevelTarner), "GOK [mTN]");
   EXPECT_EQ(labelOf(d, Page::Site, row::site::ExposureEndDepth), "ENDTIEFE AUFSCHL.");
   EXPECT_EQ(labelOf(d, Page::Site, row::site::InstallationCount), "ANZAHL AUSBAUTEN");
-  EXPECT_EQ(labelOf(buildFieldDictionary(false, true), Page::Site, row::site::CheckMark), "Prüfzeichen");
-  EXPECT_EQ(labelOf(d, Page::Exposure, row::exposure::inSection(20, row::exposure::BoreholeDiameter)),
-            "Bohrlochdurchm. [mm]");
+  EXPECT_EQ(labelOf(buildFieldDictionary(false, true), Page::Site, row::site::CheckMark),
+            "Prüfzeichen");
+  EXPECT_EQ(
+      labelOf(d, Page::Exposure, row::exposure::inSection(20, row::exposure::BoreholeDiameter)),
+      "Bohrlochdurchm. [mm]");
   EXPECT_EQ(row::exposure::inSection(2, row::exposure::DepthFrom), 7);
   EXPECT_EQ(labelOf(d, Page::Layer, row::layer::DepthTo), "Teufe_bis");
   EXPECT_EQ(labelOf(d, Page::Layer, row::layer::MainComponent2), "2.Hauptanteil");
@@ -322,7 +350,8 @@ TEST(FieldDictionary, NamedRowConstantsPointAtTheirFields) {
   EXPECT_EQ(labelOf(d, Page::Layer, row::layer::GoToLayer), "GEHE ZU SCHICHT(Teufe von)");
   EXPECT_EQ(labelOf(d, Page::Groundwater, row::groundwater::SandRise), "Sandauftrieb");
   EXPECT_EQ(labelOf(d, Page::Sample, row::sample::DepthTo), "Teufe bis [m]");
-  EXPECT_EQ(labelOf(d, Page::Installation, row::installation::PipeBottom), "Ausbau Rohr UK (ab GOK)");
+  EXPECT_EQ(labelOf(d, Page::Installation, row::installation::PipeBottom),
+            "Ausbau Rohr UK (ab GOK)");
   EXPECT_EQ(labelOf(d, Page::Pipe, row::pipe::DepthTo), "Teufe bis [m]");
   EXPECT_EQ(labelOf(d, Page::Backfill, row::backfill::Material), "Verfüllmaterial");
   EXPECT_EQ(labelOf(d, Page::Security, row::security::ShaftDiameter), "Durchm.[m]");
@@ -345,14 +374,14 @@ TEST(InstallFieldDictionary, WritesHeadersAndDefinitionColumns) {
     EXPECT_EQ(grid.cell(0, Col::Marker), "");
   }
   const PageGrid& layer = pages[Page::Layer];
-  EXPECT_EQ(layer.type(1), "N");
+  EXPECT_EQ(layer.type(row::layer::DepthFrom), "N");
   EXPECT_EQ(layer.width(1), "3,2");
   EXPECT_EQ(layer.range(1), "0/999");
-  EXPECT_EQ(layer.label(1), "Teufe_von");
+  EXPECT_EQ(layer.label(row::layer::DepthFrom), "Teufe_von");
   EXPECT_EQ(layer.label(13), "   Größe 1.NA.[mm]");
-  EXPECT_EQ(pages[Page::Pipe].label(6), "Rohrmaterial");
-  EXPECT_EQ(pages[Page::Pipe].width(6), "11");
-  EXPECT_EQ(pages[Page::Pipe].range(6), "");
+  EXPECT_EQ(pages[Page::Pipe].label(row::pipe::Material), "Rohrmaterial");
+  EXPECT_EQ(pages[Page::Pipe].width(row::pipe::Material), "11");
+  EXPECT_EQ(pages[Page::Pipe].range(row::pipe::Material), "");
   // Slot 0 has no dictionary and is left alone.
   EXPECT_EQ(pages[Page::Folder].rowCount(), 0);
 }
@@ -360,7 +389,7 @@ TEST(InstallFieldDictionary, WritesHeadersAndDefinitionColumns) {
 TEST(InstallFieldDictionary, HidesRowsWithoutTypeAndShowsTheOthers) {
   Pages normal;
   installFieldDictionary(normalDictionary(), normal);
-  EXPECT_FALSE(normal[Page::Site].isShown(1));   // BGK NR hidden
+  EXPECT_FALSE(normal[Page::Site].isShown(1));  // BGK NR hidden
   EXPECT_TRUE(normal[Page::Site].isShown(2));
   EXPECT_FALSE(normal[Page::Layer].isShown(41));  // blank row
   EXPECT_FALSE(normal[Page::Layer].isShown(3));
@@ -369,27 +398,27 @@ TEST(InstallFieldDictionary, HidesRowsWithoutTypeAndShowsTheOthers) {
   Pages both;
   installFieldDictionary(buildFieldDictionary(true, true), both);
   EXPECT_TRUE(both[Page::Site].isShown(1));
-  EXPECT_EQ(both[Page::Site].type(1), ".");
+  EXPECT_EQ(both[Page::Site].type(row::site::BgkNumber), ".");
   EXPECT_EQ(both[Page::Site].width(16), "1");
   EXPECT_EQ(both[Page::Exposure].width(9), "3");
-  EXPECT_EQ(both[Page::Layer].type(3), "L");
-  EXPECT_EQ(both[Page::Layer].type(36), "C");
+  EXPECT_EQ(both[Page::Layer].type(row::layer::Stratigraphy), "L");
+  EXPECT_EQ(both[Page::Layer].type(row::layer::StructureSupplement), "C");
   EXPECT_EQ(both[Page::Site].rowCount(), 32);
-  EXPECT_EQ(both[Page::Site].label(31), "Prüfzeichen");
+  EXPECT_EQ(both[Page::Site].label(row::site::CheckMark), "Prüfzeichen");
 }
 
 TEST(InstallFieldDictionary, LeavesCodeAndTextAlone) {
   Pages pages;
   pages[Page::Layer].setRowCount(122);
-  pages[Page::Layer].setCode(2, "2.50");
-  pages[Page::Layer].setText(2, "2.50");
+  pages[Page::Layer].setCode(row::layer::DepthTo, "2.50");
+  pages[Page::Layer].setText(row::layer::DepthTo, "2.50");
   pages[Page::Layer].setCode(41, "x");  // a blank row keeps what it holds as well
   pages[Page::Groundwater].setRowCount(14);
   pages[Page::Groundwater].setText(0, "old header");
   installFieldDictionary(normalDictionary(), pages);
-  EXPECT_EQ(pages[Page::Layer].code(2), "2.50");
-  EXPECT_EQ(pages[Page::Layer].text(2), "2.50");
-  EXPECT_EQ(pages[Page::Layer].label(2), "Teufe_bis");
+  EXPECT_EQ(pages[Page::Layer].code(row::layer::DepthTo), "2.50");
+  EXPECT_EQ(pages[Page::Layer].text(row::layer::DepthTo), "2.50");
+  EXPECT_EQ(pages[Page::Layer].label(row::layer::DepthTo), "Teufe_bis");
   EXPECT_EQ(pages[Page::Layer].code(41), "x");
   EXPECT_EQ(pages[Page::Layer].type(41), "");
   EXPECT_EQ(pages[Page::Groundwater].text(0), "Auswahl");

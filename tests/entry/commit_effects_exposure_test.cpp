@@ -1,5 +1,6 @@
 // Page 3: sections follow each other, dynamic probing types fix their
 // probe, diameters shrink from section to section.
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 #include "store/probing_file.h"
 
@@ -46,21 +47,23 @@ INSTANTIATE_TEST_SUITE_P(DynamicProbing, ProbeTypes,
 
 TEST_F(CommitEffectsTest, DrillingTypeClearsBothDiametersAndIsNoProbing) {
   openFixtureExposure();
-  page(Page::Exposure).setCode(4, "101");
-  page(Page::Exposure).setCode(5, "146");
-  commit(Page::Exposure, 3, "3", "Kernbohrung");
-  EXPECT_EQ(page(Page::Exposure).code(4), "");
-  EXPECT_EQ(page(Page::Exposure).code(5), "");
+  page(Page::Exposure).setCode(row::exposure::CoreDiameter, "101");
+  page(Page::Exposure).setCode(row::exposure::BoreholeDiameter, "146");
+  commit(Page::Exposure, row::exposure::Kind, "3", "Kernbohrung");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::CoreDiameter), "");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::BoreholeDiameter), "");
   EXPECT_FALSE(session->memory.dynamicProbing);
 }
 
 TEST_F(CommitEffectsTest, LowerDepthOpensTheNextSectionAtTheSameDepth) {
   openFixtureExposure();
-  commit(Page::Exposure, 8, "7.50");
-  EXPECT_EQ(page(Page::Exposure).code(13), "7.50");
-  EXPECT_EQ(page(Page::Exposure).text(13), "7.50");
+  commit(Page::Exposure, row::exposure::inSection(2, row::exposure::DepthTo), "7.50");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::inSection(3, row::exposure::DepthFrom)),
+            "7.50");
+  EXPECT_EQ(page(Page::Exposure).text(row::exposure::inSection(3, row::exposure::DepthFrom)),
+            "7.50");
   // The last section has no next one: nothing beyond row 120 is touched.
-  commit(Page::Exposure, 116, "30.00");
+  commit(Page::Exposure, row::exposure::inSection(20, row::exposure::DepthTo), "30.00");
   EXPECT_EQ(page(Page::Exposure).code(121), "");
 }
 
@@ -121,17 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommitEffectsTest, FirstBoreholeDiameterOpensOrClosesTheLayers) {
   openFixtureExposure();
-  for (Page tab : pagesFromTo(Page::Layer, Page::ExternalBackup)) session->window.tabVisible[tab] = true;
-  page(Page::Exposure).setCode(4, "");
-  commit(Page::Exposure, 5, "");
-  for (Page tab : pagesFromTo(Page::Layer, Page::ExternalBackup)) EXPECT_FALSE(session->window.tabVisible[tab]) << pageIndex(tab);
-  commit(Page::Exposure, 5, "146");
+  for (Page tab : pagesFromTo(Page::Layer, Page::ExternalBackup))
+    session->window.tabVisible[tab] = true;
+  page(Page::Exposure).setCode(row::exposure::CoreDiameter, "");
+  commit(Page::Exposure, row::exposure::BoreholeDiameter, "");
+  for (Page tab : pagesFromTo(Page::Layer, Page::ExternalBackup))
+    EXPECT_FALSE(session->window.tabVisible[tab]) << pageIndex(tab);
+  commit(Page::Exposure, row::exposure::BoreholeDiameter, "146");
   EXPECT_TRUE(session->window.tabVisible[Page::Layer]);
   // A refused first borehole diameter leaves the layers closed.
   session->window.tabVisible[Page::Layer] = false;
-  page(Page::Exposure).setCode(4, "200");
-  commit(Page::Exposure, 5, "146");
-  EXPECT_EQ(page(Page::Exposure).code(5), "");
+  page(Page::Exposure).setCode(row::exposure::CoreDiameter, "200");
+  commit(Page::Exposure, row::exposure::BoreholeDiameter, "146");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::BoreholeDiameter), "");
   EXPECT_FALSE(session->window.tabVisible[Page::Layer]);
 }
 

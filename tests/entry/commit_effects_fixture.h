@@ -60,7 +60,8 @@ class CommitEffectsTest : public ::testing::Test {
   static void readExposure(EntrySession& s) {
     const auto projectFolder = projectFolderPath(s.open.dataFolder, s.open.projectName);
     SiteDerivedValues derived;
-    const auto site = readSiteFile(s.pages[Page::Site], projectFolder, s.open.exposureName, derived);
+    const auto site =
+        readSiteFile(s.pages[Page::Site], projectFolder, s.open.exposureName, derived);
     readExposureFile(s.pages[Page::Exposure], projectFolder, s.open.exposureName);
     for (const auto& layout : kStoreLayouts) {
       const auto file = storeFilePath(site.exposureFolder, site.safeExposureName, layout.kind);

@@ -1,5 +1,6 @@
 // Page 6: a new sample starts from an empty page, the results row collects
 // results, and the sample and site files are written.
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 #include "store/store_cell.h"
 
@@ -11,7 +12,7 @@ class SampleEffects : public CommitEffectsTest {
   void SetUp() override {
     CommitEffectsTest::SetUp();
     openFixtureExposure();
-    page(Page::Project).setCode(15, "KB 3");
+    page(Page::Project).setCode(row::project::SelectExposure, "KB 3");
   }
 };
 
@@ -22,10 +23,10 @@ TEST_F(SampleEffects, NewSampleClearsEveryRowAndMakesTheDepthANumber) {
     page(Page::Sample).setType(row, "L");
     page(Page::Sample).setText(row, "alt");
   }
-  page(Page::Sample).setCode(2, "");
-  commit(Page::Sample, 1, "2.00");
-  EXPECT_EQ(page(Page::Sample).type(1), "N");
-  EXPECT_EQ(page(Page::Sample).code(1), "2.00");
+  page(Page::Sample).setCode(row::sample::Kind, "");
+  commit(Page::Sample, row::sample::DepthFrom, "2.00");
+  EXPECT_EQ(page(Page::Sample).type(row::sample::DepthFrom), "N");
+  EXPECT_EQ(page(Page::Sample).code(row::sample::DepthFrom), "2.00");
   for (int row = 2; row <= 13; ++row) {
     EXPECT_EQ(page(Page::Sample).type(row), "") << row;
     EXPECT_EQ(page(Page::Sample).text(row), "") << row;
@@ -33,10 +34,10 @@ TEST_F(SampleEffects, NewSampleClearsEveryRowAndMakesTheDepthANumber) {
 }
 
 TEST_F(SampleEffects, DepthOfAnExistingSampleKeepsItsRows) {
-  const std::string kind = page(Page::Sample).code(2);
+  const std::string kind = page(Page::Sample).code(row::sample::Kind);
   ASSERT_FALSE(kind.empty());
-  commit(Page::Sample, 1, page(Page::Sample).code(1));
-  EXPECT_EQ(page(Page::Sample).code(2), kind);
+  commit(Page::Sample, row::sample::DepthFrom, page(Page::Sample).code(row::sample::DepthFrom));
+  EXPECT_EQ(page(Page::Sample).code(row::sample::Kind), kind);
 }
 
 struct ResultStep {
@@ -56,15 +57,15 @@ class ResultList : public SampleEffects, public ::testing::WithParamInterface<Re
 
 TEST_P(ResultList, RowNineCollectsResults) {
   const auto& c = GetParam();
-  page(Page::Sample).setType(9, c.type);
-  page(Page::Sample).setCell(9, Col::Width, c.type == "L" ? "13" : "100");
-  page(Page::Sample).setCode(9, c.previousCode);
-  page(Page::Sample).setText(9, c.previousText);
-  for (const auto& step : c.steps) commit(Page::Sample, 9, step.code, step.text);
-  EXPECT_EQ(page(Page::Sample).code(9), c.code);
-  EXPECT_EQ(page(Page::Sample).text(9), c.text);
-  EXPECT_EQ(page(Page::Sample).type(9), c.typeAfter);
-  EXPECT_EQ(page(Page::Sample).width(9), c.widthAfter);
+  page(Page::Sample).setType(row::sample::Result, c.type);
+  page(Page::Sample).setCell(row::sample::Result, Col::Width, c.type == "L" ? "13" : "100");
+  page(Page::Sample).setCode(row::sample::Result, c.previousCode);
+  page(Page::Sample).setText(row::sample::Result, c.previousText);
+  for (const auto& step : c.steps) commit(Page::Sample, row::sample::Result, step.code, step.text);
+  EXPECT_EQ(page(Page::Sample).code(row::sample::Result), c.code);
+  EXPECT_EQ(page(Page::Sample).text(row::sample::Result), c.text);
+  EXPECT_EQ(page(Page::Sample).type(row::sample::Result), c.typeAfter);
+  EXPECT_EQ(page(Page::Sample).width(row::sample::Result), c.widthAfter);
   // The sample store and file hold what the page shows.
   const int column = session->stores.current.sample - 1;
   EXPECT_EQ(session->stores.samples.cell(column, 9),
@@ -96,13 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SampleEffects, SampleAndSiteFilesAreWritten) {
-  commit(Page::Sample, 8, "BP 1", "BP 1");
+  commit(Page::Sample, row::sample::Designation, "BP 1", "BP 1");
   const auto lines = linesOf(exposureFile(".paf"));
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[0], "PROBE_AUF0");
   EXPECT_EQ(lines[8], "BP 1\xC2\xA7");
   EXPECT_EQ(linesOf(exposureFile(".bst")).at(26),
-            page(Page::Site).code(27) + "\xC2\xA7" + page(Page::Site).text(27));
+            page(Page::Site).code(row::site::SampleCount) + "\xC2\xA7" +
+                page(Page::Site).text(row::site::SampleCount));
   EXPECT_EQ(session->window.caption.rfind(
                 "Geologisch/geotechnische Datenerfassung  \"V E L D A\"    Aufschluss: KB 3  "
                 "Proben:",

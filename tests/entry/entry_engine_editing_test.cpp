@@ -142,7 +142,7 @@ TEST(EntryEditingTest, ListOpensOnlyOnAFreshSelection) {
   ASSERT_GE(f.entryWithCode("neues Projekt"), 0);
   EXPECT_FALSE(f.session().editor.codeListInUse);
   EXPECT_TRUE(f.engine().clickListEntry(f.entryWithCode("neues Projekt")));
-  EXPECT_EQ(f.page(Page::Project).code(1), "neues Projekt");
+  EXPECT_EQ(f.page(Page::Project).code(row::project::SelectProject), "neues Projekt");
   EXPECT_EQ(f.session().editor.open, OpenEditor::None);
   EXPECT_TRUE(f.session().lists.codes.empty());
   f.engine().pressGridKey(GridKey::Enter);

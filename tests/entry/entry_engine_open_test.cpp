@@ -34,13 +34,12 @@ TEST(EntryOpenTest, ChoosingAnExposureReadsItsFilesAndShowsItsTabs) {
   EXPECT_EQ(s.state.activePage, Page::Site);
   EXPECT_EQ(s.open.exposureName, "KB_3");
   EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "KB 3");
-  EXPECT_EQ(f.page(Page::Exposure).code(2), "3.00");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthTo), "3.00");
   EXPECT_DOUBLE_EQ(s.state.deepestExposureDepth,
                    leadingNumber(f.page(Page::Site).code(row::site::ExposureEndDepth)));
   EXPECT_GT(s.stores.layers.recordCount(), 1);
   for (Page page : {Page::Exposure, Page::Layer, Page::Groundwater, Page::Sample,
-                   Page::Installation, Page::Backfill, Page::ExternalBackup,
-                   Page::Compilations})
+                    Page::Installation, Page::Backfill, Page::ExternalBackup, Page::Compilations})
     EXPECT_TRUE(s.window.tabVisible[page]) << pageIndex(page);
   EXPECT_FALSE(s.window.tabVisible[Page::Drawing]);
   EXPECT_EQ(s.state.pendingSave, PendingSave::None);
@@ -60,7 +59,7 @@ TEST(EntryOpenTest, LayerDepthsAreLockedUntilFreedAndCommandsMoveBetweenLayers) 
   e.selectRow(row::layer::DepthTo);
   EXPECT_EQ(s.state.selectedRow[Page::Layer], 3);
 
-  e.selectRow(119);  // "TEUFE VON/BIS ÄNDERN"
+  e.selectRow(row::layer::ChangeDepths);  // "TEUFE VON/BIS ÄNDERN"
   e.mouseReleaseOnGrid();
   EXPECT_EQ(s.editor.fixedRows[Page::Layer], 1);
   EXPECT_EQ(s.state.selectedRow[Page::Layer], 1);
@@ -230,11 +229,12 @@ TEST(EntryOpenReportTest, TheSaneRestOfAFileWithABadNumberIsTaken) {
 
   openExposure(f.session());
 
-  EXPECT_EQ(f.page(Page::Exposure).code(1), "0.00");
-  EXPECT_EQ(f.page(Page::Exposure).code(8), "3.50");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthFrom), "0.00");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::inSection(2, row::exposure::DepthTo)),
+            "3.50");
   // The end depth comes from the sane section only.
   EXPECT_DOUBLE_EQ(f.session().state.deepestExposureDepth, 3.5);
-  EXPECT_EQ(f.page(Page::Site).code(7), "341287.90");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::Northing), "341287.90");
   EXPECT_DOUBLE_EQ(f.session().memory.groundLevelTn, 0.0);
 }
 
@@ -259,7 +259,7 @@ TEST(EntryOpenReportTest, LinesPastWhatTheFileFormatKnowsAreReported) {
   openExposure(f.session());
 
   EXPECT_TRUE(f.dialogs.reported({"E.auf", "bis Zeile 120", "5 weitere Zeilen"}));
-  EXPECT_EQ(f.page(Page::Exposure).code(1), "0.00");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthFrom), "0.00");
   EXPECT_EQ(bytesOf(f.exposureFolder() / "E.auf"), bytes);
 }
 

@@ -81,7 +81,8 @@ TEST_F(ProjectSwitchTest, NewProjectAfterAnOpenedExposureLeavesTheOldProjectUnto
   const auto before = filesBelow(oldProjectFolder());
   startNewProject("NEU");
   expectNoExposureLeft();
-  EXPECT_EQ(f.page(Page::Project).code(13), "") << "gezeichnet / geprüft of the old project";
+  EXPECT_EQ(f.page(Page::Project).code(row::project::DrawnChecked), "")
+      << "gezeichnet / geprüft of the old project";
   EXPECT_EQ(f.session().open.projectName, "NEU");
   EXPECT_EQ(f.engine().quit(), "");
 
@@ -119,7 +120,7 @@ TEST_F(ProjectSwitchTest, NewExposureOfTheNewProjectGoesIntoTheNewProjectOnly) {
 TEST_F(ProjectSwitchTest, NewProjectWithoutAnOpenedExposureKeepsTheOldFileToo) {
   const auto before = filesBelow(oldProjectFolder());
   startNewProject("NEU");
-  EXPECT_EQ(f.page(Page::Project).code(13), "");
+  EXPECT_EQ(f.page(Page::Project).code(row::project::DrawnChecked), "");
   EXPECT_EQ(f.engine().quit(), "");
   EXPECT_EQ(filesBelow(oldProjectFolder()), before);
   EXPECT_EQ(EntryFixture::fileLines(f.dataFolder() / "NEU" / "NEU.prj"), newProjectLines());
@@ -128,7 +129,7 @@ TEST_F(ProjectSwitchTest, NewProjectWithoutAnOpenedExposureKeepsTheOldFileToo) {
 // A change of the old project that was still pending reaches the old
 // project's file before the switch, not the next project's and not nowhere.
 TEST_F(ProjectSwitchTest, PendingChangeOfTheOldProjectIsWrittenToItsOwnFileFirst) {
-  ASSERT_TRUE(f.typeInto(3, "Neuer Titel"));
+  ASSERT_TRUE(f.typeInto(row::project::Title, "Neuer Titel"));
   ASSERT_EQ(f.session().state.pendingSave, PendingSave::Project);
   chooseNewProject("NEU");
   EXPECT_EQ(f.engine().quit(), "");
@@ -152,7 +153,7 @@ TEST_F(ProjectSwitchTest, OtherProjectAfterAnOpenedExposureStartsWithoutIt) {
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "Zweit"));
   expectNoExposureLeft();
   EXPECT_EQ(f.session().open.projectName, "Zweit");
-  ASSERT_TRUE(f.typeInto(3, "Zweiter Titel"));
+  ASSERT_TRUE(f.typeInto(row::project::Title, "Zweiter Titel"));
   f.engine().changePage(Page::Folder);
 
   EXPECT_EQ(filesBelow(oldProjectFolder()), before);

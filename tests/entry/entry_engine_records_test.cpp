@@ -21,12 +21,12 @@ void openExposureWithOneLayer(EntryFixture& f) {
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
   ASSERT_TRUE(f.typeInto(row::site::GroundLevelAdriatic, "170"));
   f.engine().changePage(Page::Exposure);
-  ASSERT_TRUE(f.typeInto(2, "10"));
-  ASSERT_TRUE(f.chooseText(3, "Kernbohrung"));
-  ASSERT_TRUE(f.typeInto(5, "146"));
+  ASSERT_TRUE(f.typeInto(row::exposure::DepthTo, "10"));
+  ASSERT_TRUE(f.chooseText(row::exposure::Kind, "Kernbohrung"));
+  ASSERT_TRUE(f.typeInto(row::exposure::BoreholeDiameter, "146"));
   f.engine().changePage(Page::Layer);
-  ASSERT_TRUE(f.typeInto(2, "2.5"));
-  ASSERT_TRUE(f.chooseText(4, "Kies"));
+  ASSERT_TRUE(f.typeInto(row::layer::DepthTo, "2.5"));
+  ASSERT_TRUE(f.chooseText(row::layer::MainComponent1, "Kies"));
 }
 
 // Opens the row's list and takes its first entry that is a value.
@@ -52,17 +52,17 @@ TEST(EntryRecordsTest, GroundwaterDepthsStayInsideTheExposure) {
   f.engine().changePage(Page::Groundwater);
   ASSERT_EQ(f.session().state.activePage, Page::Groundwater);
   EXPECT_EQ(f.session().menu.deleteEntryCaption, "akt. GW wirklich löschen");
-  EXPECT_FALSE(f.typeInto(1, "12"));
+  EXPECT_FALSE(f.typeInto(row::groundwater::EncounteredDepth, "12"));
   EXPECT_EQ(f.dialogs.messageTexts().back(),
             "\"GW Werte\" müssen kleiner als Aufschluss-Endtiefe (10.00) sein!");
   f.engine().replaceEditText("3");
   ASSERT_TRUE(f.engine().leaveEditField());
-  EXPECT_EQ(f.page(Page::Groundwater).code(1), "3.00");
+  EXPECT_EQ(f.page(Page::Groundwater).code(row::groundwater::EncounteredDepth), "3.00");
   // Surface water needs a negative depth: the field states refuse it.
-  ASSERT_TRUE(f.chooseCode(2, "10"));
+  ASSERT_TRUE(f.chooseCode(row::groundwater::Kind, "10"));
   EXPECT_EQ(f.dialogs.messageTexts().back(),
             "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!");
-  EXPECT_EQ(f.page(Page::Groundwater).code(2), "");
+  EXPECT_EQ(f.page(Page::Groundwater).code(row::groundwater::Kind), "");
   EXPECT_EQ(f.session().saveIndicatorCode, "GW");
 }
 

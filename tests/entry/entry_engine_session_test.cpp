@@ -67,19 +67,19 @@ TEST(EntrySessionTest, RefusedNumberKeepsTheUserInTheField) {
   EntryFixture f;
   openNewSite(f);
   auto& s = f.session();
-  EXPECT_EQ(f.page(Page::Exposure).code(1), "0.00");
-  EXPECT_FALSE(f.typeInto(2, "12.345"));
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthFrom), "0.00");
+  EXPECT_FALSE(f.typeInto(row::exposure::DepthTo, "12.345"));
   EXPECT_EQ(f.dialogs.messageTexts().back(), "falsche Vor- bzw. Nachkommaanzahl! (3,2)");
   EXPECT_EQ(s.editor.open, OpenEditor::EditField);
   EXPECT_TRUE(s.editor.editEnabled);
   EXPECT_EQ(s.editor.editText, "12.345");
-  EXPECT_EQ(f.page(Page::Exposure).code(2), "");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthTo), "");
   // The user corrects the text and leaves the field again.
   f.engine().replaceEditText("5,5");
   EXPECT_EQ(s.editor.editText, "5.5");
   EXPECT_TRUE(f.engine().pressEditKey(EditKey::Enter));
-  EXPECT_EQ(f.page(Page::Exposure).code(2), "5.50");
-  EXPECT_EQ(f.page(Page::Exposure).text(2), "5.50");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthTo), "5.50");
+  EXPECT_EQ(f.page(Page::Exposure).text(row::exposure::DepthTo), "5.50");
   EXPECT_FALSE(s.editor.editEnabled);
   EXPECT_EQ(s.saveIndicatorCode, "AU");
   EXPECT_EQ(s.state.pendingSave, PendingSave::Exposure);
@@ -88,7 +88,7 @@ TEST(EntrySessionTest, RefusedNumberKeepsTheUserInTheField) {
 TEST(EntrySessionTest, LeavingTheExposurePageWithoutDiameterIsRefused) {
   EntryFixture f;
   openNewSite(f);
-  ASSERT_TRUE(f.typeInto(2, "5"));
+  ASSERT_TRUE(f.typeInto(row::exposure::DepthTo, "5"));
   f.engine().changePage(Page::Site);
   EXPECT_EQ(f.dialogs.messageTexts().back(), "Bohrlochdurchmesser fehlt");
   EXPECT_EQ(f.session().state.activePage, Page::Exposure);
@@ -97,11 +97,11 @@ TEST(EntrySessionTest, LeavingTheExposurePageWithoutDiameterIsRefused) {
 TEST(EntrySessionTest, PendingChangeIsWrittenWhenAnotherTabGetsTheFocus) {
   EntryFixture f;
   openNewSite(f);
-  ASSERT_TRUE(f.typeInto(2, "5"));
+  ASSERT_TRUE(f.typeInto(row::exposure::DepthTo, "5"));
   const auto exposureFile = f.dataFolder() / "OU_Wendlach" / "B_1" / "B_1.auf";
   std::filesystem::remove(exposureFile);
   // Leaving the exposure page needs the borehole diameter of the section.
-  f.page(Page::Exposure).setCode(5, "100");
+  f.page(Page::Exposure).setCode(row::exposure::BoreholeDiameter, "100");
   ASSERT_EQ(f.session().state.pendingSave, PendingSave::Exposure);
   f.engine().changePage(Page::Folder);
   EXPECT_EQ(f.session().state.pendingSave, PendingSave::None);
@@ -114,7 +114,7 @@ TEST(EntrySessionTest, PendingChangeIsWrittenWhenAnotherTabGetsTheFocus) {
 TEST(EntrySessionTest, ClosingTheWindowWritesThePendingChange) {
   EntryFixture f;
   openNewSite(f);
-  ASSERT_TRUE(f.typeInto(2, "5"));
+  ASSERT_TRUE(f.typeInto(row::exposure::DepthTo, "5"));
   const auto exposureFile = f.dataFolder() / "OU_Wendlach" / "B_1" / "B_1.auf";
   std::filesystem::remove(exposureFile);
   EXPECT_EQ(f.engine().closeWindow(), "");
@@ -197,7 +197,7 @@ TEST(EntrySessionTest, NewProjectIsWrittenUnderTheShortNameJustTyped) {
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "neues Projekt"));
   ASSERT_TRUE(f.typeInto(row::project::ShortName, "NP 1"));
   EXPECT_EQ(f.session().open.projectName, "NP 1");
-  ASSERT_TRUE(f.typeInto(3, "Neubau Brücke"));
+  ASSERT_TRUE(f.typeInto(row::project::Title, "Neubau Brücke"));
   EXPECT_EQ(f.engine().closeWindow(), "");
   const auto projectFile = f.dataFolder() / "NP_1" / "NP_1.prj";
   ASSERT_TRUE(std::filesystem::exists(projectFile));

@@ -86,8 +86,8 @@ bool pasteAtOnce(EntryFixture& f, int row, const std::string& value) {
 }
 
 const WayIn kWaysIn[] = {
-    {"typed street", Page::Site, 5, OpenEditor::EditField,
-     [](EntryFixture& f, const std::string& v) { return typeKeyByKey(f, 5, v); }},
+    {"typed street", Page::Site, row::site::Street, OpenEditor::EditField,
+     [](EntryFixture& f, const std::string& v) { return typeKeyByKey(f, row::site::Street, v); }},
     {"pasted remark", Page::Site, row::site::Remark, OpenEditor::EditField,
      [](EntryFixture& f, const std::string& v) { return pasteAtOnce(f, row::site::Remark, v); }},
     // A new exposure name is written into the site file before its commit.
@@ -100,9 +100,9 @@ const WayIn kWaysIn[] = {
        f.engine().changePage(Page::Project);
        return pasteAtOnce(f, row::project::Title, v);
      }},
-    {"list entry", Page::Site, 17, OpenEditor::List,
+    {"list entry", Page::Site, row::site::ExposurePurpose, OpenEditor::List,
      [](EntryFixture& f, const std::string& v) {
-       return f.engine().clickListEntry(openListWithEntry(f, 17, v));
+       return f.engine().clickListEntry(openListWithEntry(f, row::site::ExposurePurpose, v));
      }},
     // The layer list empties the row before it writes a new choice.
     {"layer list entry", Page::Layer, row::layer::MainComponent1, OpenEditor::List,

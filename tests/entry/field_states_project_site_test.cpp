@@ -1,4 +1,5 @@
 // Field states of the project page and the site page.
+#include "dictionary/field_rows.h"
 #include "entry/field_states_fixture.h"
 
 namespace velda::testing {
@@ -8,32 +9,32 @@ using ProjectStates = FieldStatesTest;
 
 TEST_F(ProjectStates, NewProjectShowsOnlyChooserAndShortNameUntilNamed) {
   enter(Page::Project, {{1, "neues Projekt"}, {3, "Alter Titel"}, {6, "Alter Kunde"}, {14, "7"}});
-  select(Page::Project, 1);
+  select(Page::Project, row::project::SelectProject);
   apply(Page::Project);
 
   expectTypes(Page::Project, {{1, "L"}, {2, "C"}, {13, "C"}});
   expectHidden(Page::Project, 3, 12);
   expectHidden(Page::Project, 14, 15);
-  expectValue(Page::Project, 3, "", "");
-  expectValue(Page::Project, 14, "", "");
-  expectValue(Page::Project, 6, "ZK 41 Orvendal", "ZK 41 Orvendal");
+  expectValue(Page::Project, row::project::Title, "", "");
+  expectValue(Page::Project, row::project::ExposureCount, "", "");
+  expectValue(Page::Project, row::project::Client, "ZK 41 Orvendal", "ZK 41 Orvendal");
 
   // The short name is typed on row 2: the project rows open.
-  select(Page::Project, 2);
+  select(Page::Project, row::project::ShortName);
   enter(Page::Project, {{2, "P-17"}});
   apply(Page::Project);
-  expectValue(Page::Project, 1, "P-17", "P-17");
+  expectValue(Page::Project, row::project::SelectProject, "P-17", "P-17");
   expectTypes(Page::Project, {{2, "C"}, {3, "C"}, {4, "L"}, {5, ""}, {6, "C"}, {7, "C"},
-                         {8, "L"}, {9, "L"}, {10, "L"}, {11, "L"}, {12, "C"}, {14, "."},
-                         {15, "L"}});
-  expectValue(Page::Project, 6, "ZK 41 Orvendal", "ZK 41 Orvendal");
+                              {8, "L"}, {9, "L"}, {10, "L"}, {11, "L"}, {12, "C"}, {14, "."},
+                              {15, "L"}});
+  expectValue(Page::Project, row::project::Client, "ZK 41 Orvendal", "ZK 41 Orvendal");
 }
 
 TEST_F(ProjectStates, ChosenProjectShowsItsShortNameInTheChooser) {
   enter(Page::Project, {{1, "ALT"}, {2, "NEU"}});
-  select(Page::Project, 1);
+  select(Page::Project, row::project::SelectProject);
   apply(Page::Project);
-  expectValue(Page::Project, 1, "NEU", "NEU");
+  expectValue(Page::Project, row::project::SelectProject, "NEU", "NEU");
   expectTypes(Page::Project, {{3, "C"}, {15, "L"}});
 }
 
@@ -42,8 +43,10 @@ TEST_F(ProjectStates, OtherChoiceIsATextRowOnlyWhileSelected) {
     int row;
     std::string list;
   };
-  for (const Case& c : {Case{4, "6"}, Case{8, "9"}, Case{9, "16"}, Case{10, "17"},
-                        Case{11, "18"}}) {
+  for (const Case& c :
+       {Case{row::project::Contractor, "6"}, Case{row::project::SurveyingOffice, "9"},
+        Case{row::project::SoilLab, "16"}, Case{row::project::ConcreteLab, "17"},
+        Case{row::project::ChemistryLab, "18"}}) {
     SCOPED_TRACE(c.row);
     enter(Page::Project, {{2, "P"}, {c.row, "99", "Anderer"}});
     select(Page::Project, c.row);
@@ -54,7 +57,7 @@ TEST_F(ProjectStates, OtherChoiceIsATextRowOnlyWhileSelected) {
     // The name is typed and the user moves on: a list row again that keeps
     // the typed name.
     enter(Page::Project, {{c.row, "Firma Kies"}});
-    select(Page::Project, 13);
+    select(Page::Project, row::project::DrawnChecked);
     apply(Page::Project);
     EXPECT_EQ(grid(Page::Project).type(c.row), "L");
     EXPECT_EQ(grid(Page::Project).width(c.row), c.list);
@@ -69,13 +72,13 @@ TEST_F(ProjectStates, OtherChoiceIsATextRowOnlyWhileSelected) {
 
 TEST_F(ProjectStates, EmptiedOtherRowGetsItsListBack) {
   enter(Page::Project, {{2, "P"}, {8, "99", "Anderer"}});
-  select(Page::Project, 8);
+  select(Page::Project, row::project::SurveyingOffice);
   apply(Page::Project);
-  ASSERT_EQ(grid(Page::Project).width(8), "100");
+  ASSERT_EQ(grid(Page::Project).width(row::project::SurveyingOffice), "100");
   enter(Page::Project, {{8, ""}});
   apply(Page::Project);
-  EXPECT_EQ(grid(Page::Project).type(8), "L");
-  EXPECT_EQ(grid(Page::Project).width(8), "9");
+  EXPECT_EQ(grid(Page::Project).type(row::project::SurveyingOffice), "L");
+  EXPECT_EQ(grid(Page::Project).width(row::project::SurveyingOffice), "9");
 }
 
 TEST_F(ProjectStates, ExposureCounterFollowsRow14) {
@@ -86,7 +89,7 @@ TEST_F(ProjectStates, ExposureCounterFollowsRow14) {
 
 TEST_F(ProjectStates, RunningTwiceGivesTheSameRows) {
   enter(Page::Project, {{2, "P"}, {4, "99", "Anderer"}});
-  select(Page::Project, 4);
+  select(Page::Project, row::project::Contractor);
   apply(Page::Project);
   const PageGrid first = grid(Page::Project);
   apply(Page::Project);
@@ -103,29 +106,29 @@ TEST_F(SiteStates, WithoutExposureNameTheSiteRowsAreHidden) {
   enter(Page::Project, {{8, "3", "Vermessung Nord"}});
   apply(Page::Site);
   expectHidden(Page::Site, 3, 28);
-  EXPECT_EQ(grid(Page::Site).type(2), "C");
+  EXPECT_EQ(grid(Page::Site).type(row::site::ExposureName), "C");
   // The surveyors get their default, but stay closed until the name is set.
-  expectValue(Page::Site, 9, "3", "Vermessung Nord");
+  expectValue(Page::Site, row::site::PositionSurveyor, "3", "Vermessung Nord");
 }
 
 TEST_F(SiteStates, ExposureNameOpensTheSiteRows) {
   enter(Page::Site, {{2, "B 1"}});
   apply(Page::Site);
-  expectValue(Page::Project, 15, "B 1", "B 1");
+  expectValue(Page::Project, row::project::SelectExposure, "B 1", "B 1");
   expectTypes(Page::Site, {{1, ""},   {3, "N"},  {4, "C"},  {5, "C"},  {6, "N"},  {7, "N"},
-                      {8, "L"},  {9, "L"},  {10, "D"}, {11, "N"}, {12, "N"}, {13, "L"},
-                      {14, "L"}, {15, "D"}, {16, "L"}, {17, "L"}, {18, "N"}, {19, "L"},
-                      {20, "D"}, {21, "D"}, {22, "L"}, {23, "D"}, {24, "."}, {28, "."},
-                      {30, "C"}});
-  EXPECT_EQ(grid(Page::Site).width(19), "49");
-  EXPECT_EQ(grid(Page::Site).width(22), "49");
+                           {8, "L"},  {9, "L"},  {10, "D"}, {11, "N"}, {12, "N"}, {13, "L"},
+                           {14, "L"}, {15, "D"}, {16, "L"}, {17, "L"}, {18, "N"}, {19, "L"},
+                           {20, "D"}, {21, "D"}, {22, "L"}, {23, "D"}, {24, "."}, {28, "."},
+                           {30, "C"}});
+  EXPECT_EQ(grid(Page::Site).width(row::site::DrillMaster), "49");
+  EXPECT_EQ(grid(Page::Site).width(row::site::Geologist), "49");
 }
 
 TEST_F(SiteStates, BgkModeShowsTheRegisterNumber) {
   startProgram(true);
   enter(Page::Site, {{2, "B 1"}});
   apply(Page::Site);
-  EXPECT_EQ(grid(Page::Site).type(1), ".");
+  EXPECT_EQ(grid(Page::Site).type(row::site::BgkNumber), ".");
 }
 
 TEST_F(SiteStates, PostcodeDecidesTheCoordinateRanges) {
@@ -139,12 +142,12 @@ TEST_F(SiteStates, PostcodeDecidesTheCoordinateRanges) {
                         Case{"2020", false, "", ""}, Case{"1010", true, "", ""}}) {
     SCOPED_TRACE(c.postcode + (c.bgk ? " bgk" : ""));
     startProgram(c.bgk);
-    grid(Page::Site).setCell(6, Col::Range, "x");
-    grid(Page::Site).setCell(7, Col::Range, "x");
+    grid(Page::Site).setCell(row::site::Easting, Col::Range, "x");
+    grid(Page::Site).setCell(row::site::Northing, Col::Range, "x");
     enter(Page::Site, {{2, "B 1"}, {3, c.postcode}});
     apply(Page::Site);
-    EXPECT_EQ(grid(Page::Site).range(6), c.east);
-    EXPECT_EQ(grid(Page::Site).range(7), c.north);
+    EXPECT_EQ(grid(Page::Site).range(row::site::Easting), c.east);
+    EXPECT_EQ(grid(Page::Site).range(row::site::Northing), c.north);
   }
 }
 
@@ -152,15 +155,15 @@ TEST_F(SiteStates, SurveyorsDefaultToTheProjectSurveyorAndOfferOther) {
   enter(Page::Project, {{8, "3", "Vermessung Nord"}});
   enter(Page::Site, {{2, "B 1"}, {14, "5", "Büro Süd"}});
   apply(Page::Site);
-  expectValue(Page::Site, 9, "3", "Vermessung Nord");
-  expectValue(Page::Site, 14, "5", "Büro Süd");
+  expectValue(Page::Site, row::site::PositionSurveyor, "3", "Vermessung Nord");
+  expectValue(Page::Site, row::site::HeightSurveyor, "5", "Büro Süd");
 
   enter(Page::Site, {{9, "99", "Anderer"}});
-  select(Page::Site, 9);
+  select(Page::Site, row::site::PositionSurveyor);
   apply(Page::Site);
-  EXPECT_EQ(grid(Page::Site).type(9), "C");
-  EXPECT_EQ(grid(Page::Site).width(9), "100");
-  EXPECT_EQ(grid(Page::Site).type(14), "L");
+  EXPECT_EQ(grid(Page::Site).type(row::site::PositionSurveyor), "C");
+  EXPECT_EQ(grid(Page::Site).width(row::site::PositionSurveyor), "100");
+  EXPECT_EQ(grid(Page::Site).type(row::site::HeightSurveyor), "L");
 }
 
 TEST_F(SiteStates, DrillerAndGeologistKnowOtherByItsText) {
@@ -188,7 +191,8 @@ TEST(FieldStatesDispatch, PagesWithoutRulesAreLeftAlone) {
   EntrySession session(app.state(), app.window(), app.pages(), app.references(), app.lists(),
                        dialogs);
   const Pages before = app.pages();
-  for (Page page : {pageAt(-1), Page::Folder, Page::ExternalBackup, Page::Compilations, Page::Probing})
+  for (Page page :
+       {pageAt(-1), Page::Folder, Page::ExternalBackup, Page::Compilations, Page::Probing})
     applyFieldStates(session, page);
   for (Page page : pagesFromTo(Page::Folder, Page::ExternalBackup))
     for (int row = 0; row < before[page].rowCount(); ++row)

@@ -1,5 +1,6 @@
 // Field states of the record pages: groundwater, samples, installations,
 // partial pipes, backfill, installation security and water samples.
+#include "dictionary/field_rows.h"
 #include "entry/field_states_fixture.h"
 #include "store/pipe_store.h"
 #include "store/store_cell.h"
@@ -42,7 +43,7 @@ TEST_F(GroundwaterStates, SurfaceWaterBelowGroundIsRefused) {
   EXPECT_EQ(dialogs.messages[0].text,
             "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-  expectValue(Page::Groundwater, 2, "", "");
+  expectValue(Page::Groundwater, row::groundwater::Kind, "", "");
   expectHidden(Page::Groundwater, 3, 8);
   // The store must not keep what was refused.
   EXPECT_FALSE(holdsValue(session->stores.groundwater.cell(0, 2)));
@@ -53,8 +54,8 @@ TEST_F(GroundwaterStates, SurfaceWaterAboveGroundIsTaken) {
   enter(Page::Groundwater, {{1, "-0.30"}, {2, "10", "Oberflächenwasser"}});
   apply(Page::Groundwater);
   EXPECT_TRUE(dialogs.messages.empty());
-  expectValue(Page::Groundwater, 2, "10", "Oberflächenwasser");
-  EXPECT_EQ(grid(Page::Groundwater).type(3), "T");
+  expectValue(Page::Groundwater, row::groundwater::Kind, "10", "Oberflächenwasser");
+  EXPECT_EQ(grid(Page::Groundwater).type(row::groundwater::EncounteredAt), "T");
 }
 
 using SampleStates = FieldStatesTest;
@@ -87,14 +88,14 @@ TEST_F(SampleStates, SampleTypeChoosesRowsListsAndLaboratory) {
     enter(Page::Sample, {{1, "1.00"}, {2, c.type}});
     apply(Page::Sample);
     const PageGrid& page = grid(Page::Sample);
-    EXPECT_EQ(page.type(3), c.lowerDepthType);
-    EXPECT_EQ(page.label(3), c.lowerDepthLabel);
-    EXPECT_EQ(page.type(4), c.extractionType);
-    EXPECT_EQ(page.width(4), c.extractionWidth);
-    EXPECT_EQ(page.width(6), c.targetList);
-    EXPECT_EQ(page.type(5), c.dateType);
-    EXPECT_EQ(page.code(7), c.lab);
-    EXPECT_EQ(page.type(6), "L");  // the date is filled, so the target opens
+    EXPECT_EQ(page.type(row::sample::DepthTo), c.lowerDepthType);
+    EXPECT_EQ(page.label(row::sample::DepthTo), c.lowerDepthLabel);
+    EXPECT_EQ(page.type(row::sample::Method), c.extractionType);
+    EXPECT_EQ(page.width(row::sample::Method), c.extractionWidth);
+    EXPECT_EQ(page.width(row::sample::Purpose), c.targetList);
+    EXPECT_EQ(page.type(row::sample::Date), c.dateType);
+    EXPECT_EQ(page.code(row::sample::Lab), c.lab);
+    EXPECT_EQ(page.type(row::sample::Purpose), "L");  // the date is filled, so the target opens
     expectTypes(Page::Sample, {{12, "."}, {13, "."}, {8, ""}, {9, ""}});
   }
 }
@@ -106,18 +107,18 @@ TEST_F(SampleStates, NewSampleGetsTheDateOfTheLastSample) {
   samples.setCell(0, 5, makeStoreCell("03.04.2024", "03.04.2024"));
   enter(Page::Sample, {{1, "1.00"}, {2, "1"}});
   apply(Page::Sample);
-  expectValue(Page::Sample, 5, "03.04.2024", "03.04.2024");
+  expectValue(Page::Sample, row::sample::Date, "03.04.2024", "03.04.2024");
 
   // A date already given is kept.
   enter(Page::Sample, {{5, "09.09.2024"}});
   apply(Page::Sample);
-  expectValue(Page::Sample, 5, "09.09.2024", "09.09.2024");
+  expectValue(Page::Sample, row::sample::Date, "09.09.2024", "09.09.2024");
 }
 
 TEST_F(SampleStates, LowerDepthTurnsTheDateIntoDateAndTime) {
   enter(Page::Sample, {{1, "1.00"}, {2, "1"}, {3, "1.50"}});
   apply(Page::Sample);
-  EXPECT_EQ(grid(Page::Sample).type(5), "T");
+  EXPECT_EQ(grid(Page::Sample).type(row::sample::Date), "T");
 }
 
 TEST_F(SampleStates, LaboratoryOffersOtherFromTheTargetsLaboratoryList) {
@@ -129,14 +130,14 @@ TEST_F(SampleStates, LaboratoryOffersOtherFromTheTargetsLaboratoryList) {
     SCOPED_TRACE(c.type);
     startProgram(false);
     enter(Page::Sample, {{1, "1.00"}, {2, c.type}, {6, "1"}, {7, "99", "Anderer"}});
-    select(Page::Sample, 7);
+    select(Page::Sample, row::sample::Lab);
     apply(Page::Sample);
-    EXPECT_EQ(grid(Page::Sample).type(7), "C");
-    EXPECT_EQ(grid(Page::Sample).width(7), "100");
-    select(Page::Sample, 1);
+    EXPECT_EQ(grid(Page::Sample).type(row::sample::Lab), "C");
+    EXPECT_EQ(grid(Page::Sample).width(row::sample::Lab), "100");
+    select(Page::Sample, row::sample::DepthFrom);
     apply(Page::Sample);
-    EXPECT_EQ(grid(Page::Sample).type(7), "L");
-    EXPECT_EQ(grid(Page::Sample).width(7), c.labList);
+    EXPECT_EQ(grid(Page::Sample).type(row::sample::Lab), "L");
+    EXPECT_EQ(grid(Page::Sample).width(row::sample::Lab), c.labList);
   }
 }
 
@@ -145,16 +146,16 @@ TEST_F(SampleStates, BgkModeShowsNameAndResultAndFixesTheDetailRows) {
   enter(Page::Sample, {{1, "1.00"}, {2, "8"}, {6, "1"}});
   apply(Page::Sample);
   expectTypes(Page::Sample, {{4, "L"}, {5, "T"}, {6, "L"}, {7, "C"}, {8, "C"}, {9, "L"}});
-  EXPECT_EQ(grid(Page::Sample).width(8), "100");
-  EXPECT_EQ(grid(Page::Sample).width(9), "13");
+  EXPECT_EQ(grid(Page::Sample).width(row::sample::Designation), "100");
+  EXPECT_EQ(grid(Page::Sample).width(row::sample::Result), "13");
 }
 
 TEST_F(SampleStates, SampleWithoutDepthShowsOnlyTheDepth) {
   enter(Page::Sample, {{2, "1"}, {6, "1"}});
   apply(Page::Sample);
-  EXPECT_EQ(grid(Page::Sample).type(1), "N");
+  EXPECT_EQ(grid(Page::Sample).type(row::sample::DepthFrom), "N");
   expectHidden(Page::Sample, 7, 9);
-  EXPECT_EQ(grid(Page::Sample).type(2), "");
+  EXPECT_EQ(grid(Page::Sample).type(row::sample::Kind), "");
 }
 
 using InstallationStates = FieldStatesTest;
@@ -170,17 +171,18 @@ TEST_F(InstallationStates, NameOpensTheInstallationWithTheSitesPosition) {
   enter(Page::Installation, {{2, "B 1 - P1"}});
   apply(Page::Installation);
   expectTypes(Page::Installation, {{3, "L"},  {4, "N"},  {6, "L"},  {7, "L"},  {8, "L"},
-                              {9, "D"},  {10, "N"}, {11, "N"}, {12, "L"}, {13, "L"},
-                              {14, "D"}, {15, "N"}, {16, "N"}, {17, "L"}, {18, "N"},
-                              {19, "N"}, {20, "N"}, {21, ""},  {23, ""},  {27, ""}});
-  expectValue(Page::Installation, 10, "1200.00", "1200.00");
-  expectValue(Page::Installation, 11, "340000.00", "340000.00");
-  expectValue(Page::Installation, 15, "170.00", "170.00");
-  expectValue(Page::Installation, 16, "13.32", "13.32");
-  expectValue(Page::Installation, 8, "3", "Vermessung Nord");
-  expectValue(Page::Installation, 7, "1", "Vermessung");
-  expectValue(Page::Installation, 12, "1", "Vermessung");
-  for (Page page : {Page::Installation, Page::Backfill, Page::Security}) EXPECT_TRUE(tab(page)) << pageIndex(page);
+                                   {9, "D"},  {10, "N"}, {11, "N"}, {12, "L"}, {13, "L"},
+                                   {14, "D"}, {15, "N"}, {16, "N"}, {17, "L"}, {18, "N"},
+                                   {19, "N"}, {20, "N"}, {21, ""},  {23, ""},  {27, ""}});
+  expectValue(Page::Installation, row::installation::Easting, "1200.00", "1200.00");
+  expectValue(Page::Installation, row::installation::Northing, "340000.00", "340000.00");
+  expectValue(Page::Installation, row::installation::Point1Adriatic, "170.00", "170.00");
+  expectValue(Page::Installation, row::installation::Point1Tarner, "13.32", "13.32");
+  expectValue(Page::Installation, row::installation::PositionSurveyor, "3", "Vermessung Nord");
+  expectValue(Page::Installation, row::installation::PositionMethod, "1", "Vermessung");
+  expectValue(Page::Installation, row::installation::HeightMethod, "1", "Vermessung");
+  for (Page page : {Page::Installation, Page::Backfill, Page::Security})
+    EXPECT_TRUE(tab(page)) << pageIndex(page);
   EXPECT_FALSE(tab(Page::Pipe));
 }
 
@@ -188,7 +190,7 @@ TEST_F(InstallationStates, PipeTopAndUseOpenTheRestAndThePipeTab) {
   enter(Page::Installation, {{2, "P1"}, {10, "1.00"}, {16, "13.32"}, {20, "-0.80"}});
   apply(Page::Installation);
   expectTypes(Page::Installation, {{21, "N"}, {22, "N"}, {23, "L"}, {24, "L"}, {25, "N"}, {26, "N"},
-                              {27, "T"}, {29, "L"}, {30, "H"}, {31, "N"}});
+                                   {27, "T"}, {29, "L"}, {30, "H"}, {31, "N"}});
   EXPECT_FALSE(tab(Page::Pipe));
 
   enter(Page::Installation, {{23, "2"}});
@@ -205,20 +207,21 @@ TEST_F(InstallationStates, PipeTopAndUseOpenTheRestAndThePipeTab) {
 TEST_F(InstallationStates, FirstMeasuringPointNamesTheRestWaterLevel) {
   enter(Page::Installation, {{2, "P1"}, {10, "1.00"}, {6, "3"}});
   apply(Page::Installation);
-  EXPECT_EQ(grid(Page::Installation).label(26), "RWSP ab Verschl.-OK");
+  EXPECT_EQ(grid(Page::Installation).label(row::installation::RestWaterLevel),
+            "RWSP ab Verschl.-OK");
 }
 
 TEST_F(InstallationStates, SurveyorsKeepWhatWasChosen) {
   enter(Page::Project, {{8, "3", "Vermessung Nord"}});
   enter(Page::Installation, {{2, "P1"}, {10, "1.00"}, {7, "2", "GPS"}, {13, "99", "Anderer"}});
-  select(Page::Installation, 13);
+  select(Page::Installation, row::installation::HeightSurveyor);
   apply(Page::Installation);
-  expectValue(Page::Installation, 8, "", "");
-  expectValue(Page::Installation, 7, "2", "GPS");
-  expectValue(Page::Installation, 13, "99", "Anderer");
-  EXPECT_EQ(grid(Page::Installation).type(13), "C");
-  EXPECT_EQ(grid(Page::Installation).width(13), "100");
-  EXPECT_EQ(grid(Page::Installation).type(8), "L");
+  expectValue(Page::Installation, row::installation::PositionSurveyor, "", "");
+  expectValue(Page::Installation, row::installation::PositionMethod, "2", "GPS");
+  expectValue(Page::Installation, row::installation::HeightSurveyor, "99", "Anderer");
+  EXPECT_EQ(grid(Page::Installation).type(row::installation::HeightSurveyor), "C");
+  EXPECT_EQ(grid(Page::Installation).width(row::installation::HeightSurveyor), "100");
+  EXPECT_EQ(grid(Page::Installation).type(row::installation::PositionSurveyor), "L");
 }
 
 using PipeStates = FieldStatesTest;
@@ -240,10 +243,10 @@ TEST_F(PipeStates, NewPipeContinuesThePipeAbove) {
   enter(Page::Installation, {{22, "12.30"}});
   enter(Page::Pipe, {{2, "2.00"}});
   apply(Page::Pipe);
-  expectValue(Page::Pipe, 4, "4.00", "4.00");
-  expectValue(Page::Pipe, 5, "50", "50");
-  expectValue(Page::Pipe, 6, "1", "PVC");
-  expectValue(Page::Pipe, 7, "vo", "Vollrohr");
+  expectValue(Page::Pipe, row::pipe::DepthTo, "4.00", "4.00");
+  expectValue(Page::Pipe, row::pipe::Diameter, "50", "50");
+  expectValue(Page::Pipe, row::pipe::Material, "1", "PVC");
+  expectValue(Page::Pipe, row::pipe::Kind, "vo", "Vollrohr");
   expectTypes(Page::Pipe, {{3, "N"}, {4, "N"}, {5, "N"}, {6, "L"}, {7, "L"}, {8, "C"}, {9, ""}});
   // The pipe is kept in its store column.
   EXPECT_EQ(splitStoreCell(stores.pipes.cell(1, pipeStoreRow(2, 3))).code, "4.00");
@@ -256,13 +259,13 @@ TEST_F(PipeStates, NewPipeEndsAtTheInstallationsBottomAtTheLatest) {
   enter(Page::Installation, {{22, "4.50"}});
   enter(Page::Pipe, {{2, "3.00"}});
   apply(Page::Pipe);
-  expectValue(Page::Pipe, 4, "4.50", "4.50");
+  expectValue(Page::Pipe, row::pipe::DepthTo, "4.50", "4.50");
 }
 
 TEST_F(PipeStates, FirstPipeAndPipeWithBottomAreNotFilled) {
   enter(Page::Pipe, {{2, "0.00"}});
   apply(Page::Pipe);
-  expectValue(Page::Pipe, 4, "", "");
+  expectValue(Page::Pipe, row::pipe::DepthTo, "", "");
   expectHidden(Page::Pipe, 5, 11);
 
   RecordStores& stores = session->stores;
@@ -270,8 +273,8 @@ TEST_F(PipeStates, FirstPipeAndPipeWithBottomAreNotFilled) {
   putPipe(stores.pipes, 1, 0, {{2, "0.00"}, {3, "3.00"}, {4, "50"}});
   enter(Page::Pipe, {{2, "3.00"}, {4, "3.50"}, {5, "40"}});
   apply(Page::Pipe);
-  expectValue(Page::Pipe, 4, "3.50", "3.50");
-  expectValue(Page::Pipe, 5, "40", "40");
+  expectValue(Page::Pipe, row::pipe::DepthTo, "3.50", "3.50");
+  expectValue(Page::Pipe, row::pipe::Diameter, "40", "40");
 }
 
 TEST_F(PipeStates, FilterPipesHaveSlotAndFilterRows) {
@@ -282,8 +285,8 @@ TEST_F(PipeStates, FilterPipesHaveSlotAndFilterRows) {
   enter(Page::Pipe, {{7, "vo"}, {9, "0.50"}, {10, "0.10"}});
   apply(Page::Pipe);
   expectHidden(Page::Pipe, 9, 11);
-  expectValue(Page::Pipe, 9, "", "");
-  expectValue(Page::Pipe, 10, "", "");
+  expectValue(Page::Pipe, row::pipe::SlotWidth, "", "");
+  expectValue(Page::Pipe, row::pipe::FilterFrom, "", "");
 }
 
 using BackfillSecurityStates = FieldStatesTest;
@@ -298,8 +301,8 @@ TEST_F(BackfillSecurityStates, BackfillMaterialNeedsBothDepths) {
                         Case{"0.00", "", false}}) {
     enter(Page::Backfill, {{1, c.from}, {2, c.to}});
     apply(Page::Backfill);
-    EXPECT_EQ(grid(Page::Backfill).type(3), c.open ? "L" : "");
-    EXPECT_EQ(grid(Page::Backfill).type(4), c.open ? "C" : "");
+    EXPECT_EQ(grid(Page::Backfill).type(row::backfill::Material), c.open ? "L" : "");
+    EXPECT_EQ(grid(Page::Backfill).type(row::backfill::Details), c.open ? "C" : "");
   }
 }
 
@@ -314,20 +317,20 @@ TEST_F(BackfillSecurityStates, ShaftHeightComesFromTheInstallationAtTheShaftCove
   enter(Page::Security, {{2, "1.00"}});
   apply(Page::Security);
   expectTypes(Page::Security, {{3, "N"}, {4, "N"}});
-  expectValue(Page::Security, 3, "-0.40", "-0.40");
+  expectValue(Page::Security, row::security::ShaftHeight, "-0.40", "-0.40");
 }
 
 TEST_F(BackfillSecurityStates, ShaftHeightIsZeroWithoutShaftCover) {
   enter(Page::Security, {{2, "1.00"}});
   apply(Page::Security);
-  expectValue(Page::Security, 3, "0.00", "0.00");
+  expectValue(Page::Security, row::security::ShaftHeight, "0.00", "0.00");
 
   // Without a shaft diameter the shaft rows close and forget their values.
   enter(Page::Security, {{2, ""}, {4, "1.20"}});
   apply(Page::Security);
   expectHidden(Page::Security, 3, 4);
-  expectValue(Page::Security, 3, "", "");
-  expectValue(Page::Security, 4, "", "");
+  expectValue(Page::Security, row::security::ShaftHeight, "", "");
+  expectValue(Page::Security, row::security::ShaftDepth, "", "");
 }
 
 TEST_F(BackfillSecurityStates, CoverRowsFollowTheCoverSize) {
@@ -337,7 +340,7 @@ TEST_F(BackfillSecurityStates, CoverRowsFollowTheCoverSize) {
   enter(Page::Security, {{6, ""}, {9, "40"}});
   apply(Page::Security);
   expectHidden(Page::Security, 7, 9);
-  expectValue(Page::Security, 9, "", "");
+  expectValue(Page::Security, row::security::CoverLoad, "", "");
 }
 
 using WaterSampleStates = FieldStatesTest;
@@ -351,8 +354,8 @@ TEST_F(WaterSampleStates, DepthLabelNamesTheInstallationsFirstMeasuringPoint) {
   installations.setCell(1, 6, makeStoreCell("10", "GOK"));
   enter(Page::WaterSample, {{1, "P2"}});
   apply(Page::WaterSample);
-  EXPECT_EQ(grid(Page::WaterSample).type(2), "N");
-  EXPECT_EQ(grid(Page::WaterSample).label(2), "Teufe ab GOK");
+  EXPECT_EQ(grid(Page::WaterSample).type(row::water_sample::DepthFrom), "N");
+  EXPECT_EQ(grid(Page::WaterSample).label(row::water_sample::DepthFrom), "Teufe ab GOK");
   expectHidden(Page::WaterSample, 3, 8);
 }
 
@@ -361,14 +364,14 @@ TEST_F(WaterSampleStates, DepthOpensTheDetailsWithTheChemistryLaboratory) {
   enter(Page::WaterSample, {{1, "P1"}, {2, "3.00"}});
   apply(Page::WaterSample);
   expectTypes(Page::WaterSample, {{3, "L"}, {4, "T"}, {5, "L"}, {6, "L"}, {7, ""}, {8, ""}});
-  expectValue(Page::WaterSample, 6, "4", "Chemielabor Ost");
-  EXPECT_EQ(grid(Page::WaterSample).width(6), "18");
+  expectValue(Page::WaterSample, row::water_sample::Lab, "4", "Chemielabor Ost");
+  EXPECT_EQ(grid(Page::WaterSample).width(row::water_sample::Lab), "18");
 
   enter(Page::WaterSample, {{6, "99", "Anderer"}});
-  select(Page::WaterSample, 6);
+  select(Page::WaterSample, row::water_sample::Lab);
   apply(Page::WaterSample);
-  EXPECT_EQ(grid(Page::WaterSample).type(6), "C");
-  EXPECT_EQ(grid(Page::WaterSample).width(6), "100");
+  EXPECT_EQ(grid(Page::WaterSample).type(row::water_sample::Lab), "C");
+  EXPECT_EQ(grid(Page::WaterSample).width(row::water_sample::Lab), "100");
 }
 
 TEST_F(WaterSampleStates, BgkModeShowsResultAndName) {
@@ -388,10 +391,12 @@ namespace {
 using FieldStatesIdempotence = FieldStatesTest;
 
 TEST_F(FieldStatesIdempotence, SecondRunChangesNothingOnAnyPage) {
-  enter(Page::Project, {{2, "P"}, {8, "3", "Vermessung Nord"}, {11, "4", "Chemielabor"}, {14, "2"}});
+  enter(Page::Project,
+        {{2, "P"}, {8, "3", "Vermessung Nord"}, {11, "4", "Chemielabor"}, {14, "2"}});
   enter(Page::Site, {{2, "B 1"}, {3, "1010"}, {11, "170.00"}, {12, "13.32"}, {19, "7", "Anderer"}});
   enter(Page::Exposure, {{1, "0.00"}, {2, "5.00"}, {3, "1"}, {4, "800"}, {5, "900"}, {7, "5.00"}});
-  enter(Page::Layer, {{1, "0.00"}, {2, "2.50"}, {4, "S"}, {5, "<"}, {11, "U"}, {44, "m"}, {45, "T"}});
+  enter(Page::Layer,
+        {{1, "0.00"}, {2, "2.50"}, {4, "S"}, {5, "<"}, {11, "U"}, {44, "m"}, {45, "T"}});
   enter(Page::Groundwater, {{1, "3.20"}, {2, "1"}, {3, "x"}, {4, "2.80"}});
   enter(Page::Sample, {{1, "1.00"}, {2, "18"}, {6, "1"}});
   enter(Page::Installation, {{2, "P1"}, {6, "1"}, {20, "-0.80"}, {22, "12.30"}, {23, "2"}});
@@ -399,7 +404,7 @@ TEST_F(FieldStatesIdempotence, SecondRunChangesNothingOnAnyPage) {
   enter(Page::Backfill, {{1, "0.00"}, {2, "1.00"}});
   enter(Page::Security, {{2, "1.00"}, {6, "600"}});
   enter(Page::WaterSample, {{1, "P1"}, {2, "3.00"}});
-  select(Page::Site, 19);
+  select(Page::Site, row::site::DrillMaster);
   for (Page page : pagesFromTo(Page::Project, Page::WaterSample)) {
     SCOPED_TRACE(pageIndex(page));
     apply(page);

@@ -1,3 +1,4 @@
+#include "dictionary/field_rows.h"
 #include "entry/number_check.h"
 
 #include <gtest/gtest.h>
@@ -60,11 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Widths, NumberWidthTest, ::testing::Values(
 
 TEST(NumberCheckTest, NotANumberIsReportedBeforeTheMessage) {
   Pages pages;
-  const auto result = checkNumber("1..2", SelectedField{"N", "3,2", ""}, {pages, Page::Project, 3, 0.0});
+  const auto result =
+      checkNumber("1..2", SelectedField{"N", "3,2", ""}, {pages, Page::Project, 3, 0.0});
   EXPECT_TRUE(result.notANumber);
   EXPECT_TRUE(result.failed);
   EXPECT_EQ(result.message, "Wert zu groß oder zu klein!");
-  EXPECT_FALSE(checkNumber("1.2", SelectedField{"N", "3,2", ""}, {pages, Page::Project, 3, 0.0}).notANumber);
+  EXPECT_FALSE(
+      checkNumber("1.2", SelectedField{"N", "3,2", ""}, {pages, Page::Project, 3, 0.0}).notANumber);
 }
 
 TEST(NumberCheckTest, DigitCountIgnoresTheSign) {
@@ -100,53 +103,121 @@ TEST_P(NeighbourRuleTest, LastFailingRuleWins) {
       << "page " << pageIndex(c.page) << " row " << c.row << " value " << c.typed;
 }
 
+namespace ly = row::layer;
+namespace sa = row::sample;
+namespace ex = row::exposure;
+namespace gw = row::groundwater;
+namespace in = row::installation;
+namespace pp = row::pipe;
+namespace bf = row::backfill;
+namespace st = row::site;
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rules, NeighbourRuleTest, ::testing::Values(
   // Layers: deeper than the top, not deeper than the exposure.
-  NeighbourCase{Page::Layer, 2, {{Page::Layer, 1, "2.00"}}, 10.0, "1.50", "Wert zu groß oder zu klein!"},
-  NeighbourCase{Page::Layer, 2, {{Page::Layer, 1, "2.00"}}, 10.0, "2.00", "Wert zu groß oder zu klein!"},
-  NeighbourCase{Page::Layer, 2, {{Page::Layer, 1, "2.00"}}, 10.0, "12.00", "\"Teufe bis\" größer als Endtiefe Aufschluss!"},
-  NeighbourCase{Page::Layer, 2, {{Page::Layer, 1, "2.00"}}, 10.0, "10.00", ""},
+  NeighbourCase{Page::Layer, ly::DepthTo,
+                {{Page::Layer, ly::DepthFrom, "2.00"}},
+                10.0, "1.50", "Wert zu groß oder zu klein!"},
+  NeighbourCase{Page::Layer, ly::DepthTo,
+                {{Page::Layer, ly::DepthFrom, "2.00"}},
+                10.0, "2.00", "Wert zu groß oder zu klein!"},
+  NeighbourCase{Page::Layer, ly::DepthTo,
+                {{Page::Layer, ly::DepthFrom, "2.00"}},
+                10.0, "12.00", "\"Teufe bis\" größer als Endtiefe Aufschluss!"},
+  NeighbourCase{Page::Layer, ly::DepthTo,
+                {{Page::Layer, ly::DepthFrom, "2.00"}},
+                10.0, "10.00", ""},
   // Both layer rules fail: the later one's message is shown.
-  NeighbourCase{Page::Layer, 2, {{Page::Layer, 1, "2.00"}}, 0.5, "1.00", "\"Teufe bis\" größer als Endtiefe Aufschluss!"},
+  NeighbourCase{Page::Layer, ly::DepthTo,
+                {{Page::Layer, ly::DepthFrom, "2.00"}},
+                0.5, "1.00", "\"Teufe bis\" größer als Endtiefe Aufschluss!"},
   // Samples: kind 15 has no lower depth rule and no end depth rule.
-  NeighbourCase{Page::Sample, 3, {{Page::Sample, 1, "3.00"}, {Page::Sample, 2, "1"}}, 0, "2.00", "Wert zu groß oder zu klein!"},
-  NeighbourCase{Page::Sample, 3, {{Page::Sample, 1, "3.00"}, {Page::Sample, 2, "15"}, {Page::Site, 24, "5.00"}}, 0, "2.00", ""},
-  NeighbourCase{Page::Sample, 1, {{Page::Sample, 2, "1"}, {Page::Site, 24, "5.00"}}, 0, "6.00",
-                "\"Entnahmetiefe\" muss kleiner als Aufschluss-Endtiefe (5.00) sein!"},
-  NeighbourCase{Page::Sample, 1, {{Page::Sample, 2, "15"}, {Page::Site, 24, "5.00"}}, 0, "6.00", ""},
+  NeighbourCase{Page::Sample, sa::DepthTo,
+                {{Page::Sample, sa::DepthFrom, "3.00"}, {Page::Sample, sa::Kind, "1"}},
+                0, "2.00", "Wert zu groß oder zu klein!"},
+  NeighbourCase{Page::Sample, sa::DepthTo,
+                {{Page::Sample, sa::DepthFrom, "3.00"}, {Page::Sample, sa::Kind, "15"},
+                 {Page::Site, st::ExposureEndDepth, "5.00"}},
+                0, "2.00", ""},
+  NeighbourCase{Page::Sample, sa::DepthFrom,
+                {{Page::Sample, sa::Kind, "1"}, {Page::Site, st::ExposureEndDepth, "5.00"}},
+                0, "6.00", "\"Entnahmetiefe\" muss kleiner als Aufschluss-Endtiefe (5.00) sein!"},
+  NeighbourCase{Page::Sample, sa::DepthFrom,
+                {{Page::Sample, sa::Kind, "15"}, {Page::Site, st::ExposureEndDepth, "5.00"}},
+                0, "6.00", ""},
   // Exposure sections.
-  NeighbourCase{Page::Exposure, 8, {{Page::Exposure, 7, "4.00"}}, 0, "3.00", "Wert zu groß oder zu klein!"},
-  NeighbourCase{Page::Exposure, 2, {{Page::Exposure, 1, "0.00"}, {Page::Exposure, 8, "4.00"}}, 0, "4.00",
-                "\"Teufe bis\" muss kleiner als nächste \"Teufe bis\" sein!"},
-  NeighbourCase{Page::Exposure, 2, {{Page::Exposure, 1, "0.00"}, {Page::Exposure, 8, "4.00"}}, 0, "3.99", ""},
-  NeighbourCase{Page::Exposure, 38, {{Page::Exposure, 37, "1.00"}, {Page::Exposure, 44, "4.00"}}, 0, "5.00", ""},
+  NeighbourCase{Page::Exposure, ex::inSection(2, ex::DepthTo),
+                {{Page::Exposure, ex::inSection(2, ex::DepthFrom), "4.00"}},
+                0, "3.00", "Wert zu groß oder zu klein!"},
+  NeighbourCase{Page::Exposure, ex::DepthTo,
+                {{Page::Exposure, ex::DepthFrom, "0.00"},
+                 {Page::Exposure, ex::inSection(2, ex::DepthTo), "4.00"}},
+                0, "4.00", "\"Teufe bis\" muss kleiner als nächste \"Teufe bis\" sein!"},
+  NeighbourCase{Page::Exposure, ex::DepthTo,
+                {{Page::Exposure, ex::DepthFrom, "0.00"},
+                 {Page::Exposure, ex::inSection(2, ex::DepthTo), "4.00"}},
+                0, "3.99", ""},
+  NeighbourCase{Page::Exposure, ex::inSection(7, ex::DepthTo),
+                {{Page::Exposure, ex::inSection(7, ex::DepthFrom), "1.00"},
+                 {Page::Exposure, ex::inSection(8, ex::DepthTo), "4.00"}},
+                0, "5.00", ""},
   // Groundwater inside the exposure.
-  NeighbourCase{Page::Groundwater, 4, {{Page::Site, 24, "8.50"}}, 0, "9.00",
-                "\"GW Werte\" müssen kleiner als Aufschluss-Endtiefe (8.50) sein!"},
-  NeighbourCase{Page::Groundwater, 6, {{Page::Site, 24, "8.50"}}, 0, "8.50", ""},
-  NeighbourCase{Page::Groundwater, 3, {{Page::Site, 24, "8.50"}}, 0, "9.00", ""},
+  NeighbourCase{Page::Groundwater, gw::RiseDepth,
+                {{Page::Site, st::ExposureEndDepth, "8.50"}},
+                0, "9.00", "\"GW Werte\" müssen kleiner als Aufschluss-Endtiefe (8.50) sein!"},
+  NeighbourCase{Page::Groundwater, gw::RestLevel,
+                {{Page::Site, st::ExposureEndDepth, "8.50"}},
+                0, "8.50", ""},
+  NeighbourCase{Page::Groundwater, gw::EncounteredAt,
+                {{Page::Site, st::ExposureEndDepth, "8.50"}},
+                0, "9.00", ""},
   // Partial pipes.
-  NeighbourCase{Page::Pipe, 2, {{Page::Installation, 20, "-0.80"}, {Page::Installation, 22, "12.30"}}, 0, "-1.00",
-                "\"Teufe von/bis\" nicht innerhalb von Rohr OK/UK!"},
-  NeighbourCase{Page::Pipe, 4, {{Page::Installation, 20, "-0.80"}, {Page::Installation, 22, "12.30"}, {Page::Pipe, 2, "-0.80"}}, 0, "12.30", ""},
-  NeighbourCase{Page::Pipe, 2, {{Page::Installation, 20, "-0.80"}, {Page::Installation, 22, "12.30"}, {Page::Pipe, 10, "3.00"}}, 0, "4.00",
-                "Fehler bei \"Teufe von/bis\" oder \"Filter von/bis\"!"},
-  NeighbourCase{Page::Pipe, 4, {{Page::Installation, 20, "-0.80"}, {Page::Installation, 22, "12.30"}, {Page::Pipe, 2, "0.00"}, {Page::Pipe, 11, "6.00"}}, 0,
-                "5.00", "Fehler bei \"Teufe von/bis\" oder \"Filter von/bis\"!"},
-  NeighbourCase{Page::Pipe, 10, {{Page::Pipe, 2, "1.00"}, {Page::Pipe, 4, "3.00"}}, 0, "3.50",
-                "\"Filter von/bis\" nicht innerhalb von Teufe von/bis!"},
-  NeighbourCase{Page::Pipe, 4, {{Page::Installation, 20, "-0.80"}, {Page::Installation, 22, "12.30"}, {Page::Pipe, 2, "2.00"}}, 0, "1.00",
-                "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
+  NeighbourCase{Page::Pipe, pp::DepthFrom,
+                {{Page::Installation, in::PipeTop, "-0.80"},
+                 {Page::Installation, in::PipeBottom, "12.30"}},
+                0, "-1.00", "\"Teufe von/bis\" nicht innerhalb von Rohr OK/UK!"},
+  NeighbourCase{Page::Pipe, pp::DepthTo,
+                {{Page::Installation, in::PipeTop, "-0.80"},
+                 {Page::Installation, in::PipeBottom, "12.30"},
+                 {Page::Pipe, pp::DepthFrom, "-0.80"}},
+                0, "12.30", ""},
+  NeighbourCase{Page::Pipe, pp::DepthFrom,
+                {{Page::Installation, in::PipeTop, "-0.80"},
+                 {Page::Installation, in::PipeBottom, "12.30"},
+                 {Page::Pipe, pp::FilterFrom, "3.00"}},
+                0, "4.00", "Fehler bei \"Teufe von/bis\" oder \"Filter von/bis\"!"},
+  NeighbourCase{Page::Pipe, pp::DepthTo,
+                {{Page::Installation, in::PipeTop, "-0.80"},
+                 {Page::Installation, in::PipeBottom, "12.30"}, {Page::Pipe, pp::DepthFrom, "0.00"},
+                 {Page::Pipe, pp::FilterTo, "6.00"}},
+                0, "5.00", "Fehler bei \"Teufe von/bis\" oder \"Filter von/bis\"!"},
+  NeighbourCase{Page::Pipe, pp::FilterFrom,
+                {{Page::Pipe, pp::DepthFrom, "1.00"}, {Page::Pipe, pp::DepthTo, "3.00"}},
+                0, "3.50", "\"Filter von/bis\" nicht innerhalb von Teufe von/bis!"},
+  NeighbourCase{Page::Pipe, pp::DepthTo,
+                {{Page::Installation, in::PipeTop, "-0.80"},
+                 {Page::Installation, in::PipeBottom, "12.30"},
+                 {Page::Pipe, pp::DepthFrom, "2.00"}},
+                0, "1.00", "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
   // Pipe bottom above its top and outside the installation: the last rule wins.
-  NeighbourCase{Page::Pipe, 4, {{Page::Installation, 20, "0.00"}, {Page::Installation, 22, "12.30"}, {Page::Pipe, 2, "2.00"}}, 0, "-1.00",
-                "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
+  NeighbourCase{Page::Pipe, pp::DepthTo,
+                {{Page::Installation, in::PipeTop, "0.00"},
+                 {Page::Installation, in::PipeBottom, "12.30"},
+                 {Page::Pipe, pp::DepthFrom, "2.00"}},
+                0, "-1.00", "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
   // Backfill.
-  NeighbourCase{Page::Backfill, 1, {{Page::Backfill, 2, "2.00"}}, 10.0, "3.00", "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
-  NeighbourCase{Page::Backfill, 2, {{Page::Backfill, 1, "2.00"}, {Page::Site, 24, "10.00"}}, 10.0, "11.00",
+  NeighbourCase{Page::Backfill, bf::DepthFrom,
+                {{Page::Backfill, bf::DepthTo, "2.00"}},
+                10.0, "3.00", "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
+  NeighbourCase{Page::Backfill, bf::DepthTo,
+                {{Page::Backfill, bf::DepthFrom, "2.00"},
+                 {Page::Site, st::ExposureEndDepth, "10.00"}},
+                10.0, "11.00",
                 "\"Verfüllung Teufe bis\" muss kleiner als Aufschluss-Endtiefe (10.00) sein!"},
-  NeighbourCase{Page::Backfill, 2, {{Page::Backfill, 1, "2.00"}}, 10.0, "10.00", ""},
-  NeighbourCase{Page::Backfill, 2, {}, 10.0, "11.00", ""}
+  NeighbourCase{Page::Backfill, bf::DepthTo,
+                {{Page::Backfill, bf::DepthFrom, "2.00"}},
+                10.0, "10.00", ""},
+  NeighbourCase{Page::Backfill, bf::DepthTo, {}, 10.0, "11.00", ""}
 ));
 // clang-format on
 

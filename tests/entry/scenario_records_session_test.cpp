@@ -28,62 +28,62 @@ TEST(ScenarioRecordsSessionTest, GroundwaterAndSamplesEndingByTheCloseButton) {
   // Groundwater 1: met at 3.40 m, rose to 2.80 m, at rest at 2.50 m.
   e.changePage(Page::Groundwater);
   ASSERT_EQ(s.state.activePage, Page::Groundwater);
-  ASSERT_TRUE(f.typeInto(1, "3.4"));
-  ASSERT_TRUE(f.chooseCode(2, "1"));  // Grundwasser angetroffen
-  f.pickDateAndTime(3, 2026, 3, 10, 9, 30);
-  ASSERT_TRUE(f.typeInto(4, "2.8"));
-  f.pickDateAndTime(5, 2026, 3, 10, 11, 0);
-  ASSERT_TRUE(f.typeInto(6, "2.5"));
-  f.pickDateAndTime(7, 2026, 3, 11, 8, 0);
+  ASSERT_TRUE(f.typeInto(row::groundwater::EncounteredDepth, "3.4"));
+  ASSERT_TRUE(f.chooseCode(row::groundwater::Kind, "1"));  // Grundwasser angetroffen
+  f.pickDateAndTime(row::groundwater::EncounteredAt, 2026, 3, 10, 9, 30);
+  ASSERT_TRUE(f.typeInto(row::groundwater::RiseDepth, "2.8"));
+  f.pickDateAndTime(row::groundwater::RiseAt, 2026, 3, 10, 11, 0);
+  ASSERT_TRUE(f.typeInto(row::groundwater::RestLevel, "2.5"));
+  f.pickDateAndTime(row::groundwater::RestLevelAt, 2026, 3, 11, 8, 0);
   EXPECT_EQ(f.page(Page::Site).code(row::site::GroundwaterCount), "1");
 
   // Groundwater 2: surface water needs a depth above ground; with 1.50 m
   // the kind is refused and cleared, with -0.30 m it is taken.
-  f.choose(13);  // NÄCHSTES GW
-  EXPECT_EQ(f.page(Page::Groundwater).code(1), "");
-  ASSERT_TRUE(f.typeInto(1, "1.5"));
-  f.chooseCode(2, "10");
+  f.choose(row::groundwater::Next);  // NÄCHSTES GW
+  EXPECT_EQ(f.page(Page::Groundwater).code(row::groundwater::EncounteredDepth), "");
+  ASSERT_TRUE(f.typeInto(row::groundwater::EncounteredDepth, "1.5"));
+  f.chooseCode(row::groundwater::Kind, "10");
   EXPECT_EQ(f.lastMessage(), "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!");
-  EXPECT_EQ(f.page(Page::Groundwater).code(2), "");
-  EXPECT_EQ(f.page(Page::Groundwater).type(3), "");
-  ASSERT_TRUE(f.typeInto(1, "-0.3"));
-  ASSERT_TRUE(f.chooseCode(2, "10"));
-  f.pickDateAndTime(3, 2026, 3, 12, 14, 15);
-  EXPECT_EQ(f.page(Page::Groundwater).type(4), "");
+  EXPECT_EQ(f.page(Page::Groundwater).code(row::groundwater::Kind), "");
+  EXPECT_EQ(f.page(Page::Groundwater).type(row::groundwater::EncounteredAt), "");
+  ASSERT_TRUE(f.typeInto(row::groundwater::EncounteredDepth, "-0.3"));
+  ASSERT_TRUE(f.chooseCode(row::groundwater::Kind, "10"));
+  f.pickDateAndTime(row::groundwater::EncounteredAt, 2026, 3, 12, 14, 15);
+  EXPECT_EQ(f.page(Page::Groundwater).type(row::groundwater::RiseDepth), "");
   EXPECT_EQ(f.page(Page::Site).code(row::site::GroundwaterCount), "2");
 
   // Sample 1: a disturbed sample with three results, the last one replaced.
   e.changePage(Page::Sample);
   ASSERT_EQ(s.state.activePage, Page::Sample);
-  ASSERT_TRUE(f.typeInto(1, "0.5"));
-  ASSERT_TRUE(f.chooseCode(2, "11"));  // Gestörte Probe im Glas (Kategorie B)
-  ASSERT_TRUE(f.typeInto(3, "1"));
-  f.pickDateAndTime(5, 2026, 3, 10, 10, 0);
-  ASSERT_TRUE(f.chooseCode(6, "2"));  // Bodenphysikalische Untersuchung
+  ASSERT_TRUE(f.typeInto(row::sample::DepthFrom, "0.5"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Kind, "11"));  // Gestörte Probe im Glas (Kategorie B)
+  ASSERT_TRUE(f.typeInto(row::sample::DepthTo, "1"));
+  f.pickDateAndTime(row::sample::Date, 2026, 3, 10, 10, 0);
+  ASSERT_TRUE(f.chooseCode(row::sample::Purpose, "2"));  // Bodenphysikalische Untersuchung
   // The soil lab of the project is proposed.
-  EXPECT_EQ(f.page(Page::Sample).code(7), "2");
-  ASSERT_TRUE(f.typeInto(8, "P 1"));
-  ASSERT_TRUE(f.chooseCode(9, "KVS"));
-  ASSERT_TRUE(f.chooseCode(9, "WG"));
-  ASSERT_TRUE(f.chooseCode(9, "ZG"));
-  EXPECT_EQ(f.page(Page::Sample).code(9), "KVS, WG, ZG");
-  ASSERT_TRUE(f.chooseCode(9, "(letzten Versuch löschen)"));
-  EXPECT_EQ(f.page(Page::Sample).code(9), "KVS, WG");
-  ASSERT_TRUE(f.chooseCode(9, "KD"));
-  EXPECT_EQ(f.page(Page::Sample).code(9), "KVS, WG, KD");
+  EXPECT_EQ(f.page(Page::Sample).code(row::sample::Lab), "2");
+  ASSERT_TRUE(f.typeInto(row::sample::Designation, "P 1"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "KVS"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "WG"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "ZG"));
+  EXPECT_EQ(f.page(Page::Sample).code(row::sample::Result), "KVS, WG, ZG");
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "(letzten Versuch löschen)"));
+  EXPECT_EQ(f.page(Page::Sample).code(row::sample::Result), "KVS, WG");
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "KD"));
+  EXPECT_EQ(f.page(Page::Sample).code(row::sample::Result), "KVS, WG, KD");
 
   // Sample 2: a mixed sample for the chemistry lab with a typed result.
-  f.choose(13);  // NÄCHSTE PROBE
-  ASSERT_TRUE(f.typeInto(1, "2"));
-  ASSERT_TRUE(f.chooseCode(2, "14"));  // Mischprobe für chemische Analyse
-  ASSERT_TRUE(f.typeInto(3, "3"));
-  f.pickDateAndTime(5, 2026, 3, 10, 13, 45);
-  ASSERT_TRUE(f.chooseCode(6, "9"));  // Chemische Analyse
-  EXPECT_EQ(f.page(Page::Sample).code(7), "3");
-  ASSERT_TRUE(f.typeInto(8, "MP 2"));
-  ASSERT_TRUE(f.chooseCode(9, "(Textzeile)"));
-  EXPECT_EQ(f.page(Page::Sample).type(9), "C");
-  ASSERT_TRUE(f.typeInto(9, "PAK, KW-Index"));
+  f.choose(row::sample::Next);  // NÄCHSTE PROBE
+  ASSERT_TRUE(f.typeInto(row::sample::DepthFrom, "2"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Kind, "14"));  // Mischprobe für chemische Analyse
+  ASSERT_TRUE(f.typeInto(row::sample::DepthTo, "3"));
+  f.pickDateAndTime(row::sample::Date, 2026, 3, 10, 13, 45);
+  ASSERT_TRUE(f.chooseCode(row::sample::Purpose, "9"));  // Chemische Analyse
+  EXPECT_EQ(f.page(Page::Sample).code(row::sample::Lab), "3");
+  ASSERT_TRUE(f.typeInto(row::sample::Designation, "MP 2"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "(Textzeile)"));
+  EXPECT_EQ(f.page(Page::Sample).type(row::sample::Result), "C");
+  ASSERT_TRUE(f.typeInto(row::sample::Result, "PAK, KW-Index"));
   EXPECT_EQ(f.page(Page::Site).code(row::site::SampleCount), "2");
 
   EXPECT_EQ(e.closeWindow(), "");
@@ -114,18 +114,19 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   e.typeKeys("P1");
   ASSERT_TRUE(e.leaveEditField());
   // A new installation starts from the site's position and heights.
-  EXPECT_EQ(f.page(Page::Installation).code(10), "-1234.50");
-  EXPECT_EQ(f.page(Page::Installation).code(15), "170.00");
-  ASSERT_TRUE(f.chooseCode(3, "1"));  // Sicherheitsverschluss mit Deckel
-  ASSERT_TRUE(f.typeInto(4, "150"));
-  ASSERT_TRUE(f.chooseCode(6, "1"));  // Rohroberkante (ROK)
+  EXPECT_EQ(f.page(Page::Installation).code(in::Easting), "-1234.50");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Point1Adriatic), "170.00");
+  // Sicherheitsverschluss mit Deckel
+  ASSERT_TRUE(f.chooseCode(in::TopClosure, "1"));
+  ASSERT_TRUE(f.typeInto(in::TopClosureDiameter, "150"));
+  ASSERT_TRUE(f.chooseCode(in::Point1Kind, "1"));  // Rohroberkante (ROK)
   ASSERT_TRUE(f.typeInto(in::PipeTop, "-0.8"));
-  EXPECT_EQ(f.page(Page::Installation).code(15), "170.80");
-  EXPECT_EQ(f.page(Page::Installation).code(16), "14.12");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Point1Adriatic), "170.80");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Point1Tarner), "14.12");
   ASSERT_TRUE(f.typeInto(in::PipeBottom, "12"));
   EXPECT_EQ(f.page(Page::Installation).code(in::PipeLength), "12.80");
   ASSERT_TRUE(f.chooseCode(in::Use, "1"));  // Pegel
-  EXPECT_EQ(f.page(Page::Installation).label(26), "RWSP ab ROK");
+  EXPECT_EQ(f.page(Page::Installation).label(in::RestWaterLevel), "RWSP ab ROK");
   EXPECT_TRUE(s.window.tabVisible[Page::Pipe]);
 
   // Its pipes: solid pipe to 4.20 m, filter to 9.20 m, sump to the bottom.
@@ -134,32 +135,32 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "-0.80");
   ASSERT_TRUE(f.typeInto(p::Length, "5"));
   EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "4.20");
-  ASSERT_TRUE(f.typeInto(5, "50"));
-  ASSERT_TRUE(f.chooseCode(6, "pv"));
-  ASSERT_TRUE(f.chooseCode(7, "v"));
-  f.choose(15);  // NÄCHSTES TEILROHR
+  ASSERT_TRUE(f.typeInto(p::Diameter, "50"));
+  ASSERT_TRUE(f.chooseCode(p::Material, "pv"));
+  ASSERT_TRUE(f.chooseCode(p::Kind, "v"));
+  f.choose(p::Next);  // NÄCHSTES TEILROHR
   EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "4.20");
   EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "9.20");
-  EXPECT_EQ(f.page(Page::Pipe).code(7), "v");
-  ASSERT_TRUE(f.chooseCode(7, "fu"));
-  ASSERT_TRUE(f.typeInto(9, "1"));
-  ASSERT_TRUE(f.typeInto(10, "4.5"));
-  ASSERT_TRUE(f.typeInto(11, "9"));
-  f.choose(15);
+  EXPECT_EQ(f.page(Page::Pipe).code(p::Kind), "v");
+  ASSERT_TRUE(f.chooseCode(p::Kind, "fu"));
+  ASSERT_TRUE(f.typeInto(p::SlotWidth, "1"));
+  ASSERT_TRUE(f.typeInto(p::FilterFrom, "4.5"));
+  ASSERT_TRUE(f.typeInto(p::FilterTo, "9"));
+  f.choose(p::Next);
   EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "9.20");
   EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "12.00");
-  ASSERT_TRUE(f.chooseCode(7, "su"));
-  EXPECT_EQ(f.page(Page::Pipe).code(9), "");
+  ASSERT_TRUE(f.chooseCode(p::Kind, "su"));
+  EXPECT_EQ(f.page(Page::Pipe).code(p::SlotWidth), "");
 
   // Installation 2: a name already taken is refused.
   e.changePage(Page::Installation);
-  f.choose(32);  // NÄCHSTER AUSBAU
+  f.choose(in::Next);  // NÄCHSTER AUSBAU
   EXPECT_EQ(f.page(Page::Installation).code(in::Number), "2");
   f.typeInto(in::Designation, "B 3 - P1");
   EXPECT_EQ(f.lastMessage(), "Aufschlussbezeichnung ist schon vorhanden!");
   EXPECT_EQ(f.page(Page::Installation).code(in::Designation), "");
   ASSERT_TRUE(f.typeInto(in::Designation, "B 3 - P2"));
-  ASSERT_TRUE(f.chooseCode(6, "1"));
+  ASSERT_TRUE(f.chooseCode(in::Point1Kind, "1"));
   ASSERT_TRUE(f.typeInto(in::PipeTop, "-0.6"));
   ASSERT_TRUE(f.typeInto(in::PipeLength, "6"));
   EXPECT_EQ(f.page(Page::Installation).code(in::PipeBottom), "5.40");
@@ -168,21 +169,21 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   EXPECT_EQ(f.page(Page::Pipe).code(p::InstallationName), "B 3 - P2");
   EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "-0.60");
   ASSERT_TRUE(f.typeInto(p::DepthTo, "2.4"));
-  ASSERT_TRUE(f.typeInto(5, "32"));
-  ASSERT_TRUE(f.chooseCode(6, "pe"));
-  ASSERT_TRUE(f.chooseCode(7, "v"));
-  f.choose(15);
+  ASSERT_TRUE(f.typeInto(p::Diameter, "32"));
+  ASSERT_TRUE(f.chooseCode(p::Material, "pe"));
+  ASSERT_TRUE(f.chooseCode(p::Kind, "v"));
+  f.choose(p::Next);
   EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "5.40");
-  ASSERT_TRUE(f.chooseCode(7, "fs"));
-  ASSERT_TRUE(f.typeInto(10, "2.5"));
-  ASSERT_TRUE(f.typeInto(11, "5.3"));
+  ASSERT_TRUE(f.chooseCode(p::Kind, "fs"));
+  ASSERT_TRUE(f.typeInto(p::FilterFrom, "2.5"));
+  ASSERT_TRUE(f.typeInto(p::FilterTo, "5.3"));
 
   // The pipe top of installation 2 is lowered to 0.40 m above ground; all
   // pipes, filters and the bottom move with it (second answer No).
   // Entering the page shows installation 1 again.
   e.changePage(Page::Installation);
   EXPECT_EQ(f.page(Page::Installation).code(in::Number), "1");
-  f.choose(32);
+  f.choose(in::Next);
   EXPECT_EQ(f.page(Page::Installation).code(in::Number), "2");
   f.dialogs.expectQuestion(Answer::Yes);
   f.dialogs.expectQuestion(Answer::No);
@@ -200,12 +201,12 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::DepthFrom), "0.00");
   ASSERT_TRUE(f.typeInto(row::backfill::DepthTo, "1"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "1"));
-  f.choose(7);  // NÄCHSTE VERFÜLLUNG
+  f.choose(row::backfill::Next);  // NÄCHSTE VERFÜLLUNG
   EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::DepthFrom), "1.00");
   ASSERT_TRUE(f.typeInto(row::backfill::DepthTo, "10"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "7"));
-  ASSERT_TRUE(f.typeInto(4, "Körnung 2-3,15 mm"));
-  f.choose(7);
+  ASSERT_TRUE(f.typeInto(row::backfill::Details, "Körnung 2-3,15 mm"));
+  f.choose(row::backfill::Next);
   EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::DepthFrom), "10.00");
   ASSERT_TRUE(f.typeInto(row::backfill::DepthTo, "12"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "6"));
@@ -214,12 +215,12 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   e.changePage(Page::Security);
   ASSERT_EQ(s.state.activePage, Page::Security);
   ASSERT_TRUE(f.typeInto(row::security::ShaftDiameter, "1"));
-  EXPECT_EQ(f.page(Page::Security).code(3), "0.00");
-  ASSERT_TRUE(f.typeInto(4, "1.2"));
-  ASSERT_TRUE(f.typeInto(6, "600"));
-  ASSERT_TRUE(f.typeInto(7, "400"));
-  ASSERT_TRUE(f.typeInto(9, "125"));
-  ASSERT_TRUE(f.typeInto(11, "J"));
+  EXPECT_EQ(f.page(Page::Security).code(row::security::ShaftHeight), "0.00");
+  ASSERT_TRUE(f.typeInto(row::security::ShaftDepth, "1.2"));
+  ASSERT_TRUE(f.typeInto(row::security::CoverDiameter, "600"));
+  ASSERT_TRUE(f.typeInto(row::security::CoverWidth, "400"));
+  ASSERT_TRUE(f.typeInto(row::security::CoverLoad, "125"));
+  ASSERT_TRUE(f.typeInto(row::security::BarrierNote, "J"));
 
   // Water samples from both installations.
   e.changePage(Page::WaterSample);
@@ -227,9 +228,10 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   ASSERT_TRUE(f.chooseText(row::water_sample::Installation, "B 3 - P1"));
   EXPECT_EQ(f.page(Page::WaterSample).label(row::water_sample::DepthFrom), "Teufe ab ROK");
   ASSERT_TRUE(f.typeInto(row::water_sample::DepthFrom, "8"));
-  f.pickDateAndTime(4, 2026, 3, 20, 10, 0);
-  EXPECT_EQ(f.page(Page::WaterSample).code(6), "3");  // the project's chemistry lab
-  f.choose(10);  // NÄCHSTE WP-PROBE
+  f.pickDateAndTime(row::water_sample::Date, 2026, 3, 20, 10, 0);
+  // The lab is the project's chemistry lab.
+  EXPECT_EQ(f.page(Page::WaterSample).code(row::water_sample::Lab), "3");
+  f.choose(row::water_sample::Next);  // NÄCHSTE WP-PROBE
   ASSERT_TRUE(f.chooseText(row::water_sample::Installation, "B 3 - P2"));
   ASSERT_TRUE(f.typeInto(row::water_sample::DepthFrom, "4"));
 

@@ -23,15 +23,18 @@ inline void createProjectAndSite(ScenarioFixture& f) {
   ASSERT_TRUE(f.typeInto(row::project::ShortName, "MB 7"));
   EXPECT_EQ(s.open.projectName, "MB 7");
   EXPECT_EQ(f.page(Page::Project).type(row::project::Title), "C");
-  EXPECT_EQ(f.page(Page::Project).code(6), "ZK 41 Orvendal");
+  EXPECT_EQ(f.page(Page::Project).code(row::project::Client), "ZK 41 Orvendal");
   ASSERT_TRUE(f.typeInto(row::project::Title, "Neubau Brücke über den Mühlbach"));
-  ASSERT_TRUE(f.chooseCode(4, "3"));  // Ausführende Firma: Geobohr Wendlach GmbH
-  ASSERT_TRUE(f.typeInto(7, "Land Tarnau, Straßenbauabteilung"));
-  ASSERT_TRUE(f.chooseCode(8, "1"));  // Vermessungsbüro Talhammer & Partner
-  ASSERT_TRUE(f.chooseCode(9, "2"));  // Bodenphysik: Geotechnisches Prüflabor Sellnitz
-  ASSERT_TRUE(f.chooseCode(11, "3"));  // Chemie: Analysenzentrum Wendlach
-  ASSERT_TRUE(f.typeInto(12, "BA-2026/114"));
-  ASSERT_TRUE(f.typeInto(13, "Hof / Lind"));
+  // Ausführende Firma: Geobohr Wendlach GmbH
+  ASSERT_TRUE(f.chooseCode(row::project::Contractor, "3"));
+  ASSERT_TRUE(f.typeInto(row::project::Orderer, "Land Tarnau, Straßenbauabteilung"));
+  // Vermessungsbüro Talhammer & Partner
+  ASSERT_TRUE(f.chooseCode(row::project::SurveyingOffice, "1"));
+  // Bodenphysik: Geotechnisches Prüflabor Sellnitz
+  ASSERT_TRUE(f.chooseCode(row::project::SoilLab, "2"));
+  ASSERT_TRUE(f.chooseCode(row::project::ChemistryLab, "3"));  // Chemie: Analysenzentrum Wendlach
+  ASSERT_TRUE(f.typeInto(row::project::BuildingFileNumber, "BA-2026/114"));
+  ASSERT_TRUE(f.typeInto(row::project::DrawnChecked, "Hof / Lind"));
 
   // A new exposure: the site page comes next.
   ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "neuer Aufschluss"));
@@ -40,22 +43,22 @@ inline void createProjectAndSite(ScenarioFixture& f) {
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 3"));
   EXPECT_EQ(s.open.exposureName, "B 3");
   // The surveyor of the project is taken over for position and height.
-  EXPECT_EQ(f.page(Page::Site).code(9), "1");
-  EXPECT_EQ(f.page(Page::Site).code(8), "1");
-  EXPECT_EQ(f.page(Page::Site).text(8), "Vermessung");
-  EXPECT_EQ(f.page(Page::Project).code(14), "1");
-  ASSERT_TRUE(f.typeInto(3, "6020"));
-  ASSERT_TRUE(f.typeInto(4, "Mühlbach"));
-  ASSERT_TRUE(f.typeInto(5, "Talweg 12"));
-  ASSERT_TRUE(f.typeInto(6, "-1234.5"));
-  ASSERT_TRUE(f.typeInto(7, "345678.9"));
+  EXPECT_EQ(f.page(Page::Site).code(row::site::PositionSurveyor), "1");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::PositionMethod), "1");
+  EXPECT_EQ(f.page(Page::Site).text(row::site::PositionMethod), "Vermessung");
+  EXPECT_EQ(f.page(Page::Project).code(row::project::ExposureCount), "1");
+  ASSERT_TRUE(f.typeInto(row::site::Postcode, "6020"));
+  ASSERT_TRUE(f.typeInto(row::site::Town, "Mühlbach"));
+  ASSERT_TRUE(f.typeInto(row::site::Street, "Talweg 12"));
+  ASSERT_TRUE(f.typeInto(row::site::Easting, "-1234.5"));
+  ASSERT_TRUE(f.typeInto(row::site::Northing, "345678.9"));
   ASSERT_TRUE(f.typeInto(row::site::GroundLevelAdriatic, "170"));
   EXPECT_EQ(f.page(Page::Site).code(row::site::GroundLevelTarner), "13.32");
   ASSERT_TRUE(f.chooseCode(row::site::ExposureKind, "8"));  // Bohrung mit Ausbau zur Messstelle
-  ASSERT_TRUE(f.chooseCode(17, "6"));                       // Grundwassermessstelle
-  EXPECT_EQ(f.page(Page::Site).code(18), "0");
-  ASSERT_TRUE(f.chooseText(19, "Kurt Feldhofer"));
-  f.pickDate(20, 2026, 3, 9);  // Arbeitszeitraum von
+  ASSERT_TRUE(f.chooseCode(row::site::ExposurePurpose, "6"));  // Grundwassermessstelle
+  EXPECT_EQ(f.page(Page::Site).code(row::site::Inclination), "0");
+  ASSERT_TRUE(f.chooseText(row::site::DrillMaster, "Kurt Feldhofer"));
+  f.pickDate(row::site::WorkFrom, 2026, 3, 9);  // Arbeitszeitraum von
   ASSERT_TRUE(f.typeInto(row::site::Remark, "Zufahrt über Feldweg"));
 }
 
@@ -115,7 +118,7 @@ inline void enterOneLayer(ScenarioFixture& f) {
   ASSERT_EQ(f.session().state.activePage, Page::Layer);
   ASSERT_TRUE(f.typeInto(row::layer::DepthTo, "12"));
   ASSERT_TRUE(f.chooseText(row::layer::MainComponent1, "Kies"));
-  ASSERT_TRUE(f.chooseText(11, "sandig"));
+  ASSERT_TRUE(f.chooseText(row::layer::SecondaryComponent1, "sandig"));
 }
 
 }  // namespace velda::testing

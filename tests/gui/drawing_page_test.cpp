@@ -315,7 +315,7 @@ TEST_F(DrawingPageTest, TablesPageShowsTheChosenDrawingTableAndFollowsTheShortTe
 }
 
 TEST_F(DrawingPageTest, PlanSubPageReadsWritesAndEditsTheChangeIndex) {
-  const std::string names = core.pages()[Page::Project].text(13);
+  const std::string names = core.pages()[Page::Project].text(row::project::DrawnChecked);
   const auto slash = names.find('/');
   ASSERT_NE(slash, std::string::npos) << names;
   const fs::path planFile = exposureFolder() / "KB_3.ipm";

@@ -116,15 +116,15 @@ class EntryPathTest : public testing::ExampleWindowTest {
   void enterSection() {
     press(Qt::Key_Right);
     ASSERT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Exposure));
-    clickRow(Page::Exposure, 2);
+    clickRow(Page::Exposure, row::exposure::DepthTo);
     type("10");
     press(Qt::Key_Return);
-    clickRow(Page::Exposure, 3);
+    clickRow(Page::Exposure, row::exposure::Kind);
     clickListEntry("Kernbohrung");
-    clickRow(Page::Exposure, 5);
+    clickRow(Page::Exposure, row::exposure::BoreholeDiameter);
     type("146");
     press(Qt::Key_Return);
-    ASSERT_EQ(page(Page::Exposure).code(5), "146");
+    ASSERT_EQ(page(Page::Exposure).code(row::exposure::BoreholeDiameter), "146");
   }
 
 };
@@ -161,7 +161,8 @@ TEST_F(EntryPathTest, FolderProjectExposureSectionAndTwoLayersByKeyboard) {
   EXPECT_EQ(page(Page::Layer).code(row::layer::DepthFrom), "2.50");
   EXPECT_EQ(page(Page::Layer).code(row::layer::DepthTo), "");
   EXPECT_EQ(session().state.selectedRow[Page::Layer], row::layer::DepthTo);
-  EXPECT_EQ(window->pageView(Page::Layer)->model()->index(row::layer::DepthTo, 0).data().toString(), ">");
+  EXPECT_EQ(window->pageView(Page::Layer)->model()->index(row::layer::DepthTo, 0).data().toString(),
+            ">");
 
   // Layer 2.
   press(Qt::Key_Return);
@@ -192,7 +193,7 @@ TEST_F(EntryPathTest, FolderProjectExposureSectionAndTwoLayersByKeyboard) {
 
 TEST_F(EntryPathTest, DateFromThePickerGoesIntoTheSiteFile) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
-  clickRow(Page::Site, 10);  // "Datum der Vermessung", a date
+  clickRow(Page::Site, row::site::PositionSurveyDate);  // "Datum der Vermessung", a date
   DatePickerPanel* picker = window->picker();
   ASSERT_TRUE(picker->isVisible());
   EXPECT_EQ(focus(), static_cast<QWidget*>(picker->yearField()));
@@ -209,8 +210,8 @@ TEST_F(EntryPathTest, DateFromThePickerGoesIntoTheSiteFile) {
   QTest::mouseClick(picker->dateButton(), Qt::LeftButton);
 
   EXPECT_FALSE(picker->isVisible());
-  EXPECT_EQ(page(Page::Site).code(10), "05.03.2011");
-  EXPECT_EQ(page(Page::Site).text(10), "05.03.2011");
+  EXPECT_EQ(page(Page::Site).code(row::site::PositionSurveyDate), "05.03.2011");
+  EXPECT_EQ(page(Page::Site).text(row::site::PositionSurveyDate), "05.03.2011");
   EXPECT_EQ(window->pageView(Page::Site)->model()->index(10, 6).data().toString(), "05.03.2011");
   EXPECT_EQ(focus(), static_cast<QWidget*>(window->pageView(Page::Site)));
   const auto site = fileLines(exposureFolder() / "B_1.bst");
@@ -218,10 +219,10 @@ TEST_F(EntryPathTest, DateFromThePickerGoesIntoTheSiteFile) {
   EXPECT_EQ(site[9], "05.03.2011\xC2\xA7" "05.03.2011");
 
   // "Datum/Zeit in Liste löschen" empties the field again.
-  clickRow(Page::Site, 10);
+  clickRow(Page::Site, row::site::PositionSurveyDate);
   ASSERT_TRUE(picker->isVisible());
   QTest::mouseClick(picker->clearButton(), Qt::LeftButton);
-  EXPECT_EQ(page(Page::Site).code(10), "");
+  EXPECT_EQ(page(Page::Site).code(row::site::PositionSurveyDate), "");
   EXPECT_FALSE(picker->isVisible());
 }
 
@@ -247,23 +248,24 @@ TEST_F(EntryPathTest, WidgetsFollowTheEngine) {
     for (int row = 1; row < page(Page::Exposure).rowCount(); ++row) n += !view->isRowHidden(row);
     return n;
   }();
-  clickRow(Page::Exposure, 2);
+  clickRow(Page::Exposure, row::exposure::DepthTo);
   type("1x0");  // the letter is dropped by the number field
   EXPECT_EQ(window->editField()->text(), "10");
   press(Qt::Key_Escape);  // Esc commits as well
-  EXPECT_EQ(page(Page::Exposure).code(2), "10.00");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::DepthTo), "10.00");
   EXPECT_EQ(rowsFollow(), 0);
   int shownAfter = 0;
-  for (int row = 1; row < page(Page::Exposure).rowCount(); ++row) shownAfter += !view->isRowHidden(row);
+  for (int row = 1; row < page(Page::Exposure).rowCount(); ++row)
+    shownAfter += !view->isRowHidden(row);
   EXPECT_GE(shownAfter, shownBefore);
 
   // Save indicator: red with the page's code while pending, green after the
   // tab change wrote the files.
   EXPECT_EQ(window->saveIndicator()->text(), "AU");
   EXPECT_EQ(window->saveIndicator()->palette().color(QPalette::Window), QColor(Qt::red));
-  clickRow(Page::Exposure, 3);
+  clickRow(Page::Exposure, row::exposure::Kind);
   clickListEntry("Kernbohrung");
-  clickRow(Page::Exposure, 5);
+  clickRow(Page::Exposure, row::exposure::BoreholeDiameter);
   type("146");
   press(Qt::Key_Return);
   window->tabs()->setCurrentIndex(pageIndex(Page::Site));  // a click on the tab
@@ -286,27 +288,27 @@ TEST_F(EntryPathTest, WidgetsFollowTheEngine) {
 TEST_F(EntryPathTest, RefusedValueKeepsTheUserInTheEditField) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
   press(Qt::Key_Right);
-  clickRow(Page::Exposure, 2);
+  clickRow(Page::Exposure, row::exposure::DepthTo);
   type("12.345");
   press(Qt::Key_Return);
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages.back().text, "falsche Vor- bzw. Nachkommaanzahl! (3,2)");
   EXPECT_EQ(focus(), static_cast<QWidget*>(window->editField()));
   EXPECT_EQ(window->editField()->text(), "12.345");
-  EXPECT_EQ(page(Page::Exposure).code(2), "");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::DepthTo), "");
   // A click on another row does not get past the refused value either.
-  clickRow(Page::Exposure, 1);
+  clickRow(Page::Exposure, row::exposure::DepthFrom);
   EXPECT_EQ(session().state.selectedRow[Page::Exposure], 2);
   EXPECT_EQ(focus(), static_cast<QWidget*>(window->editField()));
   press(Qt::Key_Backspace);
   press(Qt::Key_Return);
-  EXPECT_EQ(page(Page::Exposure).code(2), "12.34");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::DepthTo), "12.34");
 }
 
 TEST_F(EntryPathTest, ClickingIntoTheEditFieldEditsTheRowTheArrowsChose) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
   ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(Page::Site)));
-  arrowTo(Page::Site, 3);  // "PLZ", a number
+  arrowTo(Page::Site, row::site::Postcode);  // "PLZ", a number
   EXPECT_EQ(window->fieldLabel()->text(), "PLZ");
   EXPECT_EQ(window->fieldTypeLabel()->text(), "N 4");
   ASSERT_TRUE(window->editField()->isEnabled());
@@ -318,7 +320,7 @@ TEST_F(EntryPathTest, ClickingIntoTheEditFieldEditsTheRowTheArrowsChose) {
   press(Qt::Key_Backspace);
   type("12");
   press(Qt::Key_Return);
-  EXPECT_EQ(page(Page::Site).code(3), "7912");
+  EXPECT_EQ(page(Page::Site).code(row::site::Postcode), "7912");
 }
 
 // The example exposure "KB 3" with its eight layers and two installations.
@@ -375,7 +377,7 @@ TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
 TEST_F(EntryPathTest, QuitByTheMenuWritesThePendingChangeAndCloses) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
   press(Qt::Key_Right);
-  clickRow(Page::Exposure, 2);
+  clickRow(Page::Exposure, row::exposure::DepthTo);
   type("5");
   press(Qt::Key_Return);
   ASSERT_EQ(core.state().pendingSave, PendingSave::Exposure);
@@ -396,11 +398,11 @@ TEST_F(EntryPathTest, QuitByTheMenuWritesThePendingChangeAndCloses) {
 TEST_F(EntryPathTest, TheCloseButtonCommitsTheOpenFieldAndWritesIt) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
   press(Qt::Key_Right);
-  clickRow(Page::Exposure, 2);
+  clickRow(Page::Exposure, row::exposure::DepthTo);
   type("7");  // still in the edit field when the window is closed
   const fs::path exposureFile = exposureFolder() / "B_1.auf";
   EXPECT_TRUE(window->close());
-  EXPECT_EQ(page(Page::Exposure).code(2), "7.00");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::DepthTo), "7.00");
   EXPECT_EQ(core.state().pendingSave, PendingSave::None);
   const auto lines = fileLines(exposureFile);
   ASSERT_GE(lines.size(), 2u);

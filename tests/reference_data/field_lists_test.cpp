@@ -9,6 +9,7 @@
 
 #include "dictionary/field_definition.h"
 #include "dictionary/field_dictionary.h"
+#include "dictionary/field_rows.h"
 #include "shipped_reference.h"
 
 namespace velda {
@@ -20,14 +21,26 @@ struct PageRow {
   int row;
 };
 constexpr PageRow kRowsThatBecomeLists[] = {
-    {Page::Project, 4},  {Page::Project, 8},  {Page::Project, 9},  {Page::Project, 10}, {Page::Project, 11},           // firm, surveyor, laboratories
-    {Page::Site, 19}, {Page::Site, 22},                                      // drill master, engineer
-    {Page::Layer, 3},  {Page::Layer, 45}, {Page::Layer, 82},                             // stratigraphy, embedded layers
-    {Page::Groundwater, 2},                                                // kind of groundwater
-    {Page::Sample, 2},  {Page::Sample, 4},  {Page::Sample, 6},                              // sample kind, method, target
-    {Page::Pipe, 6},  {Page::Pipe, 7},                                       // pipe material and type
-    {Page::Backfill, 3},                                                // backfill material
-    {Page::WaterSample, 3}, {Page::WaterSample, 5}, {Page::WaterSample, 6},                             // water sample from an installation
+    {Page::Project, row::project::Contractor},
+    {Page::Project, row::project::SurveyingOffice},
+    {Page::Project, row::project::SoilLab},
+    {Page::Project, row::project::ConcreteLab},
+    {Page::Project, row::project::ChemistryLab},
+    {Page::Site, row::site::DrillMaster},
+    {Page::Site, row::site::Geologist},
+    {Page::Layer, row::layer::Stratigraphy},
+    {Page::Layer, row::layer::Embedded1MainComponent},
+    {Page::Layer, row::layer::Embedded2MainComponent},
+    {Page::Groundwater, row::groundwater::Kind},
+    {Page::Sample, row::sample::Kind},
+    {Page::Sample, row::sample::Method},
+    {Page::Sample, row::sample::Purpose},
+    {Page::Pipe, row::pipe::Material},
+    {Page::Pipe, row::pipe::Kind},
+    {Page::Backfill, row::backfill::Material},
+    {Page::WaterSample, row::water_sample::Method},
+    {Page::WaterSample, row::water_sample::Purpose},
+    {Page::WaterSample, row::water_sample::Lab},
 };
 // Lists the sample page's rules switch rows to (results, targets, method).
 constexpr int kListsSetByRules[] = {13, 23, 25, 26, 27, 28};
@@ -51,7 +64,8 @@ std::set<int> dictionaryListNumbers(bool bgkMode) {
     }
   for (const auto& [page, row] : kRowsThatBecomeLists) {
     const FieldDefinition def = splitDefinition(dictionary.definition(page, row));
-    EXPECT_TRUE(def.type.empty() || def.type == "L") << "page " << pageIndex(page) << " row " << row;
+    EXPECT_TRUE(def.type.empty() || def.type == "L")
+        << "page " << pageIndex(page) << " row " << row;
     numbers.insert(parseNumber(def.width));
   }
   return numbers;
@@ -62,7 +76,7 @@ std::set<int> dictionaryListNumbers(bool bgkMode) {
 SelectionLists prepareLayerList(int number, const char* mainComponent, int selectedRow,
                                 bool soilLists, bool bgkMode) {
   PageGrid layer = testing::emptyLayerPage();
-  layer.setText(4, mainComponent);
+  layer.setText(row::layer::MainComponent1, mainComponent);
   ListContext context;
   context.bgkMode = bgkMode;
   context.soilLists = soilLists;

@@ -4,6 +4,7 @@
 
 #include "base/error_log.h"
 #include "base/text_file.h"
+#include "dictionary/field_rows.h"
 #include "dictionary/reference_files.h"
 #include "shell/application.h"
 #include "support/scripted_dialogs.h"
@@ -108,11 +109,12 @@ TEST(Startup, FirstShowingComposesTheVersionLineAndInstallsTheDictionary) {
   Application app(dialogs, work.path());
   ASSERT_TRUE(app.startUp({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
   EXPECT_NE(app.references().lists.findList(49), nullptr);
-  EXPECT_EQ(app.pages()[Page::Project].rowCount(), 0) << "grids stay empty until the window is shown";
+  EXPECT_EQ(app.pages()[Page::Project].rowCount(), 0)
+      << "grids stay empty until the window is shown";
   app.startEngine();
   EXPECT_EQ(app.state().versionLine, "VELDA V " VELDA_VERSION);
   EXPECT_EQ(app.pages()[Page::Project].rowCount(), 16);
-  EXPECT_EQ(app.pages()[Page::Project].label(1), "Projekt auswählen");
+  EXPECT_EQ(app.pages()[Page::Project].label(row::project::SelectProject), "Projekt auswählen");
   EXPECT_EQ(app.pages()[Page::Site].rowCount(), 31);
   EXPECT_EQ(app.pages()[Page::Project].cell(0, Col::Label), "Feldname");
   // The data-entry engine works on the application's own grids and state.
@@ -127,13 +129,13 @@ TEST(Startup, BatchModeGivesTheSitePageItsExtraRow) {
   TempFolder work;
   ScriptedDialogs dialogs;
   Application app(dialogs, work.path());
-  ASSERT_TRUE(app.startUp({"PW1O1FIxD", "Projekt", "B1", "/daten"},
-                          fs::path(VELDA_PROGRAM_DIR) / "velda"));
+  ASSERT_TRUE(
+      app.startUp({"PW1O1FIxD", "Projekt", "B1", "/daten"}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
   app.startEngine();
   EXPECT_TRUE(app.state().batchMode);
   EXPECT_EQ(app.state().batch.exposure, "B1");
   EXPECT_EQ(app.pages()[Page::Site].rowCount(), 32);
-  EXPECT_EQ(app.pages()[Page::Site].label(31), "Prüfzeichen");
+  EXPECT_EQ(app.pages()[Page::Site].label(row::site::CheckMark), "Prüfzeichen");
 }
 
 TEST(Startup, HelpShowsTheHelpMessageAsAnError) {

@@ -154,7 +154,7 @@ TEST(BatchDrawingRun, InstallationExternalAtFiftyWritesDxfAndReportsTheMissingPd
   const std::string client = [&] {
     BatchRun internal("AA5O2SIx");
     internal.run();
-    return internal.app.pages()[Page::Project].text(6);
+    return internal.app.pages()[Page::Project].text(row::project::Client);
   }();
   ASSERT_FALSE(client.empty());
 

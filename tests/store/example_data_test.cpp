@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "base/text_file.h"
+#include "dictionary/field_rows.h"
+#include "dictionary/layer_layout.h"
 #include "dictionary/reference_files.h"
 #include "store/exposure_file.h"
 #include "store/pipe_file.h"
@@ -93,7 +95,8 @@ TEST(ExampleDataTest, DerivedValuesAndProbingMarker) {
   EXPECT_DOUBLE_EQ(derived.exposureEndDepth, 15.0);
   EXPECT_DOUBLE_EQ(derived.layerEndDepth, 15.0);
   // Heights above the Adriatic are the local heights plus 156.68.
-  EXPECT_NEAR(leadingNumber(pages[Page::Site].code(11)), derived.groundLevel + 156.68, 1e-9);
+  EXPECT_NEAR(leadingNumber(pages[Page::Site].code(row::site::GroundLevelAdriatic)),
+              derived.groundLevel + 156.68, 1e-9);
   EXPECT_EQ(*readExposureFile(pages[Page::Exposure], kProject, "KB 3").dynamicProbing, false);
   EXPECT_EQ(*readExposureFile(pages[Page::Exposure], kProject, "DPH 3").dynamicProbing, true);
 
@@ -176,10 +179,10 @@ TEST(ExampleDataTest, RecordsHangTogether) {
   const auto& waterSamples = load(StoreKind::WaterSample, ".pab");
 
   // Counts shown on the site page are the numbers of records.
-  EXPECT_EQ(site.code(26), std::to_string(groundwater.recordCount()));
-  EXPECT_EQ(site.code(27), std::to_string(samples.recordCount()));
-  EXPECT_EQ(site.code(28), std::to_string(installations.recordCount()));
-  EXPECT_EQ(site.code(29), std::to_string(waterSamples.recordCount()));
+  EXPECT_EQ(site.code(row::site::GroundwaterCount), std::to_string(groundwater.recordCount()));
+  EXPECT_EQ(site.code(row::site::SampleCount), std::to_string(samples.recordCount()));
+  EXPECT_EQ(site.code(row::site::InstallationCount), std::to_string(installations.recordCount()));
+  EXPECT_EQ(site.code(row::site::WaterSampleCount), std::to_string(waterSamples.recordCount()));
 
   // At least eight layers without gaps down to the layer end depth; one with
   // both embedded layers; several soil kinds.
@@ -195,7 +198,8 @@ TEST(ExampleDataTest, RecordsHangTogether) {
   }
   EXPECT_TRUE(embedded);
   EXPECT_GE(mainComponents.size(), 6u);
-  EXPECT_EQ(splitStoreCell(layers.cell(layers.recordCount() - 1, 2)).code, site.code(25));
+  EXPECT_EQ(splitStoreCell(layers.cell(layers.recordCount() - 1, 2)).code,
+            site.code(row::site::LayerEndDepth));
 
   // Groundwater with rise and rest level; samples of several kinds with an SPT.
   EXPECT_TRUE(holdsValue(groundwater.cell(0, 4)));
@@ -211,7 +215,8 @@ TEST(ExampleDataTest, RecordsHangTogether) {
   for (int k = 0; k < waterSamples.recordCount(); ++k) {
     EXPECT_TRUE(designations.count(waterSamples.cell(k, 1))) << waterSamples.cell(k, 1);
   }
-  EXPECT_EQ(splitStoreCell(backfill.cell(backfill.recordCount() - 1, 2)).code, site.code(24));
+  EXPECT_EQ(splitStoreCell(backfill.cell(backfill.recordCount() - 1, 2)).code,
+            site.code(row::site::ExposureEndDepth));
 }
 
 // The list fields of the example hold entries of the reference lists that
@@ -223,20 +228,50 @@ struct ListField {
   int list;
 };
 
+namespace project = row::project;
+namespace site = row::site;
+namespace exposure = row::exposure;
+namespace layer = row::layer;
+namespace installation = row::installation;
+constexpr int kEmbedded1 = layer_layout::kBlockOffsets[1];
+constexpr int kEmbedded2 = layer_layout::kBlockOffsets[2];
+
 // clang-format off
 constexpr ListField kListFields[] = {
-  {Page::Project, 4, 6}, {Page::Project, 8, 9}, {Page::Project, 9, 16}, {Page::Project, 10, 17}, {Page::Project, 11, 18},
-  {Page::Site, 8, 8}, {Page::Site, 9, 9}, {Page::Site, 13, 8}, {Page::Site, 14, 9}, {Page::Site, 16, 2}, {Page::Site, 17, 5}, {Page::Site, 19, 49},
-  {Page::Exposure, 3, 4}, {Page::Exposure, 9, 4}, {Page::Exposure, 15, 4},
-  {Page::Layer, 10, 40}, {Page::Layer, 14, 40}, {Page::Layer, 18, 40}, {Page::Layer, 38, 21}, {Page::Layer, 44, 7}, {Page::Layer, 51, 40},
-  {Page::Layer, 81, 7}, {Page::Layer, 88, 40},
-  {Page::Groundwater, 2, 12},
-  {Page::Sample, 2, 22}, {Page::Sample, 4, 23}, {Page::Sample, 6, 24},
-  {Page::Installation, 3, 31}, {Page::Installation, 6, 10}, {Page::Installation, 7, 8}, {Page::Installation, 8, 9}, {Page::Installation, 12, 8}, {Page::Installation, 13, 9}, {Page::Installation, 17, 10},
-  {Page::Installation, 23, 29}, {Page::Installation, 24, 19}, {Page::Installation, 29, 30},
+  {Page::Project, project::Contractor, 6},       {Page::Project, project::SurveyingOffice, 9},
+  {Page::Project, project::SoilLab, 16},         {Page::Project, project::ConcreteLab, 17},
+  {Page::Project, project::ChemistryLab, 18},
+  {Page::Site, site::PositionMethod, 8},         {Page::Site, site::PositionSurveyor, 9},
+  {Page::Site, site::HeightMethod, 8},           {Page::Site, site::HeightSurveyor, 9},
+  {Page::Site, site::ExposureKind, 2},           {Page::Site, site::ExposurePurpose, 5},
+  {Page::Site, site::DrillMaster, 49},
+  {Page::Exposure, exposure::inSection(1, exposure::Kind), 4},
+  {Page::Exposure, exposure::inSection(2, exposure::Kind), 4},
+  {Page::Exposure, exposure::inSection(3, exposure::Kind), 4},
+  {Page::Layer, layer::SecondaryAttribute1, 40}, {Page::Layer, layer::SecondaryAttribute2, 40},
+  {Page::Layer, layer::SecondaryAttribute3, 40}, {Page::Layer, layer::AdditionalInfo, 21},
+  {Page::Layer, layer::Embedded1Attribute, 7},
+  {Page::Layer, layer::SecondaryAttribute1 + kEmbedded1, 40},
+  {Page::Layer, layer::Embedded2Attribute, 7},
+  {Page::Layer, layer::SecondaryAttribute1 + kEmbedded2, 40},
+  {Page::Groundwater, row::groundwater::Kind, 12},
+  {Page::Sample, row::sample::Kind, 22},         {Page::Sample, row::sample::Method, 23},
+  {Page::Sample, row::sample::Purpose, 24},
+  {Page::Installation, installation::TopClosure, 31},
+  {Page::Installation, installation::Point1Kind, 10},
+  {Page::Installation, installation::PositionMethod, 8},
+  {Page::Installation, installation::PositionSurveyor, 9},
+  {Page::Installation, installation::HeightMethod, 8},
+  {Page::Installation, installation::HeightSurveyor, 9},
+  {Page::Installation, installation::Point2Kind, 10},
+  {Page::Installation, installation::Use, 29},
+  {Page::Installation, installation::GroundwaterType, 19},
+  {Page::Installation, installation::Tests, 30},
+  // the pipe store rows of pipe offsets 5 and 6 in installations 1 and 2
   {Page::Pipe, 5, 11}, {Page::Pipe, 6, 15}, {Page::Pipe, 21, 11}, {Page::Pipe, 22, 15},
-  {Page::Backfill, 3, 14},
-  {Page::WaterSample, 5, 27}, {Page::WaterSample, 6, 18},
+  {Page::Backfill, row::backfill::Material, 14},
+  {Page::WaterSample, row::water_sample::Purpose, 27},
+  {Page::WaterSample, row::water_sample::Lab, 18},
 };
 // clang-format on
 

@@ -47,15 +47,15 @@ TEST(NumberFieldCheckTest, NumberFieldsFollowTheFieldDictionary) {
     bool number;
     const char* label;
   } cases[] = {
-      {Page::Exposure, 2, true, "Tiefe bis[m]"},          // type "N"
-      {Page::Exposure, 4, true, "Kerndurchm. [mm]"},      // hidden at first, a number width
-      {Page::Exposure, 3, false, "Aufschlussart"},        // list
-      {Page::Exposure, 6, false, ""},                     // blank row of a section
+      {Page::Exposure, 2, true, "Tiefe bis[m]"},      // type "N"
+      {Page::Exposure, 4, true, "Kerndurchm. [mm]"},  // hidden at first, a number width
+      {Page::Exposure, 3, false, "Aufschlussart"},    // list
+      {Page::Exposure, 6, false, ""},                 // blank row of a section
       {Page::Site, 3, true, "PLZ"},                   // "N" with a width of digits only
       {Page::Site, 24, true, "ENDTIEFE AUFSCHL."},    // computed by the program
       {Page::Site, 29, true, "ANZAHL WP (Ausbau)"},
       {Page::Site, 30, false, "Anmerkung"},
-      {Page::Layer, 6, true, "Größe 1.HA.[mm]"},       // label without its leading blanks
+      {Page::Layer, 6, true, "Größe 1.HA.[mm]"},  // label without its leading blanks
       {Page::Layer, 4, false, "1.Hauptanteil"},
       {Page::Groundwater, 4, true, "Auf-Abstieg auf [m]"},
       {Page::Pipe, 3, true, "Teilrohrlänge[m]"},

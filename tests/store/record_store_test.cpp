@@ -1,3 +1,4 @@
+#include "dictionary/field_rows.h"
 #include "store/record_store.h"
 
 #include <gtest/gtest.h>
@@ -107,16 +108,16 @@ TEST(RecordStore, ClearExposureEmptiesPagesAndStoresButKeepsTheProjectName) {
   }
   clearExposure(pages, stores);
 
-  EXPECT_EQ(pages[Page::Site].code(1), "c");  // the project name stays
-  EXPECT_EQ(pages[Page::Site].code(2), "");
-  EXPECT_EQ(pages[Page::Site].text(30), "");
+  EXPECT_EQ(pages[Page::Site].code(row::site::BgkNumber), "c");  // the project name stays
+  EXPECT_EQ(pages[Page::Site].code(row::site::ExposureName), "");
+  EXPECT_EQ(pages[Page::Site].text(row::site::Remark), "");
   for (Page page : pagesFromTo(Page::Exposure, Page::Security)) {
     EXPECT_EQ(pages[page].code(1), "") << pageIndex(page);
     EXPECT_EQ(pages[page].text(pages[page].rowCount() - 1), "") << pageIndex(page);
     EXPECT_EQ(pages[page].type(1), "C") << pageIndex(page);  // only code and text go
   }
-  EXPECT_EQ(pages[Page::Project].code(2), "c");
-  EXPECT_EQ(pages[Page::WaterSample].code(1), "c");
+  EXPECT_EQ(pages[Page::Project].code(row::project::ShortName), "c");
+  EXPECT_EQ(pages[Page::WaterSample].code(row::water_sample::Installation), "c");
   for (const auto& layout : kStoreLayouts) EXPECT_EQ(stores.store(layout.kind).cell(1, 1), "");
 }
 
@@ -134,9 +135,9 @@ TEST(RecordStore, ResetPagesEmptiesPages2To10AndLaysThemOutInOrder) {
   EXPECT_EQ(laidOut, (std::vector<Page>{Page::Site, Page::Exposure, Page::Layer, Page::Groundwater,
                                         Page::Sample, Page::Installation, Page::Pipe,
                                         Page::Backfill, Page::Security}));
-  EXPECT_EQ(pages[Page::Site].code(1), "");
-  EXPECT_EQ(pages[Page::Project].code(1), "c");
-  EXPECT_EQ(pages[Page::WaterSample].code(1), "c");
+  EXPECT_EQ(pages[Page::Site].code(row::site::BgkNumber), "");
+  EXPECT_EQ(pages[Page::Project].code(row::project::SelectProject), "c");
+  EXPECT_EQ(pages[Page::WaterSample].code(row::water_sample::Installation), "c");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/field_rows.h"
 #include "store/exposure_file.h"
 #include "store/probing_file.h"
 #include "store/project_file.h"
@@ -89,7 +90,7 @@ TEST(ProjectFileRepairTest, ADamagedFileIsReportedAndLeftExactlyAsItIs) {
     EXPECT_EQ(fileBytes(file), c.bytes);
     // The project is opened under its folder's name all the same.
     EXPECT_EQ(read.folderName, "U5_Los1");
-    EXPECT_EQ(page.code(2), "U5_Los1");
+    EXPECT_EQ(page.code(row::project::ShortName), "U5_Los1");
   }
 }
 
@@ -106,7 +107,7 @@ TEST(ProjectFileRepairTest, AnIntactFileIsStillRepaired) {
     EXPECT_TRUE(read.unread.empty()) << read.unread.front();
     EXPECT_TRUE(read.repaired);
     EXPECT_EQ(fileBytes(file).substr(0, 34), "U5_Los1\xA7U5_Los1\r\nU5_Los1\xA7U5_Los1\r\n");
-    EXPECT_EQ(page.code(3), title);
+    EXPECT_EQ(page.code(row::project::Title), title);
   }
 }
 

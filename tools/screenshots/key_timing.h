@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/text_file.h"
+#include "dictionary/field_rows.h"
 #include "shell/application.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/page_grid_view.h"
@@ -106,7 +107,7 @@ inline bool measureKeyTiming(gui::MainWindow& window, Application& core) {
   }
   report("arrow key in the layer grid", arrows);
   // A typed character in the edit field of a text row.
-  core.engine().selectRow(22);
+  core.engine().selectRow(row::layer::LayerSupplement);
   core.engine().mouseReleaseOnGrid();
   window.refreshFromCore();
   window.editField()->setFocus();

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "dictionary/field_rows.h"
 #include "entry/entry_engine.h"
 #include "shell/application.h"
 #include "shell/gui/drawing_page_widget.h"
@@ -62,7 +63,7 @@ inline bool takePagePictures(gui::MainWindow& window, Application& core, const Q
   }
   // The date picker on the site page.
   window.tabs()->setCurrentIndex(pageIndex(Page::Site));
-  engine.selectRow(10);
+  engine.selectRow(row::site::PositionSurveyDate);
   engine.mouseReleaseOnGrid();
   window.refreshFromCore();
   if (!savePicture(window, folder, "page02_picker")) return false;
@@ -70,7 +71,7 @@ inline bool takePagePictures(gui::MainWindow& window, Application& core, const Q
   // The layer page with the edit field, then with the inspection view (F2),
   // then with a list open.
   window.tabs()->setCurrentIndex(pageIndex(Page::Layer));
-  engine.selectRow(22);
+  engine.selectRow(row::layer::LayerSupplement);
   engine.mouseReleaseOnGrid();
   window.refreshFromCore();
   if (!savePicture(window, folder, "page04_edit")) return false;
@@ -79,7 +80,7 @@ inline bool takePagePictures(gui::MainWindow& window, Application& core, const Q
   window.refreshFromCore();
   if (!savePicture(window, folder, "page04_inspection")) return false;
   engine.pressGridKey(GridKey::F2);
-  engine.selectRow(4);
+  engine.selectRow(row::layer::MainComponent1);
   engine.mouseReleaseOnGrid();
   window.refreshFromCore();
   return savePicture(window, folder, "page04_list");
