@@ -9,7 +9,7 @@
 
 namespace velda {
 
-inline constexpr int kSelectedRowSlots = 15;  // pages 0..14 remember a row
+inline constexpr int kSelectedRowSlots = 15;  // folder to reference tables remember a row
 
 // Which page's files still have to be written.
 enum class PendingSave : int {

@@ -1,4 +1,4 @@
-// The exposure page (3): up to 20 depth sections of six rows each, the five
+// The exposure page: up to 20 depth sections of six rows each, the five
 // definitions repeating, the sixth row of every section and row 120 blank.
 #include <array>
 

@@ -1,4 +1,4 @@
-// Definitions of the layer page (4): the layer itself (rows 1 to 38), its
+// Definitions of the layer page: the layer itself (rows 1 to 38), its
 // commands, the building blocks, and two embedded layers (rows 44 to 78 and
 // 81 to 115) laid out alike. Rows 41, 43, 79, 80 and 121 stay blank.
 #include <array>

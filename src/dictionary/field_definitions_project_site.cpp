@@ -1,4 +1,4 @@
-// Definitions of the project page (1) and the borehole site page (2).
+// Definitions of the project page and the borehole site page.
 #include <array>
 
 #include "dictionary/field_dictionary.h"

@@ -1,5 +1,6 @@
-// Definitions of the record pages 5 to 11. Many rows start hidden (empty
-// type) and are opened by the field-state rules as values are entered.
+// Definitions of the record pages, groundwater to water samples. Many rows
+// start hidden (empty type) and are opened by the field-state rules as values
+// are entered.
 #include <array>
 
 #include "dictionary/field_dictionary.h"

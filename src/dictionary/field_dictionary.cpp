@@ -8,7 +8,8 @@ namespace {
 
 const std::string kNoDefinition;
 
-// Page 2 gains row 31 ("Prüfzeichen") in batch mode and needs the grid row for it.
+// The site page gains row 31 ("Prüfzeichen") in batch mode and needs the grid
+// row for it.
 constexpr int kSitePageRowsInBatchMode = 32;
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace velda {
 
 struct Pages;
 
-inline constexpr int kDictionaryPageSlots = 12;   // pages 1..12; 12 has no fields
+inline constexpr int kDictionaryPageSlots = 12;   // project to external backup page
 // The pages the dictionary defines, the external backup page without fields.
 inline constexpr std::span<const Page> kDictionaryPages =
     pagesFromTo(Page::Project, Page::ExternalBackup);
@@ -29,7 +29,8 @@ class FieldDictionary {
  public:
   // Empty for a page or row outside the table and for a blank row.
   const std::string& definition(Page page, int row) const;
-  // The grid's row count including header row 0; 0 outside pages 1..12.
+  // The grid's row count including header row 0; 0 outside the dictionary's
+  // pages.
   int rowCount(Page page) const;
 
   // Used while building; writes outside the table are ignored.
@@ -68,16 +69,18 @@ struct ModeVariant {
 };
 
 namespace field_definitions {
-// Normal-mode rows of the fixed pages (1, 2, 4 to 11); empty for other pages.
+// Normal-mode rows of the project, site, layer and record pages; empty for
+// other pages.
 std::span<const DefinitionRow> pageRows(Page page);
 // The tables behind pageRows, one file each.
-std::span<const DefinitionRow> projectPageRows();         // page 1
-std::span<const DefinitionRow> sitePageRows();            // page 2
-std::span<const DefinitionRow> layerPageRows();           // page 4
-std::span<const DefinitionRow> recordPageRows(Page page);  // pages 5 to 11
+std::span<const DefinitionRow> projectPageRows();         // project page
+std::span<const DefinitionRow> sitePageRows();            // site page
+std::span<const DefinitionRow> layerPageRows();           // layer page
+std::span<const DefinitionRow> recordPageRows(Page page);  // groundwater to water samples
 // Rows that differ in BGK or batch mode (all pages but the exposure page).
 std::span<const ModeVariant> modeVariants();
-// Grid row counts of pages 1..12, header row included, in normal mode.
+// Grid row counts of the dictionary's pages, header row included, in normal
+// mode.
 int normalRowCount(Page page);
 // The exposure page: 20 depth sections of five rows, built by rule.
 void addExposureSections(FieldDictionary& dictionary, bool bgkMode);

@@ -1,6 +1,6 @@
-// Page 3 "Aufschluss": depth sections follow each other, the exposure type
-// of a dynamic probing fixes its probe, and diameters may only get smaller
-// from section to section.
+// The exposure page, "Aufschluss": depth sections follow each other, the
+// exposure type of a dynamic probing fixes its probe, and diameters may only
+// get smaller from section to section.
 #include <array>
 #include <string_view>
 

@@ -1,6 +1,7 @@
-// Page 7 "Ausbau-Detail": unique installation names and renaming them in
-// the pipes and water samples, the heights of the measuring points in both
-// datums, pipe top, length and bottom, and the installation file.
+// The installation page, "Ausbau-Detail": unique installation names and
+// renaming them in the pipes and water samples, the heights of the measuring
+// points in both datums, pipe top, length and bottom, and the installation
+// file.
 #include <array>
 
 #include "entry/commit_effects_files.h"

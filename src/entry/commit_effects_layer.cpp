@@ -1,6 +1,6 @@
-// Page 4 "Schichten": layer depths that must stay unique, the component rows
-// and what hangs below them, colours, "GEHE ZU SCHICHT" and the layer and
-// site files with the layer check.
+// The layer page, "Schichten": layer depths that must stay unique, the
+// component rows and what hangs below them, colours, "GEHE ZU SCHICHT" and the
+// layer and site files with the layer check.
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -174,7 +174,7 @@ void layerAfterWrite(EntrySession& session, int row) {
   writeLayerFiles(session);
   if (row == layer::MainComponent1) checkLayers(session);
   if (row == layer::DepthFrom || row == layer::DepthTo) {
-    // The check may reorder the layers and move the end depth on page 2.
+    // The check may reorder the layers and move the end depth on the site page.
     checkLayers(session);
     writeLayerFiles(session);
   }

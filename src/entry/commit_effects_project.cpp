@@ -1,5 +1,5 @@
-// Page 1 "Projekt": choosing a project or an exposure, the lists with an
-// "other" choice, the surveying office handed on to the site page.
+// The project page, "Projekt": choosing a project or an exposure, the lists
+// with an "other" choice, the surveying office handed on to the site page.
 #include <array>
 
 #include "dictionary/field_rows.h"

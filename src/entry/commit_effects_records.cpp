@@ -1,4 +1,4 @@
-// Pages 5 and 8 to 11: groundwater, partial pipes, backfill, installation
+// The record pages: groundwater, partial pipes, backfill, installation
 // security and water samples store the shown record and write their file.
 #include "dictionary/field_rows.h"
 #include "entry/commit_effects_files.h"

@@ -1,5 +1,5 @@
-// Page 6 "Boden/Wasserproben Aufschluss": a new sample starts from an empty
-// page, the results row collects results as a list, and the sample file.
+// The sample page, "Boden/Wasserproben Aufschluss": a new sample starts from an
+// empty page, the results row collects results as a list, and the sample file.
 #include <array>
 #include <string_view>
 

@@ -1,5 +1,5 @@
-// Page 2 "Bohrstelle": a new exposure's name, the address building block,
-// the ground level in both datums and the site file.
+// The site page, "Bohrstelle": a new exposure's name, the address building
+// block, the ground level in both datums and the site file.
 #include "dictionary/field_rows.h"
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_pages.h"

@@ -15,7 +15,7 @@ namespace velda {
 
 struct EntrySession;
 
-// Runs the rules of one data page (1 to 11); other pages have none.
+// Runs the rules of one data page; other pages have none.
 void applyFieldStates(EntrySession& session, Page page);
 
 }  // namespace velda

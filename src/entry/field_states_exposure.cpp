@@ -1,5 +1,5 @@
-// Page 3, "Aufschluss": the depth sections open one after the other, and the
-// diameter rows follow the exposure type of their section.
+// The exposure page, "Aufschluss": the depth sections open one after the other,
+// and the diameter rows follow the exposure type of their section.
 #include <algorithm>
 #include <array>
 #include <string>

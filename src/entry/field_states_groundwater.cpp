@@ -1,4 +1,4 @@
-// Page 5, "Grundwasser": each observation opens the next one.
+// The groundwater page, "Grundwasser": each observation opens the next one.
 #include <string>
 #include <string_view>
 #include <vector>

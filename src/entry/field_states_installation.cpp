@@ -1,5 +1,6 @@
-// Page 7, "Ausbau-Detail": an installation opens with its name; its pipe top
-// opens the rest and the security tab, its use and bottom the pipe tab.
+// The installation page, "Ausbau-Detail": an installation opens with its name;
+// its pipe top opens the rest and the security tab, its use and bottom the pipe
+// tab.
 #include <string>
 
 #include "dictionary/field_rows.h"

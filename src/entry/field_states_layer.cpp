@@ -1,7 +1,7 @@
-// Page 4, "Schichten": the rows of a layer and of its two embedded layers
-// open as their components, attributes, forms and structure features are
-// chosen. The rules run row by row from the top, so a rule of a lower row
-// may override what a higher row set.
+// The layer page, "Schichten": the rows of a layer and of its two embedded
+// layers open as their components, attributes, forms and structure features are
+// chosen. The rules run row by row from the top, so a rule of a lower row may
+// override what a higher row set.
 #include <algorithm>
 #include <array>
 #include <string>

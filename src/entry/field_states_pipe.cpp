@@ -1,5 +1,6 @@
-// Page 8, "Pegel/Brunnen": a partial pipe opens with its upper depth and
-// continues the pipe above it; filter pipes get their slot and filter rows.
+// The partial pipe page, "Pegel/Brunnen": a partial pipe opens with its upper
+// depth and continues the pipe above it; filter pipes get their slot and filter
+// rows.
 #include <algorithm>
 #include <string>
 #include <string_view>

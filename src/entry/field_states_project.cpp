@@ -1,4 +1,5 @@
-// Page 1, "Projekt": the project rows open once the project has a short name.
+// The project page, "Projekt": the project rows open once the project has a
+// short name.
 #include <array>
 #include <charconv>
 #include <string_view>

@@ -1,5 +1,5 @@
-// Page 6, "Boden/Wasserproben Aufschluss": the sample type decides which
-// rows a sample has and which lists its target and laboratory use.
+// The sample page, "Boden/Wasserproben Aufschluss": the sample type decides
+// which rows a sample has and which lists its target and laboratory use.
 #include <algorithm>
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-// Page 2, "Bohrstelle": the site rows open once the exposure has a name.
+// The site page, "Bohrstelle": the site rows open once the exposure has a name.
 #include <string>
 
 #include "dictionary/field_rows.h"

@@ -7,8 +7,8 @@
 
 namespace velda {
 
-// Reads the project file of open.projectName into page 1; the name becomes
-// the folder's name and the exposure counter follows the file.
+// Reads the project file of open.projectName into the project page; the name
+// becomes the folder's name and the exposure counter follows the file.
 void openProject(EntrySession& session);
 
 // Reads the site, exposure, record and security files of open.exposureName,

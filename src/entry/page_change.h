@@ -1,7 +1,8 @@
 #pragma once
 // Changing tabs: the page being left is checked, the page being entered is
 // prepared (records loaded, defaults, captions, the delete menu), and the
-// tabs of pages 0 to 8 write what is pending when they get the focus.
+// tabs from the folder page to the partial pipe page write what is pending
+// when they get the focus.
 #include <filesystem>
 
 #include "entry/entry_session.h"

@@ -20,7 +20,8 @@ void storeInstallationNumber(RecordStore& store, int column, const PageGrid& pag
 // that names the first measuring point.
 void showInstallationExtras(int n, PageGrid& page);
 
-// Label of page 7 row 26 for the code of row 6; nullopt leaves it unchanged.
+// Label of the rest water level row for the code of the first measuring
+// point; nullopt leaves it unchanged.
 std::optional<std::string_view> restWaterLevelLabel(std::string_view measuringPointCode);
 
 // A new designation for installation i: its pipes (those whose designation

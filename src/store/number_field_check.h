@@ -29,7 +29,7 @@ bool isInsaneNumberCell(std::string_view cell);
 // The part of such a cell (code or text) that is, for the message.
 std::string insanePartOfCell(std::string_view cell);
 
-// Whether row of page holds a number (pages 1 to 11). The display rows 24 to
+// Whether row of page holds a number (the data pages). The display rows 24 to
 // 29 of the site page hold the end depths and counts the program computes.
 bool isNumberField(Page page, int row);
 

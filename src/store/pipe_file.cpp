@@ -15,7 +15,8 @@ constexpr int kNoBlockYet = 0;
 
 bool isInstallation(int block) { return block >= 1 && block <= kMaxInstallations; }
 
-// The page 8 row a pipe store row shows; offsets past the file's 15 show none.
+// The pipe page row a pipe store row shows; offsets past the file's 15 show
+// none.
 int pageRowOfPipeStoreRow(int storeRow) {
   const int offset = (storeRow - 1) % kPipeBlockRows + 1;
   return offset <= kPipeFileOffsets ? pipePageRow(offset) : 0;

@@ -19,11 +19,11 @@ constexpr int pipeStoreRow(int installation, int offset) {
   return kPipeBlockRows * (installation - 1) + offset;
 }
 
-// Page 8 row that shows an offset: rows 1 and 2, then row 4 onwards (row 3,
-// the partial pipe length, is computed and not stored).
+// The pipe page row that shows an offset: rows 1 and 2, then row 4 onwards (row
+// 3, the partial pipe length, is computed and not stored).
 constexpr int pipePageRow(int offset) { return offset <= 2 ? offset : offset + 1; }
 
-// Stores page 8 into the current pipe of the current installation.
+// Stores the pipe page into the current pipe of the current installation.
 void storePipe(RecordStores& stores, const PageGrid& page);
 
 // Shows pipe n of the current installation; a pipe without upper depth

@@ -1,6 +1,6 @@
 #pragma once
-// The installation-security file E.abs: rows 1 to 11 of page 10 (shaft,
-// cover, barrier) as field lines.
+// The installation-security file E.abs: rows 1 to 11 of the security page
+// (shaft, cover, barrier) as field lines.
 #include <filesystem>
 #include <string>
 #include <string_view>

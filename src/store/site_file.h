@@ -1,5 +1,5 @@
 #pragma once
-// The site file E.bst in the exposure folder: rows 1 to 30 of page 2 as
+// The site file E.bst in the exposure folder: rows 1 to 30 of the site page as
 // field lines. Reading it also fixes the exposure folder and picks up the
 // values other parts of the program work with: ground level, exposure end
 // depth, layer end depth and the EDV number of an optional line 32.
@@ -38,10 +38,10 @@ struct SiteFileResult {
 SiteFileResult writeSiteFile(const PageGrid& page2, const std::filesystem::path& projectFolder,
                              std::string_view exposureName, bool batchMode);
 
-// Empties page 2, then reads the file when it exists. The three numbers of
-// derived change only where their line is not empty and its number was
-// taken; the EDV number is emptied when the file has fewer than 32 lines or
-// is missing.
+// Empties the site page, then reads the file when it exists. The three numbers
+// of derived change only where their line is not empty and its number was
+// taken; the EDV number is emptied when the file has fewer than 32 lines or is
+// missing.
 SiteFileResult readSiteFile(PageGrid& page2, const std::filesystem::path& projectFolder,
                             std::string_view exposureName, SiteDerivedValues& derived);
 

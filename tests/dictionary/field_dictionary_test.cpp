@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{Page::Site, 7, "N;6,2;320000/365000;X-Koord. (GK)hoch"},
                     RowCase{Page::Site, 19, ";49;;Bohrmeister"},
                     RowCase{Page::Site, 30, "C;250;;Anmerkung"},
-                    // page 3: sections 1 and 11 start with the core diameter hidden
+                    // exposure page: sections 1 and 11 start with the core diameter hidden
                     RowCase{Page::Exposure, 1, "N;3,2;0/500;Tiefe von[m]"},
                     RowCase{Page::Exposure, 4, ";4,0;10/5000;Kerndurchm. [mm]"},
                     RowCase{Page::Exposure, 10, "N;4,0;10/5000;Kerndurchm. [mm]"},
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{Page::Exposure, 115, "N;3,2;0/500;Tiefe von[m]"},
                     RowCase{Page::Exposure, 116, "N;3,2;0/500;Tiefe bis[m]"},
                     RowCase{Page::Exposure, 119, "N;4,0;10/5000;Bohrlochdurchm. [mm]"},
-                    // page 4: indented labels keep their leading blanks
+                    // layer page: indented labels keep their leading blanks
                     RowCase{Page::Layer, 5, "L;52;; Größenattr. 1.HA."},
                     RowCase{Page::Layer, 6, "N;4,0;0/200;  Größe 1.HA.[mm]"},
                     RowCase{Page::Layer, 13, "N;4,0;0/200;   Größe 1.NA.[mm]"},

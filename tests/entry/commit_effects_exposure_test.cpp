@@ -1,5 +1,5 @@
-// Page 3: sections follow each other, dynamic probing types fix their
-// probe, diameters shrink from section to section.
+// The exposure page: sections follow each other, dynamic probing types fix
+// their probe, diameters shrink from section to section.
 #include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 #include "store/probing_file.h"

@@ -1,6 +1,6 @@
-// Page 7: unique installation names and the rename question, heights of the
-// measuring points, pipe top, length and bottom, and the questions about a
-// changed pipe top.
+// The installation page: unique installation names and the rename question,
+// heights of the measuring points, pipe top, length and bottom, and the
+// questions about a changed pipe top.
 #include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 #include "entry/commit_effects_pipe_top.h"

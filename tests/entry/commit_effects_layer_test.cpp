@@ -1,5 +1,5 @@
-// Page 4: unique layer depths, component rows and what hangs below them,
-// colours, "GEHE ZU SCHICHT" and the layer and site files.
+// The layer page: unique layer depths, component rows and what hangs below
+// them, colours, "GEHE ZU SCHICHT" and the layer and site files.
 #include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 #include "store/store_cell.h"
@@ -50,7 +50,7 @@ TEST_F(LayerEffects, NewDepthsAreWrittenLockedStoredAndChecked) {
   EXPECT_EQ(page(Page::Layer).text(row::layer::DepthTo), "16.00");
   EXPECT_EQ(session->editor.fixedRows[Page::Layer], 3);
   EXPECT_EQ(layers().cell(7, 2), "16.00\xC2\xA7");
-  // The layer end depth follows on page 2 and in the site file.
+  // The layer end depth follows on the site page and in the site file.
   EXPECT_EQ(page(Page::Site).code(row::site::LayerEndDepth), "16.00");
   EXPECT_EQ(linesOf(exposureFile(".bst")).at(24), "16.00\xC2\xA7" "16.00");
   const auto sht = linesOf(exposureFile(".sht"));

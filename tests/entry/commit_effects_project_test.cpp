@@ -1,5 +1,6 @@
-// Page 1: the lists with an "other" choice, the surveying office handed to
-// the site, choosing another project or exposure and starting a new one.
+// The project page: the lists with an "other" choice, the surveying office
+// handed to the site, choosing another project or exposure and starting a new
+// one.
 #include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 

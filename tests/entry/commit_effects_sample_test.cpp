@@ -1,5 +1,5 @@
-// Page 6: a new sample starts from an empty page, the results row collects
-// results, and the sample and site files are written.
+// The sample page: a new sample starts from an empty page, the results row
+// collects results, and the sample and site files are written.
 #include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 #include "store/store_cell.h"

@@ -1,5 +1,5 @@
-// Page 2: heights in both datums, a new exposure's name, the address block,
-// the tabs that follow the name and the site file.
+// The site page: heights in both datums, a new exposure's name, the address
+// block, the tabs that follow the name and the site file.
 #include "base/text_codec.h"
 #include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"

@@ -55,7 +55,7 @@ namespace {
 
 using testing::EntryFixture;
 
-// A new exposure "B 1" with its site name and page 3 entered.
+// A new exposure "B 1" with its site name and the exposure page entered.
 void openNewSite(EntryFixture& f) {
   startNewExposure(f);
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));

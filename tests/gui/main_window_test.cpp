@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, DataPagesShowTheInstalledDictionaryWithEmptyTypesHidden) 
     EXPECT_TRUE(view->isColumnHidden(5)) << "code column starts switched off";
     EXPECT_EQ(view->columnWidth(4), page == Page::Groundwater ? 300 : 200);
   }
-  // Page 1 row 2 has no type at start: hidden; row 1 "Projekt auswählen" shown.
+  // The project's short name has no type at start: hidden; "Projekt auswählen" shown.
   EXPECT_TRUE(window->pageView(Page::Project)->isRowHidden(2));
   EXPECT_FALSE(window->pageView(Page::Project)->isRowHidden(1));
 }

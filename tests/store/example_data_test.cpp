@@ -223,8 +223,8 @@ TEST(ExampleDataTest, RecordsHangTogether) {
 // ship with the program: code and text as the list offers them. Rows whose
 // "Anderer" rule lets the user type a name are left out.
 struct ListField {
-  Page page;  // page 1 to 3 and 10: single-record files; else the store of that page
-  int row;   // page row, or the store row (pipe offset) for page 8
+  Page page;  // project to exposure and security: single-record files; else the page's store
+  int row;    // page row, or the store row (pipe offset) for the pipe page
   int list;
 };
 
