@@ -36,7 +36,7 @@ class CountingDialogs : public UserDialogs {
 Pages benchPages() {
   Pages pages;
   const int rows[] = {0, 16, 31, 121, 122, 14, 14, 34, 16, 8, 12, 11, 0};
-  for (int slot = 0; slot < kPageSlots; ++slot) pages[pageAt(slot)].setRowCount(rows[slot]);
+  for (int slot = 0; slot < kPagesWithGrid; ++slot) pages[pageAt(slot)].setRowCount(rows[slot]);
   return pages;
 }
 

@@ -29,15 +29,17 @@ enum class Page : int {
   Probing = 16,
 };
 
-inline constexpr int kPageCount = 17;  // tabs 0..16
+inline constexpr int kNumberOfPages = 17;  // tabs 0..16
 
 constexpr int pageIndex(Page page) { return static_cast<int>(page); }
 constexpr Page pageAt(int index) { return static_cast<Page>(index); }
 // Whether the value names one of the tabs (a tab index from outside may not).
-constexpr bool isTab(Page page) { return pageIndex(page) >= 0 && pageIndex(page) < kPageCount; }
+constexpr bool isTab(Page page) {
+  return pageIndex(page) >= 0 && pageIndex(page) < kNumberOfPages;
+}
 
 // Every page in tab order.
-inline constexpr std::array<Page, kPageCount> kAllPages{
+inline constexpr std::array<Page, kNumberOfPages> kAllPages{
     Page::Folder,         Page::Project,      Page::Site,        Page::Exposure,
     Page::Layer,          Page::Groundwater,  Page::Sample,      Page::Installation,
     Page::Pipe,           Page::Backfill,     Page::Security,    Page::WaterSample,

@@ -10,7 +10,7 @@ const std::string kNoDefinition;
 
 // The site page gains row 31 ("Prüfzeichen") in batch mode and needs the grid
 // row for it.
-constexpr int kSitePageRowsInBatchMode = 32;
+constexpr int kSiteRowsInBatchMode = 32;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ FieldDictionary buildFieldDictionary(bool bgkMode, bool batchMode) {
     const bool applies = variant.mode == DictionaryMode::Bgk ? bgkMode : batchMode;
     if (applies) dictionary.setDefinition(variant.page, variant.row, variant.definition);
   }
-  if (batchMode) dictionary.setRowCount(Page::Site, kSitePageRowsInBatchMode);
+  if (batchMode) dictionary.setRowCount(Page::Site, kSiteRowsInBatchMode);
   return dictionary;
 }
 

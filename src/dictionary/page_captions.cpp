@@ -5,7 +5,7 @@
 namespace velda {
 namespace {
 
-constexpr std::array<std::string_view, kPageCount> kCaptions{
+constexpr std::array<std::string_view, kNumberOfPages> kCaptions{
     "Laufwerk + Ordner",              // 0
     "Projekt",                        // 1
     "Bohrstelle",                     // 2

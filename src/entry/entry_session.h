@@ -58,7 +58,7 @@ struct EditorState {
   OpenEditor open = OpenEditor::None;
   bool inspectionVisible = false;  // F2: the record stores shown as grids
   // Fixed rows per page (header row included); the layer page changes it.
-  PerPage<int, kPageSlots> fixedRows{{1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1}};
+  PerPage<int, kPagesWithGrid> fixedRows{{1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1}};
 };
 
 // The red one-line texts under the grids of the layer, pipe and backfill pages.

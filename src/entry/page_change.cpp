@@ -280,7 +280,7 @@ void changePage(EntrySession& s, Page newPage) {
 }
 
 void goToNextTab(EntrySession& s) {
-  for (int index = pageIndex(s.state.activePage) + 1; index < kPageCount; ++index)
+  for (int index = pageIndex(s.state.activePage) + 1; index < kNumberOfPages; ++index)
     if (s.window.tabVisible[pageAt(index)]) return changePage(s, pageAt(index));
 }
 

@@ -17,7 +17,7 @@ inline constexpr const char* kApplicationTitle = "VELDA";
 struct WindowState {
   // At start only the folder tab leads anywhere; the reference tables are a
   // tool tab that no step of the chain hides.
-  PerPage<bool, kPageCount> tabVisible{{true,  false, false, false, false, false,
+  PerPage<bool, kNumberOfPages> tabVisible{{true,  false, false, false, false, false,
                                           false, false, false, false, false, false,
                                           false, false, true,  false, false}};
   std::string caption = kMainCaption;

@@ -6,10 +6,10 @@
 
 namespace velda {
 
-inline constexpr int kPageSlots = 13;
+inline constexpr int kPagesWithGrid = 13;
 
 struct Pages {
-  PerPage<PageGrid, kPageSlots> grid;
+  PerPage<PageGrid, kPagesWithGrid> grid;
   static constexpr bool has(Page page) { return decltype(grid)::has(page); }
   PageGrid& operator[](Page page) { return grid[page]; }
   const PageGrid& operator[](Page page) const { return grid[page]; }
