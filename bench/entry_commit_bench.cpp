@@ -51,33 +51,33 @@ void BM_CommitLayerField(benchmark::State& state) {
   EntrySession& session = app.session();
   EntryEngine& engine = app.engine();
   session.open = OpenData{folder, "P", "B 1"};
-  setValue(session.pages[page_no::Project], row::project::SelectExposure, "B 1");
-  setValue(session.pages[page_no::Site], row::site::ExposureName, "B 1");
+  setValue(session.pages[Page::Project], row::project::SelectExposure, "B 1");
+  setValue(session.pages[Page::Site], row::site::ExposureName, "B 1");
   session.state.deepestExposureDepth = kLayers;
 
   // 300 layers of 1 m each, all gravel.
-  PageGrid& layer = session.pages[page_no::Layer];
+  PageGrid& layer = session.pages[Page::Layer];
   for (int n = 1; n <= kLayers; ++n) {
     session.stores.current.layer = n;
-    setValue(layer, row::layer::TeufeVon, formatTwoDecimals(n - 1));
-    setValue(layer, row::layer::TeufeBis, formatTwoDecimals(n));
-    layer.setCode(row::layer::Hauptanteil1, "Gr");
-    layer.setText(row::layer::Hauptanteil1, "Kies");
+    setValue(layer, row::layer::DepthFrom, formatTwoDecimals(n - 1));
+    setValue(layer, row::layer::DepthTo, formatTwoDecimals(n));
+    layer.setCode(row::layer::MainComponent1, "Gr");
+    layer.setText(row::layer::MainComponent1, "Kies");
     storeLayer(session.stores, session.pages, {});
   }
   showRecord(StoreKind::Layer, kLayers / 2, session.stores, session.pages);
-  session.state.activePage = page_no::Layer;
-  applyFieldStates(session, page_no::Layer);
-  session.editor.fixedRows[page_no::Layer] = 3;
+  session.state.activePage = Page::Layer;
+  applyFieldStates(session, Page::Layer);
+  session.editor.fixedRows[Page::Layer] = 3;
 
   int i = 0;
   for (auto _ : state) {
-    engine.selectRow(row::layer::ErgaenzungSchicht);
+    engine.selectRow(row::layer::LayerSupplement);
     engine.mouseReleaseOnGrid();
     engine.replaceEditText("Ergänzung " + std::to_string(++i % 10));
     benchmark::DoNotOptimize(engine.leaveEditField());
   }
-  if (session.pages[page_no::Layer].code(row::layer::ErgaenzungSchicht).empty())
+  if (session.pages[Page::Layer].code(row::layer::LayerSupplement).empty())
     state.SkipWithError("the supplement row was not committed");
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/outcome.h"
+#include "dictionary/field_rows.h"
 #include "store/pipe_file.h"
 #include "store/pipe_store.h"
 #include "store/record_store_open.h"
@@ -26,7 +27,7 @@ const std::string kSep = "\xC2\xA7";
 Pages benchPages() {
   Pages pages;
   const int rows[] = {0, 16, 31, 121, 122, 14, 14, 34, 16, 8, 12, 11, 0};
-  for (int page = 0; page < kPageSlots; ++page) pages[page].setRowCount(rows[page]);
+  for (int slot = 0; slot < kPagesWithGrid; ++slot) pages[pageAt(slot)].setRowCount(rows[slot]);
   return pages;
 }
 
@@ -129,8 +130,8 @@ BENCHMARK_DEFINE_F(ExposureFolder, StoreAndWriteOneLayer)(benchmark::State& stat
   int round = 0;
   for (auto _ : state) {
     const auto note = "Ergänzung " + std::to_string(++round);
-    pages[4].setCode(22, note);
-    pages[4].setText(22, note);
+    pages[Page::Layer].setCode(row::layer::LayerSupplement, note);
+    pages[Page::Layer].setText(row::layer::LayerSupplement, note);
     storeRecord(StoreKind::Layer, stores, pages, "Sand, schwach schluffig");
     const auto written = writeStoreFile(StoreKind::Layer, stores, pages, path(StoreKind::Layer));
     if (!written || *written != StoreWriteOutcome::Written) {

@@ -21,7 +21,6 @@ constexpr std::array<std::string_view, 3> kFiles = {kCodeListsFile, kLayerCondit
 // Lists of listen.dat, the drill masters and the lists built from schichten.dat.
 constexpr std::array<std::string_view, 12> kListNumbers = {"3",  "4",  "8",  "49", "50", "51",
                                                            "52", "54", "55", "56", "57", "x"};
-constexpr int kLayerPage = 4;
 constexpr int kMainComponentRow = 4;
 constexpr int kSizeAttributeRow = 5;  // its list looks at the row above
 
@@ -58,7 +57,7 @@ void readFile(int kind, std::string_view bytes) {
   }
   Pages pages;
   installFieldDictionary(dictionary(), pages);
-  prepareEveryList(tables, pages[kLayerPage]);
+  prepareEveryList(tables, pages[Page::Layer]);
 }
 
 }  // namespace

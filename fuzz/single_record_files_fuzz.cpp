@@ -37,20 +37,23 @@ void readKind(int kind, std::string_view bytes) {
   if (kind == 0) {
     fuzz::writeBytes(projectFilePath(dataFolder, kProject), bytes);
     // Opening a project in the program reads it and then repairs it.
-    if (const auto read = readProjectFile(pages[1], dataFolder, kProject))
-      (void)repairProjectFile(pages[1], dataFolder, *read);
+    if (const auto read = readProjectFile(pages[Page::Project], dataFolder, kProject))
+      (void)repairProjectFile(pages[Page::Project], dataFolder, *read);
     return;
   }
   fuzz::writeBytes(exposureFilePath(projectFolder, kExposure, extension), bytes);
   switch (kind) {
     case 1: {
       SiteDerivedValues derived;
-      (void)readSiteFile(pages[2], projectFolder, kExposure, derived);
+      (void)readSiteFile(pages[Page::Site], projectFolder, kExposure, derived);
       break;
     }
-    case 2: (void)readExposureFile(pages[3], projectFolder, kExposure); break;
+    case 2:
+      (void)readExposureFile(pages[Page::Exposure], projectFolder, kExposure);
+      break;
     case 3:
-      (void)readSingleRecordFile(FileKind::Security, pages[10], projectFolder, kExposure);
+      (void)readSingleRecordFile(FileKind::Security, pages[Page::Security], projectFolder,
+                                 kExposure);
       break;
     default: {
       ProbingSheet sheet;

@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "base/page.h"
+
 namespace velda {
 
-inline constexpr int kPageCount = 17;        // tabs 0..16
-inline constexpr int kSelectedRowSlots = 15;  // pages 0..14 remember a row
+inline constexpr int kSelectedRowSlots = 15;  // folder to reference tables remember a row
 
 // Which page's files still have to be written.
 enum class PendingSave : int {
@@ -26,6 +27,9 @@ enum class PendingSave : int {
   Probing = 21,
 };
 
+// A data page marks its own files as pending.
+constexpr PendingSave pendingSaveOf(Page page) { return static_cast<PendingSave>(pageIndex(page)); }
+
 struct BatchParameters {
   std::string options;   // the drawing option parameter
   std::string project;
@@ -38,9 +42,9 @@ struct WorkingState {
   bool bgkMode = false;
   BatchParameters batch;
   std::filesystem::path programFolder;
-  int activePage = 0;
-  std::array<int, kSelectedRowSlots> selectedRow{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  int editingPage = 0;
+  Page activePage = Page::Folder;
+  PerPage<int, kSelectedRowSlots> selectedRow{{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}};
+  Page editingPage = Page::Folder;
   PendingSave pendingSave = PendingSave::None;
   bool codeColumnOn = false;
   bool soilLists = true;

@@ -4,7 +4,7 @@
 
 namespace velda {
 
-std::string CompilationContext::pageValue(int page, int row) const {
+std::string CompilationContext::pageValue(Page page, int row) const {
   const auto& grid = pages[page];
   if (settings.codeForm || grid.text(row).empty()) return grid.code(row);
   return grid.text(row);

@@ -64,7 +64,7 @@ struct CompilationContext {
 
   // A row of a page in the form of the compilation: the text, or the code
   // when the text is empty; in code form the code.
-  std::string pageValue(int page, int row) const;
+  std::string pageValue(Page page, int row) const;
 };
 
 }  // namespace velda

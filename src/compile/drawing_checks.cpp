@@ -10,7 +10,7 @@ DrawingCheckOutcome checkAndDraw(const Pages& pages, const RecordStores& stores,
                                  const PlanFields& plan, DrawingRequest& request,
                                  UserDialogs& dialogs, const DrawingRun& draw) {
   appendDrawingSections(pages, stores, settings, result);
-  const std::string& endDepth = pages[page_no::Site].text(row::site::ExposureEndDepth);
+  const std::string& endDepth = pages[Page::Site].text(row::site::ExposureEndDepth);
   if (settings.batchMode) {
     // Batch drawings are made without either check.
     if (draw) draw(endDepth);

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "compile/compilation_sections.h"
+#include "dictionary/field_rows.h"
 #include "store/store_cell.h"
 
 namespace velda::sections {
 namespace {
 
 constexpr int kLastRow = 13;
-constexpr int kKindRow = 2;
 
 // The three events of an observation: the row of its depth and of its date.
 struct GroundwaterEvent {
@@ -45,7 +45,8 @@ std::string observationLine(CompilationContext& c, int column) {
   for (int row = 1; row <= kLastRow; ++row) cells[row] = cellValue(store.cell(column, row));
   // Without its depth the observation still needs its date: the marker
   // stands in the code too.
-  cells[1] = c.keyValue(store.cell(column, 1));
+  cells[row::groundwater::EncounteredDepth] =
+      c.keyValue(store.cell(column, row::groundwater::EncounteredDepth));
   std::string line;
   for (int row = 1; row <= kLastRow; ++row) {
     CellValue value = cells[row];
@@ -97,7 +98,7 @@ void fillTable(CompilationContext& c, int record) {
     const int r = eventRow(e);
     table.setCell(valueCol, r + DepthOffset, code(event.depthRow));
     std::string identifier = number + std::to_string(e);
-    if (e == 1) identifier += kindForSymbol(code(kKindRow));
+    if (e == 1) identifier += kindForSymbol(code(row::groundwater::Kind));
     table.setCell(identifierColumn(record), r + DepthOffset, identifier);
     const std::string dateTime = code(event.dateRow);
     table.setCell(valueCol, r + DateOffset, dateTime.substr(0, 10));

@@ -14,7 +14,10 @@ namespace {
 constexpr int kLastInstallationRow = 29;
 constexpr int kLastListedPipeOffset = 10;
 // Installation rows that must be filled (designation, measuring point, pipe data).
-constexpr std::array<int, 6> kRequiredRows = {2, 6, 7, 10, 11, 12};
+constexpr std::array<int, 6> kRequiredRows = {
+    row::installation::Designation,    row::installation::Point1Kind,
+    row::installation::PositionMethod, row::installation::Easting,
+    row::installation::Northing,       row::installation::HeightMethod};
 
 std::string storeValue(const CompilationContext& c, std::string_view cell) {
   return cellValue(cell).in(c.settings.codeForm);
@@ -22,7 +25,7 @@ std::string storeValue(const CompilationContext& c, std::string_view cell) {
 
 void pipeString(CompilationContext& c, int installation, const std::string& designation) {
   const auto& pipes = c.stores.pipes;
-  const auto& pipePage = c.pages[page_no::Pipe];
+  const auto& pipePage = c.pages[Page::Pipe];
   c.blankLines(1);
   c.level2("ROHRKOLONNE: " + designation);
   c.blankLines(1);
@@ -47,7 +50,7 @@ void pipeString(CompilationContext& c, int installation, const std::string& desi
 
 void installation(CompilationContext& c, int column) {
   const auto& store = c.stores.installations;
-  const auto& page = c.pages[page_no::Installation];
+  const auto& page = c.pages[Page::Installation];
   c.blankLines(1);
   std::string designation;
   for (int row = 1; row <= kLastInstallationRow; ++row) {
@@ -56,7 +59,7 @@ void installation(CompilationContext& c, int column) {
       value = kMissingInput;
       c.missingInput();
     }
-    if (row == row::installation::Bezeichnung) designation = value;
+    if (row == row::installation::Designation) designation = value;
     const std::string& label = page.label(row);
     if (row == 1) {
       c.level2(label + ":" + value);
@@ -75,30 +78,31 @@ void installations(CompilationContext& c) {
   const int count = std::min(store.columnCount(), kMaxInstallations);
   // Every stored installation is listed, also one whose designation is still empty.
   for (int column = 0; column < count; ++column)
-    if (store.filled(column, row::installation::Bezeichnung)) installation(c, column);
+    if (store.filled(column, row::installation::Designation)) installation(c, column);
 }
 
 void installationSecurity(CompilationContext& c) {
-  const auto& page = c.pages[page_no::Security];
+  namespace security = row::security;
+  const auto& page = c.pages[Page::Security];
   const auto text = [&page](int row) { return page.text(row); };
   c.blankLines(2);
   c.level1("A U S B A U - S I C H E R U N G:");
   c.blankLines(1);
   c.level2("SCHACHT:");
-  c.level2("Durchm. [m]:" + text(2));
-  c.level2("Höhe ab GOK [m]:" + text(3));
-  if (!text(4).empty())
-    c.level2("Tiefe ab GOK[m]:" + text(4));
-  else if (!text(2).empty())
+  c.level2("Durchm. [m]:" + text(security::ShaftDiameter));
+  c.level2("Höhe ab GOK [m]:" + text(security::ShaftHeight));
+  if (!text(security::ShaftDepth).empty())
+    c.level2("Tiefe ab GOK[m]:" + text(security::ShaftDepth));
+  else if (!text(security::ShaftDiameter).empty())
     c.level2("Tiefe[m]: SCHACHTTIEFE  F E H L T !!!");
   c.blankLines(1);
   c.level2("DECKEL:");
-  c.level2("Durchm./Länge[mm]:" + text(6));
-  c.level2("Breite [mm]:" + text(7));
-  c.level2("Traglast [kN]:" + text(9));
+  c.level2("Durchm./Länge[mm]:" + text(security::CoverDiameter));
+  c.level2("Breite [mm]:" + text(security::CoverWidth));
+  c.level2("Traglast [kN]:" + text(security::CoverLoad));
   c.blankLines(1);
   c.level2("ABSCHRANKUNG/HINWEISTAFEL:");
-  const auto& barrier = text(11);
+  const auto& barrier = text(security::BarrierNote);
   if (barrier == "J" || barrier == "A")
     c.level2("Abschrankung : Ja");
   else if (barrier == "H")

@@ -13,10 +13,11 @@
 namespace velda::sections {
 namespace {
 
-constexpr int kSecondary1Row = 11;
-constexpr int kSecondary2Row = 15;
-constexpr std::array<int, 3> kPropertyRows = {28, 29, 30};
-constexpr std::array<int, 5> kStructureRows = {31, 32, 33, 34, 35};
+constexpr std::array<int, 3> kPropertyRows = {row::layer::Property1, row::layer::Property2,
+                                              row::layer::Property3};
+constexpr std::array<int, 5> kStructureRows = {
+    row::layer::StructureFeature1, row::layer::StructureFeature2, row::layer::StructureFeature3,
+    row::layer::StructureFeature4, row::layer::StructureFeature5};
 
 std::vector<std::string> codesOf(const RecordStore& layers, int column, auto const& rows) {
   std::vector<std::string> codes;
@@ -50,10 +51,12 @@ std::string withoutStratigraphy(std::string text) {
 void fillComponents(TextTable& table, int n, const RecordStore& layers, int column) {
   using namespace layer_col;
   const auto code = [&](int row) { return cellValue(layers.cell(column, row)).code; };
-  std::string main1 = materialGroup(code(row::layer::Hauptanteil1), ComponentRole::Main);
-  std::string main2 = materialGroup(code(row::layer::Hauptanteil2), ComponentRole::Main);
-  std::string secondary1 = materialGroup(code(kSecondary1Row), ComponentRole::Secondary);
-  std::string secondary2 = materialGroup(code(kSecondary2Row), ComponentRole::Secondary);
+  std::string main1 = materialGroup(code(row::layer::MainComponent1), ComponentRole::Main);
+  std::string main2 = materialGroup(code(row::layer::MainComponent2), ComponentRole::Main);
+  std::string secondary1 =
+      materialGroup(code(row::layer::SecondaryComponent1), ComponentRole::Secondary);
+  std::string secondary2 =
+      materialGroup(code(row::layer::SecondaryComponent2), ComponentRole::Secondary);
   // Organic admixtures have no signature of their own.
   if (isOrganicAdmixture(secondary1)) {
     secondary1 = secondary2;
@@ -95,13 +98,13 @@ void layers(CompilationContext& c) {
   c.blankLines(1, " ");
   emptyDrawingTables(c.result.tables);
   for (int column = 0; column < store.columnCount(); ++column) {
-    if (holdsValue(store.cell(column, row::layer::Hauptanteil1))) {
+    if (holdsValue(store.cell(column, row::layer::MainComponent1))) {
       const auto texts = composeLayerTexts(store, column);
       const bool showShort = c.settings.shortTextOption || c.settings.codeForm;
       c.line(showShort ? shortText(c, texts) : texts.longText);
       c.blankLines(1);
       fillLayerRow(c, column + 1, tableSource(c, texts), column);
-    } else if (holdsValue(store.cell(column, row::layer::TeufeVon))) {
+    } else if (holdsValue(store.cell(column, row::layer::DepthFrom))) {
       // A layer without main component is listed, but drawings are still allowed.
       c.line("HAUPTANTEIL   F E H L T !!!");
       c.blankLines(1);

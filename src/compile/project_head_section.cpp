@@ -6,13 +6,9 @@
 namespace velda::sections {
 namespace {
 
-constexpr int kClientRow = 6;
-constexpr int kOrdererRow = 7;
-constexpr int kFirmRow = 4;
-
 // "Auftraggeber: " and "Besteller: " carry their marker on the same line.
 void labelledLine(CompilationContext& c, std::string_view label, int row) {
-  const auto& text = c.pages[page_no::Project].text(row);
+  const auto& text = c.pages[Page::Project].text(row);
   if (text.empty() && !c.settings.bgkMode) {
     c.level2(std::string(label) + std::string(kMissingInput));
     c.missingInput();
@@ -24,7 +20,7 @@ void labelledLine(CompilationContext& c, std::string_view label, int row) {
 }  // namespace
 
 void projectHead(CompilationContext& c) {
-  const auto& project = c.pages[page_no::Project];
+  const auto& project = c.pages[Page::Project];
   c.blankLines(2);
   c.level1("PROJEKT TITEL");
   const auto& title = project.text(row::project::Title);
@@ -35,11 +31,11 @@ void projectHead(CompilationContext& c) {
     c.level2(title);
   }
   c.blankLines(1);
-  labelledLine(c, "Auftraggeber: ", kClientRow);
-  labelledLine(c, "Besteller: ", kOrdererRow);
+  labelledLine(c, "Auftraggeber: ", row::project::Client);
+  labelledLine(c, "Besteller: ", row::project::Orderer);
   c.blankLines(1);
   c.level2("Ausführende Firma:");
-  const auto& firm = project.text(kFirmRow);
+  const auto& firm = project.text(row::project::Contractor);
   if (firm.empty() && !c.settings.bgkMode) {
     c.level2(kMissingInput);
     c.missingInput();
@@ -47,7 +43,7 @@ void projectHead(CompilationContext& c) {
     c.level2(firm);
   }
   c.blankLines(1);
-  c.level2("Aufschluss: " + c.pages[page_no::Site].text(row::site::ExposureName));
+  c.level2("Aufschluss: " + c.pages[Page::Site].text(row::site::ExposureName));
   c.level2(std::string(42, '-'));
   c.blankLines(2);
 }

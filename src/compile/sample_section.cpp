@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compile/compilation_sections.h"
+#include "dictionary/field_rows.h"
 #include "layer/soil_vocabulary.h"
 #include "store/store_cell.h"
 
@@ -12,17 +13,10 @@ namespace velda::sections {
 namespace {
 
 constexpr int kLastSampleRow = 13;
-constexpr int kKindRow = 2;
-constexpr int kDepthToRow = 3;
-constexpr int kMethodRow = 4;
-constexpr int kDateRow = 5;
-constexpr int kTargetRow = 6;
 // The blow count of a penetration test stands where other samples have their lower depth.
 constexpr std::string_view kBlowCountKind = "15";
 
 constexpr int kLastWaterSampleRow = 10;
-constexpr int kInstallationDesignationRow = 2;
-constexpr int kMeasuringPointRow = 6;
 
 struct Missing {
   std::string_view marker;
@@ -35,11 +29,11 @@ const Missing* missingIn(int row, const std::string& kind, bool bgkMode) {
   static constexpr Missing kMethod{"ENTNAHMEART   F E H L T ! ! ! !", true};
   static constexpr Missing kDate{"ENTNAHMEDATUM   F E H L T ! ! ! !", true};
   static constexpr Missing kTarget{"UNTERSUCHUNGSZIEL   F E H L T ! ! ! !", false};
-  if (row == kKindRow) return &kKind;
+  if (row == row::sample::Kind) return &kKind;
   if (bgkMode) return nullptr;
-  if (row == kMethodRow && (kind == "17" || kind == "18")) return &kMethod;
-  if (row == kDateRow && kind != kBlowCountKind) return &kDate;
-  if (row == kTargetRow && kind != kBlowCountKind) return &kTarget;
+  if (row == row::sample::Method && (kind == "17" || kind == "18")) return &kMethod;
+  if (row == row::sample::Date && kind != kBlowCountKind) return &kDate;
+  if (row == row::sample::Purpose && kind != kBlowCountKind) return &kTarget;
   return nullptr;
 }
 
@@ -49,9 +43,9 @@ void sampleLine(CompilationContext& c, int column) {
   std::vector<CellValue> cells(kLastSampleRow + 1);
   for (int row = 1; row <= kLastSampleRow; ++row) cells[row] = cellValue(store.cell(column, row));
   // The drawing gets the depth as stored, never the marker.
-  const std::string depthFrom = cells[1].text;
-  cells[1] = c.keyValue(store.cell(column, 1));
-  const std::string kind = cells[kKindRow].code;
+  const std::string depthFrom = cells[row::sample::DepthFrom].text;
+  cells[row::sample::DepthFrom] = c.keyValue(store.cell(column, row::sample::DepthFrom));
+  const std::string kind = cells[row::sample::Kind].code;
   bool targetMissing = false;
   for (int row = 1; row <= kLastSampleRow; ++row) {
     if (!cells[row].code.empty()) continue;
@@ -60,20 +54,20 @@ void sampleLine(CompilationContext& c, int column) {
     const std::string marker = c.settings.batchMode ? std::string("0") : std::string(missing->marker);
     cells[row] = {marker, marker};
     if (missing->clearsFlag) c.missingInput();
-    if (row == kTargetRow) targetMissing = true;
+    if (row == row::sample::Purpose) targetMissing = true;
   }
 
-  std::string line = cells[1].in(codeForm);
-  line += "/" + cells[kKindRow].in(codeForm);
-  const std::string& depthTo = cells[kDepthToRow].in(codeForm);
-  if (!cells[kDepthToRow].code.empty()) {
-    if (!store.cell(column, kKindRow).starts_with(kBlowCountKind)) {
+  std::string line = cells[row::sample::DepthFrom].in(codeForm);
+  line += "/" + cells[row::sample::Kind].in(codeForm);
+  const std::string& depthTo = cells[row::sample::DepthTo].in(codeForm);
+  if (!cells[row::sample::DepthTo].code.empty()) {
+    if (!store.cell(column, row::sample::Kind).starts_with(kBlowCountKind)) {
       line.insert(line.find('/'), "-" + depthTo);
     } else {
       line += " (n30=" + depthTo.substr(0, depthTo.find('.')) + ")";
     }
   }
-  for (int row = kDepthToRow + 1; row <= kLastSampleRow; ++row)
+  for (int row = row::sample::DepthTo + 1; row <= kLastSampleRow; ++row)
     if (!cells[row].code.empty()) line += ", " + cells[row].in(codeForm);
   c.level1(line);
 
@@ -81,47 +75,51 @@ void sampleLine(CompilationContext& c, int column) {
   const int n = column + 1;
   table.setCell(sample_col::Number, n, std::to_string(n));
   table.setCell(sample_col::DepthFrom, n, depthFrom);
-  table.setCell(sample_col::DepthTo, n, cells[kDepthToRow].text);
-  table.setCell(sample_col::Kind, n, cells[kKindRow].code);
-  table.setCell(sample_col::InvestigationMark, n,
-                targetMissing ? std::string() : investigationMark(cells[kTargetRow].code));
+  table.setCell(sample_col::DepthTo, n, cells[row::sample::DepthTo].text);
+  table.setCell(sample_col::Kind, n, cells[row::sample::Kind].code);
+  table.setCell(
+      sample_col::InvestigationMark, n,
+      targetMissing ? std::string() : investigationMark(cells[row::sample::Purpose].code));
 }
 
 // The measuring point of the installation a water sample was taken from.
 std::string measuringPoint(const CompilationContext& c, const std::string& installationCell) {
   const auto& installations = c.stores.installations;
   for (int column = 0; column < installations.columnCount(); ++column)
-    if (installations.cell(column, kInstallationDesignationRow) == installationCell)
-      return cellValue(installations.cell(column, kMeasuringPointRow)).text;
+    if (installations.cell(column, row::installation::Designation) == installationCell)
+      return cellValue(installations.cell(column, row::installation::Point1Kind)).text;
   return {};
 }
 
 void waterSampleLine(CompilationContext& c, int column) {
   static constexpr std::array<Missing, 3> kMissing = {{
-      {"ENTNAHMEART   F E H L T ! ! ! !", true},        // row 3
-      {"ENTNAHMEDATUM   F E H L T ! ! ! !", true},      // row 4
-      {"UNTERSUCHUNGSZIEL   F E H L T ! ! ! !", false},  // row 5
+      {"ENTNAHMEART   F E H L T ! ! ! !", true},         // method
+      {"ENTNAHMEDATUM   F E H L T ! ! ! !", true},       // date
+      {"UNTERSUCHUNGSZIEL   F E H L T ! ! ! !", false},  // purpose
   }};
   const auto& store = c.stores.waterSamples;
   const bool codeForm = c.settings.codeForm;
   std::vector<CellValue> cells(kLastWaterSampleRow + 1);
   for (int row = 1; row <= kLastWaterSampleRow; ++row) cells[row] = cellValue(store.cell(column, row));
   // A sample without installation must not take the point of an installation without name.
-  const std::string point =
-      holdsValue(store.cell(column, 1)) ? measuringPoint(c, store.cell(column, 1)) : std::string();
-  cells[1] = c.keyValue(store.cell(column, 1));
-  for (int row = 3; row <= 5; ++row) {
+  const int installation = row::water_sample::Installation;
+  const std::string point = holdsValue(store.cell(column, installation))
+                                ? measuringPoint(c, store.cell(column, installation))
+                                : std::string();
+  cells[installation] = c.keyValue(store.cell(column, installation));
+  for (int row = row::water_sample::Method; row <= row::water_sample::Purpose; ++row) {
     if (!cells[row].code.empty() || c.settings.bgkMode) continue;
-    const auto& missing = kMissing[static_cast<std::size_t>(row - 3)];
+    const auto& missing = kMissing[static_cast<std::size_t>(row - row::water_sample::Method)];
     cells[row] = {std::string(missing.marker), std::string(missing.marker)};
     if (missing.clearsFlag) c.missingInput();
   }
-  std::string line = "/WP aus: " + cells[1].in(codeForm);
+  const CellValue& depth = cells[row::water_sample::DepthFrom];
+  std::string line = "/WP aus: " + cells[installation].in(codeForm);
   if (codeForm)
-    line = cells[2].code + line;
+    line = depth.code + line;
   else
-    line = cells[2].text + "m ab " + point + line;
-  for (int row = 3; row <= kLastWaterSampleRow; ++row)
+    line = depth.text + "m ab " + point + line;
+  for (int row = row::water_sample::Method; row <= kLastWaterSampleRow; ++row)
     if (!cells[row].code.empty()) line += ", " + cells[row].in(codeForm);
   c.level2(line);
 }

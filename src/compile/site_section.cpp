@@ -8,9 +8,12 @@
 namespace velda::sections {
 namespace {
 
-// Site rows that must be filled; 20 and 21 (drilling dates) not in BGK mode.
-constexpr std::array<int, 8> kRequiredSiteRows = {3, 4, 6, 7, 8, 11, 13, 16};
-constexpr std::array<int, 2> kRequiredUnlessBgk = {20, 21};
+// Site rows that must be filled; the working period not in BGK mode.
+constexpr std::array<int, 8> kRequiredSiteRows = {
+    row::site::Postcode,     row::site::Town,           row::site::Easting,
+    row::site::Northing,     row::site::PositionMethod, row::site::GroundLevelAdriatic,
+    row::site::HeightMethod, row::site::ExposureKind};
+constexpr std::array<int, 2> kRequiredUnlessBgk = {row::site::WorkFrom, row::site::WorkTo};
 
 bool isOneOf(int row, auto const& rows) {
   return std::find(rows.begin(), rows.end(), row) != rows.end();
@@ -21,11 +24,11 @@ constexpr int kLastCasingRow = 120;
 constexpr int kLastSectionWithHiddenStart = 8;
 
 void site(CompilationContext& c) {
-  const auto& page = c.pages[page_no::Site];
+  const auto& page = c.pages[Page::Site];
   c.level1("B O H R S T E L L E:");
   c.blankLines(1, " ");
   for (int row = 1; row < page.rowCount(); ++row) {
-    std::string value = c.pageValue(page_no::Site, row);
+    std::string value = c.pageValue(Page::Site, row);
     const bool required = isOneOf(row, kRequiredSiteRows) ||
                           (isOneOf(row, kRequiredUnlessBgk) && !c.settings.bgkMode);
     if (page.code(row).empty() && required) {
@@ -38,17 +41,17 @@ void site(CompilationContext& c) {
 
 void casing(CompilationContext& c) {
   using namespace row::exposure;
-  const auto& page = c.pages[page_no::Exposure];
+  const auto& page = c.pages[Page::Exposure];
   c.blankLines(2, " ");
   c.level1("V E R R O H R U N G:");
   c.blankLines(1, " ");
   for (int row = 1; row <= kLastCasingRow; ++row) {
     const int section = (row - 1) / RowsPerSection + 1;
-    const bool sectionStart = row == inSection(section, TiefeVon);
+    const bool sectionStart = row == inSection(section, DepthFrom);
     const bool hidden = sectionStart && section >= 2 && section <= kLastSectionWithHiddenStart &&
                         page.code(row + 1).empty();
     if (!page.code(row).empty() && !hidden)
-      c.level2(page.label(row) + ": " + c.pageValue(page_no::Exposure, row));
+      c.level2(page.label(row) + ": " + c.pageValue(Page::Exposure, row));
     const bool sectionEnd = row % RowsPerSection == 0 && row < kLastCasingRow;
     if (sectionEnd && !page.code(row + 1).empty()) c.blankLines(1, " ");
   }

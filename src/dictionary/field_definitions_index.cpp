@@ -26,29 +26,29 @@ constexpr std::array<int, kDictionaryPageSlots> kRowCounts{
 // The exposure page's variant (list 3 instead of list 4 for every section's
 // exposure type in BGK mode) is part of its section rule.
 constexpr std::array<ModeVariant, 5> kModeVariants{{
-    {2, 1, DictionaryMode::Bgk, ".;4;BGK NR"},
-    {2, 16, DictionaryMode::Bgk, "L;1;;Aufschlussart (gesamt)"},
-    {2, 31, DictionaryMode::Batch, "C;10;;Prüfzeichen"},
-    {4, 3, DictionaryMode::Bgk, "L;20;;Stratigraphie"},
-    {4, 36, DictionaryMode::Bgk, "C;100;;Ergänz. Gefügem. (Schicht)"},
+    {Page::Site, 1, DictionaryMode::Bgk, ".;4;BGK NR"},
+    {Page::Site, 16, DictionaryMode::Bgk, "L;1;;Aufschlussart (gesamt)"},
+    {Page::Site, 31, DictionaryMode::Batch, "C;10;;Prüfzeichen"},
+    {Page::Layer, 3, DictionaryMode::Bgk, "L;20;;Stratigraphie"},
+    {Page::Layer, 36, DictionaryMode::Bgk, "C;100;;Ergänz. Gefügem. (Schicht)"},
 }};
 
 }  // namespace
 
-std::span<const DefinitionRow> pageRows(int page) {
+std::span<const DefinitionRow> pageRows(Page page) {
   switch (page) {
-    case 1: return projectPageRows();
-    case 2: return sitePageRows();
-    case 4: return layerPageRows();
+    case Page::Project: return projectPageRows();
+    case Page::Site: return sitePageRows();
+    case Page::Layer: return layerPageRows();
     default: return recordPageRows(page);
   }
 }
 
 std::span<const ModeVariant> modeVariants() { return kModeVariants; }
 
-int normalRowCount(int page) {
-  if (page < 1 || page > kDictionaryPageSlots) return 0;
-  return kRowCounts[page - 1];
+int normalRowCount(Page page) {
+  if (!isDictionaryPage(page)) return 0;
+  return kRowCounts[static_cast<std::size_t>(pageIndex(page) - 1)];
 }
 
 }  // namespace velda::field_definitions

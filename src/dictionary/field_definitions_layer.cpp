@@ -1,4 +1,4 @@
-// Definitions of the layer page (4): the layer itself (rows 1 to 38), its
+// Definitions of the layer page: the layer itself (rows 1 to 38), its
 // commands, the building blocks, and two embedded layers (rows 44 to 78 and
 // 81 to 115) laid out alike. Rows 41, 43, 79, 80 and 121 stay blank.
 #include <array>
@@ -9,7 +9,7 @@ namespace velda::field_definitions {
 namespace {
 
 // Normal mode; BGK mode opens rows 3 and 36 from the start.
-constexpr std::array<DefinitionRow, 116> kLayerPage{{
+constexpr std::array<DefinitionRow, 116> kLayerDefinitions{{
     {1, "N;3,2;0/999;Teufe_von"},
     {2, "N;3,2;0/999;Teufe_bis"},
     {3, ";20;;Stratigraphie"},
@@ -130,6 +130,6 @@ constexpr std::array<DefinitionRow, 116> kLayerPage{{
 
 }  // namespace
 
-std::span<const DefinitionRow> layerPageRows() { return kLayerPage; }
+std::span<const DefinitionRow> layerPageRows() { return kLayerDefinitions; }
 
 }  // namespace velda::field_definitions

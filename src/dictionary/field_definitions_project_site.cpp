@@ -1,4 +1,4 @@
-// Definitions of the project page (1) and the borehole site page (2).
+// Definitions of the project page and the borehole site page.
 #include <array>
 
 #include "dictionary/field_dictionary.h"
@@ -8,7 +8,7 @@ namespace {
 
 // Rows 2 to 12 and 15 start hidden; the field-state rules give them the type
 // their width belongs to (row 4 becomes list 6, row 2 a text of 20 characters).
-constexpr std::array<DefinitionRow, 15> kProjectPage{{
+constexpr std::array<DefinitionRow, 15> kProjectDefinitions{{
     {1, "L;998;;Projekt auswählen"},
     {2, ";20;;Projekt-Kurzzeichen"},
     {3, ";100;;Projekt-Titel"},
@@ -27,7 +27,7 @@ constexpr std::array<DefinitionRow, 15> kProjectPage{{
 }};
 
 // Normal mode; BGK and batch mode change rows 1, 16 and 31.
-constexpr std::array<DefinitionRow, 30> kSitePage{{
+constexpr std::array<DefinitionRow, 30> kSiteDefinitions{{
     {1, ";4;BGK NR"},
     {2, "C;20;Aufschlussbezeichnung"},
     {3, "N;4;;PLZ"},
@@ -62,7 +62,7 @@ constexpr std::array<DefinitionRow, 30> kSitePage{{
 
 }  // namespace
 
-std::span<const DefinitionRow> projectPageRows() { return kProjectPage; }
-std::span<const DefinitionRow> sitePageRows() { return kSitePage; }
+std::span<const DefinitionRow> projectPageRows() { return kProjectDefinitions; }
+std::span<const DefinitionRow> sitePageRows() { return kSiteDefinitions; }
 
 }  // namespace velda::field_definitions

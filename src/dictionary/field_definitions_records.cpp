@@ -1,5 +1,6 @@
-// Definitions of the record pages 5 to 11. Many rows start hidden (empty
-// type) and are opened by the field-state rules as values are entered.
+// Definitions of the record pages, groundwater to water samples. Many rows
+// start hidden (empty type) and are opened by the field-state rules as values
+// are entered.
 #include <array>
 
 #include "dictionary/field_dictionary.h"
@@ -8,7 +9,7 @@ namespace velda::field_definitions {
 namespace {
 
 // Grundwasser: one groundwater observation; rows 9 to 11 stay blank.
-constexpr std::array<DefinitionRow, 10> kGroundwaterPage{{
+constexpr std::array<DefinitionRow, 10> kGroundwaterDefinitions{{
     {1, "N;4,2;-20/999;GW angetroffen [m]"},
     {2, ";12;;Art des GW"},
     {3, ";;;Datum+Zeit angtroffenen GW"},
@@ -22,7 +23,7 @@ constexpr std::array<DefinitionRow, 10> kGroundwaterPage{{
 }};
 
 // Boden/Wasserproben Aufschluss: one soil or water sample of the exposure.
-constexpr std::array<DefinitionRow, 11> kSamplePage{{
+constexpr std::array<DefinitionRow, 11> kSampleDefinitions{{
     {1, "N;3,2;0/999;Teufe von [m]"},
     {2, ";22;;Probenart"},
     {3, ";3,2;0/999;Teufe bis [m]"},
@@ -37,7 +38,7 @@ constexpr std::array<DefinitionRow, 11> kSamplePage{{
 }};
 
 // Ausbau-Detail: one installation.
-constexpr std::array<DefinitionRow, 33> kInstallationPage{{
+constexpr std::array<DefinitionRow, 33> kInstallationDefinitions{{
     {1, ".;;;LFD.AUSBAU-NUMMER"},
     {2, "C;20;;Ausbaubezeichnung"},
     {3, "L;31;;Oberer Abschluss"},
@@ -74,7 +75,7 @@ constexpr std::array<DefinitionRow, 33> kInstallationPage{{
 }};
 
 // Pegel/Brunnen: one partial pipe of the current installation.
-constexpr std::array<DefinitionRow, 13> kPipePage{{
+constexpr std::array<DefinitionRow, 13> kPipeDefinitions{{
     {1, ".;;;AUSBAUBEZEICHNUNG"},
     {2, ";3,2;-10/999;Teufe von [m]"},
     {3, ";3,2;0/999;Teilrohrlänge[m]"},
@@ -91,7 +92,7 @@ constexpr std::array<DefinitionRow, 13> kPipePage{{
 }};
 
 // Verfüllung: one backfill section.
-constexpr std::array<DefinitionRow, 6> kBackfillPage{{
+constexpr std::array<DefinitionRow, 6> kBackfillDefinitions{{
     {1, ";3,2;-10/999;Verfüllung Teufe von:"},
     {2, ";3,2;-10/999;Verfüllung Teufe bis:"},
     {3, ";14;;Verfüllmaterial"},
@@ -101,7 +102,7 @@ constexpr std::array<DefinitionRow, 6> kBackfillPage{{
 }};
 
 // Ausbau-Sicherung: shaft, cover and barrier of the site.
-constexpr std::array<DefinitionRow, 11> kSecurityPage{{
+constexpr std::array<DefinitionRow, 11> kSecurityDefinitions{{
     {1, ".;;;SCHACHT:"},
     {2, "N;2,2;0/5;Durchm.[m]"},
     {3, ";2,2;-2/0;Höhe ab GOK [m]"},
@@ -116,7 +117,7 @@ constexpr std::array<DefinitionRow, 11> kSecurityPage{{
 }};
 
 // Wasserproben Ausbau: one water sample taken from an installation.
-constexpr std::array<DefinitionRow, 10> kWaterSamplePage{{
+constexpr std::array<DefinitionRow, 10> kWaterSampleDefinitions{{
     {1, "L;997;;WP in AUSBAU:"},
     {2, ";3,2;-10/999;Teufe von [m] ab 1.MP."},
     {3, ";24;;Entnahmeart"},
@@ -131,15 +132,15 @@ constexpr std::array<DefinitionRow, 10> kWaterSamplePage{{
 
 }  // namespace
 
-std::span<const DefinitionRow> recordPageRows(int page) {
+std::span<const DefinitionRow> recordPageRows(Page page) {
   switch (page) {
-    case 5: return kGroundwaterPage;
-    case 6: return kSamplePage;
-    case 7: return kInstallationPage;
-    case 8: return kPipePage;
-    case 9: return kBackfillPage;
-    case 10: return kSecurityPage;
-    case 11: return kWaterSamplePage;
+    case Page::Groundwater: return kGroundwaterDefinitions;
+    case Page::Sample: return kSampleDefinitions;
+    case Page::Installation: return kInstallationDefinitions;
+    case Page::Pipe: return kPipeDefinitions;
+    case Page::Backfill: return kBackfillDefinitions;
+    case Page::Security: return kSecurityDefinitions;
+    case Page::WaterSample: return kWaterSampleDefinitions;
     default: return {};
   }
 }

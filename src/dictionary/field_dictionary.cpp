@@ -8,33 +8,33 @@ namespace {
 
 const std::string kNoDefinition;
 
-// Page 2 gains row 31 ("Prüfzeichen") in batch mode and needs the grid row for it.
-constexpr int kSitePage = 2;
-constexpr int kSitePageRowsInBatchMode = 32;
+// The site page gains row 31 ("Prüfzeichen") in batch mode and needs the grid
+// row for it.
+constexpr int kSiteRowsInBatchMode = 32;
 
 }  // namespace
 
-const std::string& FieldDictionary::definition(int page, int row) const {
+const std::string& FieldDictionary::definition(Page page, int row) const {
   if (!validSlot(page) || row < 1 || row > kDictionaryRowsPerPage) return kNoDefinition;
-  return definitions_[page - 1][row - 1];
+  return definitions_[slot(page)][row - 1];
 }
 
-int FieldDictionary::rowCount(int page) const {
-  return validSlot(page) ? rowCounts_[page - 1] : 0;
+int FieldDictionary::rowCount(Page page) const {
+  return validSlot(page) ? rowCounts_[slot(page)] : 0;
 }
 
-void FieldDictionary::setDefinition(int page, int row, std::string_view definition) {
+void FieldDictionary::setDefinition(Page page, int row, std::string_view definition) {
   if (!validSlot(page) || row < 1 || row > kDictionaryRowsPerPage) return;
-  definitions_[page - 1][row - 1] = std::string(definition);
+  definitions_[slot(page)][row - 1] = std::string(definition);
 }
 
-void FieldDictionary::setRowCount(int page, int rowCount) {
-  if (validSlot(page)) rowCounts_[page - 1] = rowCount;
+void FieldDictionary::setRowCount(Page page, int rowCount) {
+  if (validSlot(page)) rowCounts_[slot(page)] = rowCount;
 }
 
 FieldDictionary buildFieldDictionary(bool bgkMode, bool batchMode) {
   FieldDictionary dictionary;
-  for (int page = 1; page <= kDictionaryPageSlots; ++page) {
+  for (Page page : kDictionaryPages) {
     dictionary.setRowCount(page, field_definitions::normalRowCount(page));
     for (const DefinitionRow& entry : field_definitions::pageRows(page))
       dictionary.setDefinition(page, entry.row, entry.definition);
@@ -45,12 +45,12 @@ FieldDictionary buildFieldDictionary(bool bgkMode, bool batchMode) {
     const bool applies = variant.mode == DictionaryMode::Bgk ? bgkMode : batchMode;
     if (applies) dictionary.setDefinition(variant.page, variant.row, variant.definition);
   }
-  if (batchMode) dictionary.setRowCount(kSitePage, kSitePageRowsInBatchMode);
+  if (batchMode) dictionary.setRowCount(Page::Site, kSiteRowsInBatchMode);
   return dictionary;
 }
 
 void installFieldDictionary(const FieldDictionary& dictionary, Pages& pages) {
-  for (int page = 1; page <= kDictionaryPageSlots; ++page) {
+  for (Page page : kDictionaryPages) {
     PageGrid& grid = pages[page];
     grid.setRowCount(dictionary.rowCount(page));
     grid.setCell(0, Col::Label, "Feldname");

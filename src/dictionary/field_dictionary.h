@@ -9,27 +9,37 @@
 #include <string>
 #include <string_view>
 
+#include "base/page.h"
+
 namespace velda {
 
 struct Pages;
 
-inline constexpr int kDictionaryPageSlots = 12;   // pages 1..12; 12 has no fields
+inline constexpr int kDictionaryPageSlots = 12;   // project to external backup page
+// The pages the dictionary defines, the external backup page without fields.
+inline constexpr std::span<const Page> kDictionaryPages =
+    pagesFromTo(Page::Project, Page::ExternalBackup);
+constexpr bool isDictionaryPage(Page page) {
+  return page >= Page::Project && page <= Page::ExternalBackup;
+}
 inline constexpr int kDictionaryRowsPerPage = 150;  // rows 1..150
 inline constexpr std::size_t kMaxDefinitionLength = 70;  // characters
 
 class FieldDictionary {
  public:
   // Empty for a page or row outside the table and for a blank row.
-  const std::string& definition(int page, int row) const;
-  // The grid's row count including header row 0; 0 outside pages 1..12.
-  int rowCount(int page) const;
+  const std::string& definition(Page page, int row) const;
+  // The grid's row count including header row 0; 0 outside the dictionary's
+  // pages.
+  int rowCount(Page page) const;
 
   // Used while building; writes outside the table are ignored.
-  void setDefinition(int page, int row, std::string_view definition);
-  void setRowCount(int page, int rowCount);
+  void setDefinition(Page page, int row, std::string_view definition);
+  void setRowCount(Page page, int rowCount);
 
  private:
-  static bool validSlot(int page) { return page >= 1 && page <= kDictionaryPageSlots; }
+  static bool validSlot(Page page) { return isDictionaryPage(page); }
+  static std::size_t slot(Page page) { return static_cast<std::size_t>(pageIndex(page) - 1); }
   std::array<std::array<std::string, kDictionaryRowsPerPage>, kDictionaryPageSlots> definitions_{};
   std::array<int, kDictionaryPageSlots> rowCounts_{};
 };
@@ -52,24 +62,26 @@ struct DefinitionRow {
 // The rows that differ by start-up mode replace the normal ones.
 enum class DictionaryMode { Bgk, Batch };
 struct ModeVariant {
-  int page;
+  Page page;
   int row;
   DictionaryMode mode;
   std::string_view definition;
 };
 
 namespace field_definitions {
-// Normal-mode rows of the fixed pages (1, 2, 4 to 11); empty for other pages.
-std::span<const DefinitionRow> pageRows(int page);
+// Normal-mode rows of the project, site, layer and record pages; empty for
+// other pages.
+std::span<const DefinitionRow> pageRows(Page page);
 // The tables behind pageRows, one file each.
-std::span<const DefinitionRow> projectPageRows();         // page 1
-std::span<const DefinitionRow> sitePageRows();            // page 2
-std::span<const DefinitionRow> layerPageRows();           // page 4
-std::span<const DefinitionRow> recordPageRows(int page);  // pages 5 to 11
+std::span<const DefinitionRow> projectPageRows();         // project page
+std::span<const DefinitionRow> sitePageRows();            // site page
+std::span<const DefinitionRow> layerPageRows();           // layer page
+std::span<const DefinitionRow> recordPageRows(Page page);  // groundwater to water samples
 // Rows that differ in BGK or batch mode (all pages but the exposure page).
 std::span<const ModeVariant> modeVariants();
-// Grid row counts of pages 1..12, header row included, in normal mode.
-int normalRowCount(int page);
+// Grid row counts of the dictionary's pages, header row included, in normal
+// mode.
+int normalRowCount(Page page);
 // The exposure page: 20 depth sections of five rows, built by rule.
 void addExposureSections(FieldDictionary& dictionary, bool bgkMode);
 }  // namespace field_definitions

@@ -9,12 +9,6 @@
 namespace velda {
 namespace {
 
-namespace layer_row {
-inline constexpr int kMainComponent = row::layer::Hauptanteil1;
-inline constexpr int kMainComponentEmbedded1 = 45;  // " 1.HA Einl.1"
-inline constexpr int kMainComponentEmbedded2 = 82;  // " 1.HA Einl.2"
-}  // namespace layer_row
-
 inline constexpr int kFirstDerivedList = 50;
 inline constexpr int kMainComponents = 50;
 inline constexpr int kSecondaryComponents = 51;
@@ -53,9 +47,9 @@ struct LayerBlock {
 };
 constexpr std::array kLayerBlocks{
     //         rows        main component
-    LayerBlock{25, 35,     layer_row::kMainComponent},
-    LayerBlock{65, 75,     layer_row::kMainComponentEmbedded1},
-    LayerBlock{102, 112,   layer_row::kMainComponentEmbedded2},
+    LayerBlock{25, 35,     row::layer::MainComponent1},
+    LayerBlock{65, 75,     row::layer::Embedded1MainComponent},
+    LayerBlock{102, 112,   row::layer::Embedded2MainComponent},
 };
 
 // The width column holds the list number as text; anything else has no list.
@@ -114,7 +108,7 @@ void addSwitchEntry(const ListContext& context, SelectionLists& out) {
 void addMainComponents(const ComponentMatrix& matrix, const ListContext& context,
                        SelectionLists& out) {
   addBlank(out);
-  const bool firstMainRow = context.layerSelectedRow == layer_row::kMainComponent;
+  const bool firstMainRow = context.layerSelectedRow == row::layer::MainComponent1;
   for (int col = matrix_col::kFirstComponent; col < matrix.columnCount(); ++col) {
     if (!isConsidered(matrix, col, context)) continue;
     const std::string& cls = matrix.cell(matrix_row::kClass, col);
@@ -143,7 +137,7 @@ void addSecondaryComponents(const ComponentMatrix& matrix, const ListContext& co
 // The layer page row whose text names the component an attribute list is for.
 std::optional<int> componentRowFor(int number, int selectedRow) {
   if (number == kSizeAttributes) return selectedRow - 1;
-  if (number == kLocalNames) return layer_row::kMainComponent;
+  if (number == kLocalNames) return row::layer::MainComponent1;
   for (const auto& block : kLayerBlocks)
     if (selectedRow >= block.firstRow && selectedRow <= block.lastRow)
       return block.mainComponentRow;

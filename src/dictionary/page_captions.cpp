@@ -5,7 +5,7 @@
 namespace velda {
 namespace {
 
-constexpr std::array<std::string_view, kLastTabPage + 1> kCaptions{
+constexpr std::array<std::string_view, kNumberOfPages> kCaptions{
     "Laufwerk + Ordner",              // 0
     "Projekt",                        // 1
     "Bohrstelle",                     // 2
@@ -27,9 +27,9 @@ constexpr std::array<std::string_view, kLastTabPage + 1> kCaptions{
 
 }  // namespace
 
-std::string_view pageCaption(int page) {
-  if (page < kFirstTabPage || page > kLastTabPage) return {};
-  return kCaptions[page];
+std::string_view pageCaption(Page page) {
+  if (!isTab(page)) return {};
+  return kCaptions[static_cast<std::size_t>(pageIndex(page))];
 }
 
 }  // namespace velda

@@ -1,13 +1,12 @@
 #pragma once
-// The tab captions of the main window by page number (0..16).
+// The tab captions of the main window by page.
 #include <string_view>
+
+#include "base/page.h"
 
 namespace velda {
 
-inline constexpr int kFirstTabPage = 0;
-inline constexpr int kLastTabPage = 16;
-
-// Empty for a number that names no tab.
-std::string_view pageCaption(int page);
+// Empty for a value that names no tab.
+std::string_view pageCaption(Page page);
 
 }  // namespace velda

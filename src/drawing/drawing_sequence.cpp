@@ -40,7 +40,7 @@ std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet
 
 Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
                            const DrawingSequenceInputs& inputs) {
-  ProfileColumns columns(inputs.tables, inputs.pages[page_no::Site], state);
+  ProfileColumns columns(inputs.tables, inputs.pages[Page::Site], state);
   Status drawn;
   for (const DrawingStep step : drawingSteps(state, inputs.coverSheet)) {
     switch (step) {
@@ -54,7 +54,7 @@ Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
         drawProfileHeadTexts(canvas, inputs.pages, state, inputs.working, inputs.head);
         break;
       case ExposureColumn:
-        drawExposureColumn(canvas, inputs.pages[page_no::Exposure], inputs.exposureTypeTable,
+        drawExposureColumn(canvas, inputs.pages[Page::Exposure], inputs.exposureTypeTable,
                            {state.endDepth, state.scaleDenominator, state.pdfMode, false});
         break;
       case LayerColumn:

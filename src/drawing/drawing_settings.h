@@ -55,7 +55,7 @@ int scaleDenominatorOf(std::string_view optionCode);
 // y of a depth of t metres on the sheet: 10 mm per metre at 1:100.
 double depthToY(double depthMetres, int scaleDenominator);
 
-// The site field the absolute ground level is read from (row of page 2):
+// The site field the absolute ground level is read from (row of the site page):
 // 12 "GOK [mTN]" for datum "w", else 11 "GOK [müA]".
 int groundLevelSiteRow(const DrawingState& state);
 

@@ -26,7 +26,7 @@ namespace {
 
 using Command = std::function<void(EntrySession&)>;
 
-bool hasCode(const EntrySession& s, int page, int row) { return !s.pages[page].code(row).empty(); }
+bool hasCode(const EntrySession& s, Page page, int row) { return !s.pages[page].code(row).empty(); }
 
 void writeOrTell(EntrySession& s, FileKind kind) {
   OpenDataWriter writer(s);
@@ -41,7 +41,7 @@ void show(EntrySession& s, StoreKind kind, int n) {
 
 int previousNumber(int n) { return std::max(1, n - 1); }
 
-void clearMarker(EntrySession& s, int page) {
+void clearMarker(EntrySession& s, Page page) {
   s.pages[page].setCell(selectedRowOf(s, page), Col::Marker, {});
 }
 
@@ -51,28 +51,28 @@ void nextLayerOperation(EntrySession& s) {
   const auto result = nextLayer(s.stores, s.pages, s.layerDescription,
                                 s.state.deepestExposureDepth);
   s.layerDescription = result.description;
-  refreshPage(s, page_no::Layer);
+  refreshPage(s, Page::Layer);
 }
 
 void previousLayer(EntrySession& s) {
   storeLayer(s.stores, s.pages, s.layerDescription);
   show(s, StoreKind::Layer, previousNumber(s.stores.current.layer));
-  refreshPage(s, page_no::Layer);
+  refreshPage(s, Page::Layer);
 }
 
 void fillHole(EntrySession& s) {
   if (s.status.layers.rfind(std::string(kLayerHoleText), 0) != 0) return;
   s.stores.holeFilling = true;
-  clearMarker(s, page_no::Layer);
+  clearMarker(s, Page::Layer);
   s.topRow = 3;
   nextLayerOperation(s);
 }
 
 void freeLayerDepths(EntrySession& s) {
   s.topRow = 1;
-  moveMarker(s, page_no::Layer, row::layer::TeufeVon);
-  s.editor.fixedRows[page_no::Layer] = 1;
-  showSelectedField(s, page_no::Layer);
+  moveMarker(s, Page::Layer, row::layer::DepthFrom);
+  s.editor.fixedRows[Page::Layer] = 1;
+  showSelectedField(s, Page::Layer);
 }
 
 // The building-block panel is not there yet: the row's list is closed again
@@ -113,48 +113,48 @@ void nextWaterSample(EntrySession& s) {
 // ---- installations ----
 
 void numberNewInstallation(EntrySession& s) {
-  PageGrid& inst = s.pages[page_no::Installation];
-  if (!inst.code(row::installation::Nummer).empty()) return;
+  PageGrid& inst = s.pages[Page::Installation];
+  if (!inst.code(row::installation::Number).empty()) return;
   const std::string number = std::to_string(s.stores.current.installation);
-  inst.setCode(row::installation::Nummer, number);
-  inst.setText(row::installation::Nummer, number);
+  inst.setCode(row::installation::Number, number);
+  inst.setText(row::installation::Number, number);
 }
 
 void nextInstallationCommand(EntrySession& s) {
   s.topRow = 1;
   show(s, StoreKind::Installation, std::min(kMaxInstallations, s.stores.current.installation + 1));
-  if (s.pages[page_no::Installation].code(row::installation::Nummer).empty()) {
+  if (s.pages[Page::Installation].code(row::installation::Number).empty()) {
     s.window.caption = installationCaption(s, InstallationCaption::NextCommand);
     numberNewInstallation(s);
   }
-  refreshPage(s, page_no::Installation);
+  refreshPage(s, Page::Installation);
 }
 
 void previousInstallationCommand(EntrySession& s) {
   s.topRow = 1;
   show(s, StoreKind::Installation, previousNumber(s.stores.current.installation));
   s.window.caption = installationCaption(s, InstallationCaption::PreviousCommand);
-  refreshPage(s, page_no::Installation);
+  refreshPage(s, Page::Installation);
 }
 
 // ---- partial pipes ----
 
 // Row 3 shows the length of the pipe, when both depths are known.
 void showPipeLength(EntrySession& s) {
-  PageGrid& pipe = s.pages[page_no::Pipe];
+  PageGrid& pipe = s.pages[Page::Pipe];
   std::string length;
-  if (hasCode(s, page_no::Pipe, row::pipe::TeufeVon) && hasCode(s, page_no::Pipe, row::pipe::TeufeBis))
-    length = formatTwoDecimals(leadingNumber(pipe.code(row::pipe::TeufeBis)) -
-                               leadingNumber(pipe.code(row::pipe::TeufeVon)));
-  pipe.setCode(row::pipe::Teilrohrlaenge, length);
-  pipe.setText(row::pipe::Teilrohrlaenge, length);
+  if (hasCode(s, Page::Pipe, row::pipe::DepthFrom) && hasCode(s, Page::Pipe, row::pipe::DepthTo))
+    length = formatTwoDecimals(leadingNumber(pipe.code(row::pipe::DepthTo)) -
+                               leadingNumber(pipe.code(row::pipe::DepthFrom)));
+  pipe.setCode(row::pipe::Length, length);
+  pipe.setText(row::pipe::Length, length);
 }
 
 void nextPipe(EntrySession& s) {
-  const PageGrid& inst = s.pages[page_no::Installation];
-  const PageGrid& pipe = s.pages[page_no::Pipe];
-  if (!(leadingNumber(inst.code(row::installation::RohrUk)) >
-        leadingNumber(pipe.code(row::pipe::TeufeBis))))
+  const PageGrid& inst = s.pages[Page::Installation];
+  const PageGrid& pipe = s.pages[Page::Pipe];
+  if (!(leadingNumber(inst.code(row::installation::PipeBottom)) >
+        leadingNumber(pipe.code(row::pipe::DepthTo))))
     return;
   const auto check = checkPipeString(s.stores);
   if (check.statusLine) s.status.pipes = *check.statusLine;
@@ -162,10 +162,10 @@ void nextPipe(EntrySession& s) {
   s.topRow = 1;
   show(s, StoreKind::Pipe, s.stores.current.pipe + 1);
   showPipeLength(s);
-  PageGrid& shown = s.pages[page_no::Pipe];
-  shown.setCode(row::pipe::Ausbaubezeichnung, inst.code(row::installation::Bezeichnung));
-  shown.setText(row::pipe::Ausbaubezeichnung, inst.text(row::installation::Bezeichnung));
-  refreshPage(s, page_no::Pipe);
+  PageGrid& shown = s.pages[Page::Pipe];
+  shown.setCode(row::pipe::InstallationName, inst.code(row::installation::Designation));
+  shown.setText(row::pipe::InstallationName, inst.text(row::installation::Designation));
+  refreshPage(s, Page::Pipe);
 }
 
 void previousPipe(EntrySession& s) {
@@ -173,7 +173,7 @@ void previousPipe(EntrySession& s) {
   s.topRow = 1;
   show(s, StoreKind::Pipe, previousNumber(s.stores.current.pipe));
   showPipeLength(s);
-  refreshPage(s, page_no::Pipe);
+  refreshPage(s, Page::Pipe);
 }
 
 // ---- backfill ----
@@ -183,57 +183,61 @@ void nextBackfill(EntrySession& s) {
   if (check.statusLine) s.status.backfill = *check.statusLine;
   writeOrTell(s, FileKind::Backfill);
   s.topRow = 1;
-  const PageGrid& fill = s.pages[page_no::Backfill];
-  const std::string bottom = fill.code(row::backfill::TeufeBis);
-  const std::string bottomText = fill.text(row::backfill::TeufeBis);
+  const PageGrid& fill = s.pages[Page::Backfill];
+  const std::string bottom = fill.code(row::backfill::DepthTo);
+  const std::string bottomText = fill.text(row::backfill::DepthTo);
   // The backfill that reaches the bottom of the exposure is the last one.
   if (std::fabs(leadingNumber(bottom) - s.state.deepestExposureDepth) < 0.005) return;
   show(s, StoreKind::Backfill, s.stores.current.backfill + 1);
-  PageGrid& next = s.pages[page_no::Backfill];
-  if (next.code(row::backfill::TeufeVon).empty()) {
-    next.setCode(row::backfill::TeufeVon, bottom);
-    next.setText(row::backfill::TeufeVon, bottomText);
+  PageGrid& next = s.pages[Page::Backfill];
+  if (next.code(row::backfill::DepthFrom).empty()) {
+    next.setCode(row::backfill::DepthFrom, bottom);
+    next.setText(row::backfill::DepthFrom, bottomText);
   }
-  refreshPage(s, page_no::Backfill);
+  refreshPage(s, Page::Backfill);
 }
 
 struct CommandRow {
-  int page;
+  Page page;
   std::string label;
   std::function<bool(const EntrySession&)> allowed;
   Command run;
 };
 
 bool always(const EntrySession&) { return true; }
-std::function<bool(const EntrySession&)> rowHasCode(int page, int row) {
+std::function<bool(const EntrySession&)> rowHasCode(Page page, int row) {
   return [page, row](const EntrySession& s) { return hasCode(s, page, row); };
 }
 
 const std::vector<CommandRow>& commandRows() {
   // clang-format off
   static const std::vector<CommandRow> kRows = {
-    {4, "LOCH FÜLLEN", always, fillHole},
-    {4, "NÄCHSTE SCHICHT", rowHasCode(4, 2),
-        [](EntrySession& s) { clearMarker(s, 4); s.topRow = 3; nextLayerOperation(s); }},
-    {4, "VORIGE SCHICHT", always,
-        [](EntrySession& s) { clearMarker(s, 4); s.topRow = 3; previousLayer(s); }},
-    {4, "TEUFE VON/BIS ÄNDERN", always, freeLayerDepths},
-    {4, "SCHICHTBAUSTEINE", always, openBuildingBlocks},
-    {5, "NÄCHSTES GW", rowHasCode(5, 1), nextGroundwater},
-    {5, "VORIGES GW", always,
+    {Page::Layer, "LOCH FÜLLEN", always, fillHole},
+    {Page::Layer, "NÄCHSTE SCHICHT", rowHasCode(Page::Layer, row::layer::DepthTo),
+        [](EntrySession& s) { clearMarker(s, Page::Layer); s.topRow = 3; nextLayerOperation(s); }},
+    {Page::Layer, "VORIGE SCHICHT", always,
+        [](EntrySession& s) { clearMarker(s, Page::Layer); s.topRow = 3; previousLayer(s); }},
+    {Page::Layer, "TEUFE VON/BIS ÄNDERN", always, freeLayerDepths},
+    {Page::Layer, "SCHICHTBAUSTEINE", always, openBuildingBlocks},
+    {Page::Groundwater, "NÄCHSTES GW",
+        rowHasCode(Page::Groundwater, row::groundwater::EncounteredDepth), nextGroundwater},
+    {Page::Groundwater, "VORIGES GW", always,
         [](EntrySession& s) { moveRecord(s, StoreKind::Groundwater, previousNumber(s.stores.current.groundwater)); }},
-    {6, "NÄCHSTE PROBE", rowHasCode(6, 1), nextSample},
-    {6, "VORIGE PROBE", always,
+    {Page::Sample, "NÄCHSTE PROBE", rowHasCode(Page::Sample, row::sample::DepthFrom), nextSample},
+    {Page::Sample, "VORIGE PROBE", always,
         [](EntrySession& s) { moveRecord(s, StoreKind::Sample, previousNumber(s.stores.current.sample)); }},
-    {7, "NÄCHSTER AUSBAU", rowHasCode(7, 2), nextInstallationCommand},
-    {7, "VORIGER AUSBAU", always, previousInstallationCommand},
-    {8, "NÄCHSTES TEILROHR", rowHasCode(8, 2), nextPipe},
-    {8, "VORIGES TEILROHR", always, previousPipe},
-    {9, "NÄCHSTE VERFÜLLUNG", rowHasCode(9, 1), nextBackfill},
-    {9, "VORIGE VERFÜLLUNG", always,
+    {Page::Installation, "NÄCHSTER AUSBAU",
+        rowHasCode(Page::Installation, row::installation::Designation), nextInstallationCommand},
+    {Page::Installation, "VORIGER AUSBAU", always, previousInstallationCommand},
+    {Page::Pipe, "NÄCHSTES TEILROHR", rowHasCode(Page::Pipe, row::pipe::DepthFrom), nextPipe},
+    {Page::Pipe, "VORIGES TEILROHR", always, previousPipe},
+    {Page::Backfill, "NÄCHSTE VERFÜLLUNG",
+        rowHasCode(Page::Backfill, row::backfill::DepthFrom), nextBackfill},
+    {Page::Backfill, "VORIGE VERFÜLLUNG", always,
         [](EntrySession& s) { moveRecord(s, StoreKind::Backfill, previousNumber(s.stores.current.backfill)); }},
-    {11, "NÄCHSTE WP-PROBE", rowHasCode(11, 2), nextWaterSample},
-    {11, "VORIGE WP-PROBE", always,
+    {Page::WaterSample, "NÄCHSTE WP-PROBE",
+        rowHasCode(Page::WaterSample, row::water_sample::DepthFrom), nextWaterSample},
+    {Page::WaterSample, "VORIGE WP-PROBE", always,
         [](EntrySession& s) { moveRecord(s, StoreKind::WaterSample, previousNumber(s.stores.current.waterSample)); }},
   };
   // clang-format on
@@ -242,12 +246,12 @@ const std::vector<CommandRow>& commandRows() {
 
 }  // namespace
 
-void refreshPage(EntrySession& session, int page) {
+void refreshPage(EntrySession& session, Page page) {
   layOutPage(session, page);
   applyFieldStates(session, page);
 }
 
-bool runCommandRow(EntrySession& session, int page, const std::string& label) {
+bool runCommandRow(EntrySession& session, Page page, const std::string& label) {
   for (const auto& command : commandRows()) {
     if (command.page != page || command.label != label) continue;
     if (command.allowed(session)) command.run(session);
@@ -262,25 +266,25 @@ void previousLayerButton(EntrySession& s) {
 }
 
 void nextLayerButton(EntrySession& s) {
-  if (!hasCode(s, page_no::Layer, row::layer::TeufeBis)) return;
+  if (!hasCode(s, Page::Layer, row::layer::DepthTo)) return;
   nextLayerOperation(s);
 }
 
 void nextInstallationButton(EntrySession& s) {
-  if (!hasCode(s, page_no::Installation, row::installation::Bezeichnung)) return;
+  if (!hasCode(s, Page::Installation, row::installation::Designation)) return;
   s.topRow = 1;
   show(s, StoreKind::Installation, std::min(kMaxInstallations, s.stores.current.installation + 1));
   s.window.caption = installationCaption(s, InstallationCaption::RecordButton);
   s.stores.current.pipe = 1;
   numberNewInstallation(s);
-  refreshPage(s, page_no::Installation);
+  refreshPage(s, Page::Installation);
 }
 
 void previousInstallationButton(EntrySession& s) {
   show(s, StoreKind::Installation, previousNumber(s.stores.current.installation));
   s.stores.current.pipe = 1;
   s.window.caption = installationCaption(s, InstallationCaption::RecordButton);
-  refreshPage(s, page_no::Installation);
+  refreshPage(s, Page::Installation);
 }
 
 }  // namespace velda

@@ -11,7 +11,7 @@ namespace velda {
 
 // Carries out the command of a row chosen on the active page; false when the
 // row is no command row of the page.
-bool runCommandRow(EntrySession& session, int page, const std::string& label);
+bool runCommandRow(EntrySession& session, Page page, const std::string& label);
 
 // The record buttons.
 void previousLayerButton(EntrySession& session);      // "vorherige Schicht"
@@ -20,6 +20,6 @@ void previousInstallationButton(EntrySession& session);  // "voriger  Ausbau"
 void nextInstallationButton(EntrySession& session);      // "nächster Ausbau"
 
 // After a record change: lay out and run the field states.
-void refreshPage(EntrySession& session, int page);
+void refreshPage(EntrySession& session, Page page);
 
 }  // namespace velda

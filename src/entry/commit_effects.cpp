@@ -7,7 +7,7 @@ namespace velda {
 
 using namespace commit_effects;
 
-void applyEffectsBeforeWrite(EntrySession& session, int page, int row, const std::string& code,
+void applyEffectsBeforeWrite(EntrySession& session, Page page, int row, const std::string& code,
                              const std::string& text) {
   session.commitStopped = false;
   const auto& grid = session.pages[page];
@@ -15,19 +15,19 @@ void applyEffectsBeforeWrite(EntrySession& session, int page, int row, const std
   // The common commit turns the blank entry's code into an empty one.
   const std::string value = code == " " ? std::string() : code;
   switch (page) {
-    case page_no::Project:
+    case Page::Project:
       projectBeforeWrite(session, row, value);
       break;
-    case page_no::Site:
+    case Page::Site:
       siteBeforeWrite(session, row);
       break;
-    case page_no::Layer:
+    case Page::Layer:
       layerBeforeWrite(session, row, value);
       break;
-    case page_no::Sample:
+    case Page::Sample:
       sampleBeforeWrite(session, row);
       break;
-    case page_no::Installation:
+    case Page::Installation:
       installationBeforeWrite(session, row, value, text);
       break;
     default:
@@ -35,31 +35,31 @@ void applyEffectsBeforeWrite(EntrySession& session, int page, int row, const std
   }
 }
 
-void applyCommitEffects(EntrySession& session, int page, int row) {
+void applyCommitEffects(EntrySession& session, Page page, int row) {
   switch (page) {
-    case page_no::Project:
+    case Page::Project:
       projectAfterWrite(session, row);
       break;
-    case page_no::Site:
+    case Page::Site:
       siteAfterWrite(session, row);
       break;
-    case page_no::Exposure:
+    case Page::Exposure:
       exposureAfterWrite(session, row);
       break;
-    case page_no::Layer:
+    case Page::Layer:
       layerAfterWrite(session, row);
       break;
-    case page_no::Sample:
+    case Page::Sample:
       sampleAfterWrite(session, row);
       break;
-    case page_no::Installation:
+    case Page::Installation:
       installationAfterWrite(session, row);
       break;
-    case page_no::Groundwater:
-    case page_no::Pipe:
-    case page_no::Backfill:
-    case page_no::Security:
-    case page_no::WaterSample:
+    case Page::Groundwater:
+    case Page::Pipe:
+    case Page::Backfill:
+    case Page::Security:
+    case Page::WaterSample:
       recordPageAfterWrite(session, page, row);
       break;
     default:

@@ -14,9 +14,9 @@
 
 namespace velda {
 
-void applyEffectsBeforeWrite(EntrySession& session, int page, int row, const std::string& code,
+void applyEffectsBeforeWrite(EntrySession& session, Page page, int row, const std::string& code,
                              const std::string& text);
 
-void applyCommitEffects(EntrySession& session, int page, int row);
+void applyCommitEffects(EntrySession& session, Page page, int row);
 
 }  // namespace velda

@@ -1,6 +1,6 @@
-// Page 3 "Aufschluss": depth sections follow each other, the exposure type
-// of a dynamic probing fixes its probe, and diameters may only get smaller
-// from section to section.
+// The exposure page, "Aufschluss": depth sections follow each other, the
+// exposure type of a dynamic probing fixes its probe, and diameters may only
+// get smaller from section to section.
 #include <array>
 #include <string_view>
 
@@ -44,7 +44,7 @@ int fieldOf(int row) { return (row - 1) % exposure::RowsPerSection + 1; }
 int sectionOf(int row) { return (row - 1) / exposure::RowsPerSection + 1; }
 
 void chooseExposureType(EntrySession& session, int row) {
-  auto& page3 = session.pages[page_no::Exposure];
+  auto& page3 = session.pages[Page::Exposure];
   clearRow(page3, row + 1);
   clearRow(page3, row + 2);
   for (const auto& probe : kProbeTypes) {
@@ -66,11 +66,11 @@ bool exceedsSectionAbove(const PageGrid& page3, int row, int rowAbove) {
 
 void refuse(EntrySession& session, int row, const char* message) {
   session.dialogs.showMessage(MessageIcon::Error, message);
-  clearRow(session.pages[page_no::Exposure], row);
+  clearRow(session.pages[Page::Exposure], row);
 }
 
 void enterCoreDiameter(EntrySession& session, int row) {
-  auto& page3 = session.pages[page_no::Exposure];
+  auto& page3 = session.pages[Page::Exposure];
   if (!hasCode(page3, row)) return;
   // The refusal comes first, so a refused core diameter is not copied on.
   if (exceedsSectionAbove(page3, row, row - exposure::RowsPerSection + 1)) {
@@ -82,7 +82,7 @@ void enterCoreDiameter(EntrySession& session, int row) {
 }
 
 void enterBoreholeDiameter(EntrySession& session, int row) {
-  auto& page3 = session.pages[page_no::Exposure];
+  auto& page3 = session.pages[Page::Exposure];
   if (hasCode(page3, row)) {
     if (exceedsSectionAbove(page3, row, row - exposure::RowsPerSection))
       refuse(session, row, kDiameterMustShrink);
@@ -90,30 +90,24 @@ void enterBoreholeDiameter(EntrySession& session, int row) {
       refuse(session, row, kBoreholeBelowCore);
   }
   // The layers need the first section's borehole diameter as it stands now.
-  if (hasCode(page3, exposure::inSection(1, exposure::Bohrlochdurchmesser)))
-    showTab(session, page_no::Layer);
+  if (hasCode(page3, exposure::inSection(1, exposure::BoreholeDiameter)))
+    showTab(session, Page::Layer);
   else
-    hideTabs(session, page_no::Layer, page_no::ExternalBackup);
+    hideTabs(session, Page::Layer, Page::ExternalBackup);
 }
 
 }  // namespace
 
 void exposureAfterWrite(EntrySession& session, int row) {
-  auto& page3 = session.pages[page_no::Exposure];
+  auto& page3 = session.pages[Page::Exposure];
   switch (fieldOf(row)) {
-    case exposure::TiefeBis:
+    case exposure::DepthTo:
       if (sectionOf(row) < exposure::Sections)
         setValue(page3, row + exposure::RowsPerSection - 1, page3.code(row), page3.text(row));
       break;
-    case exposure::Aufschlussart:
-      chooseExposureType(session, row);
-      break;
-    case exposure::Kerndurchmesser:
-      enterCoreDiameter(session, row);
-      break;
-    case exposure::Bohrlochdurchmesser:
-      enterBoreholeDiameter(session, row);
-      break;
+    case exposure::Kind: chooseExposureType(session, row); break;
+    case exposure::CoreDiameter: enterCoreDiameter(session, row); break;
+    case exposure::BoreholeDiameter: enterBoreholeDiameter(session, row); break;
     default:
       break;
   }

@@ -51,15 +51,15 @@ bool writeProject(EntrySession& session) {
   // The file is named after the open project; a page whose short name names
   // another project waits (still pending) until the name is taken over, so
   // that no project's file receives another project's values.
-  const auto& shortName = session.pages[page_no::Project].code(row::project::ShortName);
+  const auto& shortName = session.pages[Page::Project].code(row::project::ShortName);
   if (folderSafeName(shortName) != folderSafeName(session.open.projectName)) return false;
-  const auto result = writeProjectFile(session.pages[page_no::Project], session.open.dataFolder,
+  const auto result = writeProjectFile(session.pages[Page::Project], session.open.dataFolder,
                                        session.open.projectName);
   return finish(session, result);
 }
 
 bool writeSite(EntrySession& session) {
-  return finish(session, writeSiteFile(session.pages[page_no::Site], openProjectFolder(session),
+  return finish(session, writeSiteFile(session.pages[Page::Site], openProjectFolder(session),
                                        session.open.exposureName, session.state.batchMode));
 }
 

@@ -1,10 +1,12 @@
-// Page 4 "Schichten": layer depths that must stay unique, the component rows
-// and what hangs below them, colours, "GEHE ZU SCHICHT" and the layer and
-// site files with the layer check.
+// The layer page, "Schichten": layer depths that must stay unique, the
+// component rows and what hangs below them, colours, "GEHE ZU SCHICHT" and the
+// layer and site files with the layer check.
 #include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "dictionary/field_rows.h"
+#include "dictionary/layer_layout.h"
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_pages.h"
 #include "entry/commit_effects_rows.h"
@@ -17,37 +19,13 @@ namespace velda::commit_effects {
 namespace {
 
 namespace layer = row::layer;
-
-// Embedded layer 1 repeats the component rows 41 rows further down,
-// embedded layer 2 78 rows further down.
-inline constexpr std::array<int, 3> kBlockOffsets{0, 41, 78};
-inline constexpr std::array<int, 5> kComponentRows{4, 7, 11, 15, 19};
-inline constexpr std::array<int, 2> kMainComponentRows{4, 7};
-inline constexpr std::array<int, 5> kSizeAttributeRows{5, 8, 12, 16, 20};
-inline constexpr std::array<int, 3> kColourRows{24, 64, 101};
-// The first main component of the layer and of each embedded layer, with
-// the supplementary text row that becomes a text field once it is chosen.
-struct FirstComponent {
-  int row;
-  int supplementRow;
-};
-inline constexpr std::array<FirstComponent, 3> kFirstComponents{{{4, 22}, {45, 63}, {82, 100}}};
+namespace layout = layer_layout;
 
 // Fill, uncertain fill, cavity and core loss leave no soil to describe.
 inline constexpr std::array<std::string_view, 4> kNoSoilCodes{"A", "A?", "Hl", "KVE"};
 inline constexpr std::string_view kEmptyColourChoice =
     "|||||||||||,|||||||||||,|||||||||||,|||||||||||";
 inline constexpr int kLockedDepthRows = 3;  // header and the two depth rows
-inline constexpr int kLocalNameRow = 23;
-inline constexpr int kFormsFirstRow = 25;
-inline constexpr int kPropertiesLastRow = 38;
-
-bool inBlocks(int row, const auto& baseRows) {
-  for (int offset : kBlockOffsets)
-    for (int base : baseRows)
-      if (row == base + offset) return true;
-  return false;
-}
 
 bool isNoSoilCode(std::string_view code) {
   return std::find(kNoSoilCodes.begin(), kNoSoilCodes.end(), code) != kNoSoilCodes.end();
@@ -63,94 +41,100 @@ bool depthPairTaken(const EntrySession& session, const std::string& upper,
 }
 
 void writeDepth(EntrySession& session, int row, const std::string& value) {
-  setValue(session.pages[page_no::Layer], row, value);
-  session.editor.fixedRows.at(page_no::Layer) = kLockedDepthRows;
+  setValue(session.pages[Page::Layer], row, value);
+  session.editor.fixedRows[Page::Layer] = kLockedDepthRows;
 }
 
 // In BGK mode a new layer's stratigraphy follows the layer above.
 void inheritStratigraphy(EntrySession& session) {
-  auto& page4 = session.pages[page_no::Layer];
+  auto& page4 = session.pages[Page::Layer];
   const int previous = session.stores.current.layer - 2;
-  if (!session.state.bgkMode || hasCode(page4, layer::Stratigraphie) || previous < 0) return;
-  auto parts = splitStoreCell(session.stores.layers.cell(previous, layer::Stratigraphie));
-  setValue(page4, layer::Stratigraphie, parts.code, parts.text);
+  if (!session.state.bgkMode || hasCode(page4, layer::Stratigraphy) || previous < 0) return;
+  auto parts = splitStoreCell(session.stores.layers.cell(previous, layer::Stratigraphy));
+  setValue(page4, layer::Stratigraphy, parts.code, parts.text);
 }
 
 void enterUpperDepth(EntrySession& session, const std::string& value) {
-  const auto& page4 = session.pages[page_no::Layer];
-  if (hasCode(page4, layer::TeufeBis) && depthPairTaken(session, value, page4.code(layer::TeufeBis))) {
+  const auto& page4 = session.pages[Page::Layer];
+  if (hasCode(page4, layer::DepthTo) &&
+      depthPairTaken(session, value, page4.code(layer::DepthTo))) {
     session.dialogs.showMessage(MessageIcon::Error,
                                 "Schicht mit Teufe von " + value + " ist schon vorhanden");
     session.commitStopped = true;
     return;
   }
-  writeDepth(session, layer::TeufeVon, value);
+  writeDepth(session, layer::DepthFrom, value);
 }
 
 void enterLowerDepth(EntrySession& session, const std::string& value) {
-  const auto& page4 = session.pages[page_no::Layer];
-  if (hasCode(page4, layer::TeufeVon) && depthPairTaken(session, page4.code(layer::TeufeVon), value)) {
-    if (hasCode(page4, layer::Hauptanteil1))
+  const auto& page4 = session.pages[Page::Layer];
+  if (hasCode(page4, layer::DepthFrom) &&
+      depthPairTaken(session, page4.code(layer::DepthFrom), value)) {
+    if (hasCode(page4, layer::MainComponent1))
       session.dialogs.showMessage(MessageIcon::Error,
                                   "Schicht mit Teufe bis " + value + " ist schon vorhanden");
     session.commitStopped = true;
     return;
   }
-  writeDepth(session, layer::TeufeBis, value);
+  writeDepth(session, layer::DepthTo, value);
   inheritStratigraphy(session);
 }
 
 void followFirstMainComponent(EntrySession& session) {
-  auto& page4 = session.pages[page_no::Layer];
-  clearRow(page4, kLocalNameRow);
-  const std::string code = page4.code(layer::Hauptanteil1);
-  const std::string text = page4.text(layer::Hauptanteil1);
+  auto& page4 = session.pages[Page::Layer];
+  clearRow(page4, layer::LocalName);
+  const std::string code = page4.code(layer::MainComponent1);
+  const std::string text = page4.text(layer::MainComponent1);
   if (!code.empty() && !isNoSoilCode(code)) {
-    for (int row : {5, 6, kLocalNameRow}) clearRowFully(page4, row);
-    clearRowsFully(page4, kFormsFirstRow, kPropertiesLastRow);
+    for (int row : {layout::sizeAttributeOf(layer::MainComponent1),
+                    layout::sizeOf(layer::MainComponent1), layer::LocalName})
+      clearRowFully(page4, row);
+    clearRowsFully(page4, layer::Form1, layer::AdditionalInfo);
     return;
   }
   // Nothing or no soil: the whole layer below its depths starts afresh.
-  clearRowsFully(page4, layer::Hauptanteil1, lastRow(page4));
-  page4.setType(layer::Hauptanteil1, "L");
-  setValue(page4, layer::Hauptanteil1, code, text);
+  clearRowsFully(page4, layer::MainComponent1, lastRow(page4));
+  page4.setType(layer::MainComponent1, "L");
+  setValue(page4, layer::MainComponent1, code, text);
 }
 
 void enterComponent(EntrySession& session, int row) {
-  auto& page4 = session.pages[page_no::Layer];
-  if (hasCode(page4, layer::Hauptanteil1)) {
-    for (int tab : {page_no::Groundwater, page_no::Sample, page_no::Backfill,
-                    page_no::ExternalBackup, page_no::Compilations})
+  auto& page4 = session.pages[Page::Layer];
+  if (hasCode(page4, layer::MainComponent1)) {
+    for (Page tab : {Page::Groundwater, Page::Sample, Page::Backfill,
+                    Page::ExternalBackup, Page::Compilations})
       showTab(session, tab);
   } else {
-    hideTabs(session, page_no::Groundwater, page_no::ExternalBackup);
+    hideTabs(session, Page::Groundwater, Page::ExternalBackup);
   }
-  clearRow(page4, row + 1);
-  clearRow(page4, row + 2);
-  if (!hasCode(page4, row) && !inBlocks(row, kMainComponentRows)) clearRow(page4, row - 1);
-  if (row == layer::Hauptanteil1) {
+  clearRow(page4, layout::sizeAttributeOf(row));
+  clearRow(page4, layout::sizeOf(row));
+  if (!hasCode(page4, row) && !layout::inAnyBlock(row, layout::kMainComponentRows))
+    clearRow(page4, row - 1);
+  if (row == layer::MainComponent1) {
     followFirstMainComponent(session);
-  } else if ((row == 45 || row == 82) && !hasCode(page4, row)) {
+  } else if ((row == layer::Embedded1MainComponent || row == layer::Embedded2MainComponent) &&
+             !hasCode(page4, row)) {
     clearRowsFully(page4, row, lastRow(page4));
     page4.setType(row, "L");
   }
 }
 
 void goToLayer(EntrySession& session) {
-  auto& page4 = session.pages[page_no::Layer];
+  auto& page4 = session.pages[Page::Layer];
   const auto& layers = session.stores.layers;
-  const double target = numberIn(page4, layer::GeheZuSchicht);
+  const double target = numberIn(page4, layer::GoToLayer);
   int found = 1;
   for (int column = 0; column < layers.recordCount(); ++column)
-    if (numberInCell(layers.cell(column, layer::TeufeVon)) <= target) found = column + 1;
-  clearRow(page4, layer::GeheZuSchicht);
+    if (numberInCell(layers.cell(column, layer::DepthFrom)) <= target) found = column + 1;
+  clearRow(page4, layer::GoToLayer);
   session.layerDescription = showRecord(StoreKind::Layer, found, session.stores, session.pages);
-  session.topRow = layer::Stratigraphie;
+  session.topRow = layer::Stratigraphy;
 }
 
 // The store keeps the long text, whichever form the box shows.
 std::string descriptionOfShownLayer(EntrySession& session) {
-  return composeLayerText(session.pages[page_no::Layer], LayerTextForm::Long);
+  return composeLayerText(session.pages[Page::Layer], LayerTextForm::Long);
 }
 
 void writeLayerFiles(EntrySession& session) {
@@ -164,29 +148,33 @@ void checkLayers(EntrySession& session) {
 }  // namespace
 
 void layerBeforeWrite(EntrySession& session, int row, const std::string& code) {
-  if (row == layer::TeufeVon) enterUpperDepth(session, code);
-  if (row == layer::TeufeBis) enterLowerDepth(session, code);
+  if (row == layer::DepthFrom) enterUpperDepth(session, code);
+  if (row == layer::DepthTo) enterLowerDepth(session, code);
 }
 
 void layerAfterWrite(EntrySession& session, int row) {
-  auto& page4 = session.pages[page_no::Layer];
-  if (row == layer::GeheZuSchicht) {
+  auto& page4 = session.pages[Page::Layer];
+  if (row == layer::GoToLayer) {
     goToLayer(session);
     return;  // nothing to store or write
   }
-  if (inBlocks(row, kComponentRows)) enterComponent(session, row);
-  if (inBlocks(row, kSizeAttributeRows)) clearRow(page4, row + 1);
-  if (std::find(kColourRows.begin(), kColourRows.end(), row) != kColourRows.end() &&
+  if (layout::inAnyBlock(row, layout::kComponentRows)) enterComponent(session, row);
+  if (layout::inAnyBlock(row, layout::kSizeAttributeRows)) clearRow(page4, row + 1);
+  const auto& colours = layout::kColourRows;
+  if (std::find(colours.begin(), colours.end(), row) != colours.end() &&
       page4.code(row) == kEmptyColourChoice)
     clearRow(page4, row);
-  for (const auto& first : kFirstComponents)
-    if (hasCode(page4, first.row)) page4.setType(first.supplementRow, "C");
+  // The supplement of the layer and of each embedded layer becomes a text
+  // field once its first main component is chosen.
+  for (int offset : layout::kBlockOffsets)
+    if (hasCode(page4, layer::MainComponent1 + offset))
+      page4.setType(layer::LayerSupplement + offset, "C");
 
   storeRecord(StoreKind::Layer, session.stores, session.pages, descriptionOfShownLayer(session));
   writeLayerFiles(session);
-  if (row == layer::Hauptanteil1) checkLayers(session);
-  if (row == layer::TeufeVon || row == layer::TeufeBis) {
-    // The check may reorder the layers and move the end depth on page 2.
+  if (row == layer::MainComponent1) checkLayers(session);
+  if (row == layer::DepthFrom || row == layer::DepthTo) {
+    // The check may reorder the layers and move the end depth on the site page.
     checkLayers(session);
     writeLayerFiles(session);
   }

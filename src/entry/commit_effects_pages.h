@@ -25,7 +25,8 @@ void installationBeforeWrite(EntrySession& session, int row, const std::string& 
                              const std::string& text);
 void installationAfterWrite(EntrySession& session, int row);
 
-// Pages 5, 8, 9, 10 and 11: store the record and write the file.
-void recordPageAfterWrite(EntrySession& session, int page, int row);
+// Groundwater, partial pipes, backfill, security and water samples: store the
+// record and write the file.
+void recordPageAfterWrite(EntrySession& session, Page page, int row);
 
 }  // namespace velda::commit_effects

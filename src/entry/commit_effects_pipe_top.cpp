@@ -1,5 +1,6 @@
 #include "entry/commit_effects_pipe_top.h"
 
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_rows.h"
 #include "store/pipe_store.h"
@@ -45,7 +46,7 @@ void shiftPipes(EntrySession& session, double newTop, bool onlyFirst) {
   }
   // The pipe page shows a pipe of this installation; it must not bring the
   // old depths back when it is stored next.
-  showPipe(stores, stores.current.pipe, session.pages[page_no::Pipe]);
+  showPipe(stores, stores.current.pipe, session.pages[Page::Pipe]);
 }
 
 void closeEditField(EntrySession& session) {
@@ -57,8 +58,8 @@ void closeEditField(EntrySession& session) {
 
 PipeTopChange changePipeTop(EntrySession& session, const std::string& typed,
                             const std::function<void(const std::string&)>& commit) {
-  const auto& page7 = session.pages[page_no::Installation];
-  if (page7.text(row::installation::RohrOk).empty()) return PipeTopChange::NotAsked;
+  const auto& page7 = session.pages[Page::Installation];
+  if (page7.text(row::installation::PipeTop).empty()) return PipeTopChange::NotAsked;
   if (session.dialogs.ask(MessageIcon::Information, kTakeNewTop, Answer::No) == Answer::No) {
     closeEditField(session);
     return PipeTopChange::Refused;

@@ -16,10 +16,10 @@ enum class PipeTopChange {
   Taken,     // the value was committed and the pipes were shifted
 };
 
-// Asks when page 7 row 20 already shows a value. On Yes the typed text goes
-// through commit (the common commit), the pipes follow and the installation
-// and pipe files are written. Either way the edit field ends cleared and
-// disabled, except for NotAsked.
+// Asks when the installation's pipe top already shows a value. On Yes the typed
+// text goes through commit (the common commit), the pipes follow and the
+// installation and pipe files are written. Either way the edit field ends
+// cleared and disabled, except for NotAsked.
 PipeTopChange changePipeTop(EntrySession& session, const std::string& typed,
                             const std::function<void(const std::string&)>& commit);
 

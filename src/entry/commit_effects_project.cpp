@@ -1,7 +1,8 @@
-// Page 1 "Projekt": choosing a project or an exposure, the lists with an
-// "other" choice, the surveying office handed on to the site page.
+// The project page, "Projekt": choosing a project or an exposure, the lists
+// with an "other" choice, the surveying office handed on to the site page.
 #include <array>
 
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_pages.h"
 #include "entry/commit_effects_rows.h"
@@ -17,19 +18,17 @@ namespace {
 namespace project = row::project;
 namespace site = row::site;
 
-inline constexpr int kSurveyingOfficeRow = 8;
-
 // The list rows whose code "99" lets the user type a name instead.
 struct OtherChoiceRow {
   int row;
   const char* listNumber;
 };
 inline constexpr std::array<OtherChoiceRow, 5> kOtherChoiceRows{{
-    {4, "6"},
-    {8, "9"},
-    {9, "16"},
-    {10, "17"},
-    {11, "18"},
+    {project::Contractor, "6"},
+    {project::SurveyingOffice, "9"},
+    {project::SoilLab, "16"},
+    {project::ConcreteLab, "17"},
+    {project::ChemistryLab, "18"},
 }};
 inline constexpr const char* kOtherCode = "99";
 inline constexpr const char* kOtherTextWidth = "100";
@@ -39,10 +38,11 @@ struct SurveyRows {
   int method;
   int surveyor;
 };
-inline constexpr std::array<SurveyRows, 2> kSurveyRows{{{8, 9}, {13, 14}}};
+inline constexpr std::array<SurveyRows, 2> kSurveyRows{
+    {{site::PositionMethod, site::PositionSurveyor}, {site::HeightMethod, site::HeightSurveyor}}};
 
 void resetOpenPages(EntrySession& session) {
-  resetPages(session.pages, [&session](int page) {
+  resetPages(session.pages, [&session](Page page) {
     if (session.effects.seams.applyFieldStates) session.effects.seams.applyFieldStates(session, page);
   });
 }
@@ -57,12 +57,12 @@ void applyOtherChoice(PageGrid& page1, int row) {
 }
 
 void handOnSurveyingOffice(EntrySession& session) {
-  const auto& page1 = session.pages[page_no::Project];
-  auto& page2 = session.pages[page_no::Site];
+  const auto& page1 = session.pages[Page::Project];
+  auto& page2 = session.pages[Page::Site];
   for (const auto& rows : kSurveyRows) {
     if (hasCode(page2, rows.method) || hasCode(page2, rows.surveyor)) continue;
-    setValue(page2, rows.surveyor, page1.code(kSurveyingOfficeRow),
-             page1.text(kSurveyingOfficeRow));
+    setValue(page2, rows.surveyor, page1.code(project::SurveyingOffice),
+             page1.text(project::SurveyingOffice));
     if (page2.code(rows.method).empty()) setValue(page2, rows.method, "1", "Vermessung");
   }
 }
@@ -78,11 +78,11 @@ void openChosenExposure(EntrySession& session, const std::string& name) {
   }
   session.stores.current = CurrentRecords{};
   showRecord(StoreKind::Pipe, 1, session.stores, session.pages);
-  setValue(session.pages[page_no::Site], site::BgkNumber, session.open.projectName);
+  setValue(session.pages[Page::Site], site::BgkNumber, session.open.projectName);
 }
 
 void startNewExposure(EntrySession& session) {
-  auto& page2 = session.pages[page_no::Site];
+  auto& page2 = session.pages[Page::Site];
   session.layerDescription = showRecord(StoreKind::Layer, 1, session.stores, session.pages);
   setValue(page2, site::BgkNumber, session.open.projectName);
   clearRow(page2, site::ExposureName);
@@ -91,21 +91,21 @@ void startNewExposure(EntrySession& session) {
 }
 
 void chooseExposure(EntrySession& session) {
-  hideTab(session, page_no::Drawing);
+  hideTab(session, Page::Drawing);
   forgetOpenExposure(session);
-  const auto& chosen = session.pages[page_no::Project].code(project::SelectExposure);
+  const auto& chosen = session.pages[Page::Project].code(project::SelectExposure);
   if (chosen == kNewExposureEntry)
     startNewExposure(session);
   else
     openChosenExposure(session, chosen);
-  showTab(session, page_no::Site);
+  showTab(session, Page::Site);
   if (session.effects.seams.goToNextTab) session.effects.seams.goToNextTab(session);
 }
 
 }  // namespace
 
 void projectBeforeWrite(EntrySession& session, int row, const std::string& code) {
-  const auto& page1 = session.pages[page_no::Project];
+  const auto& page1 = session.pages[Page::Project];
   if (row != project::SelectProject && row != project::SelectExposure) return;
   const auto& old = page1.code(row);
   if (old.empty() || old == code) return;
@@ -114,10 +114,10 @@ void projectBeforeWrite(EntrySession& session, int row, const std::string& code)
     leaveOpenProject(session);
     session.open.projectChanged = true;
     resetOpenPages(session);
-    hideTabs(session, page_no::Site, page_no::ExternalBackup);
-    hideTab(session, page_no::Compilations);
-    hideTab(session, page_no::Drawing);
-    hideTab(session, page_no::Probing);
+    hideTabs(session, Page::Site, Page::ExternalBackup);
+    hideTab(session, Page::Compilations);
+    hideTab(session, Page::Drawing);
+    hideTab(session, Page::Probing);
   } else {
     leaveOpenExposure(session);
     session.open.exposureChanged = true;
@@ -126,14 +126,14 @@ void projectBeforeWrite(EntrySession& session, int row, const std::string& code)
 }
 
 void projectAfterWrite(EntrySession& session, int row) {
-  auto& page1 = session.pages[page_no::Project];
+  auto& page1 = session.pages[Page::Project];
   applyOtherChoice(page1, row);
   if (row == project::SelectProject && hasCode(page1, row) &&
       page1.code(row) != kNewProjectEntry) {
     session.open.projectName = page1.code(row);
     if (session.effects.seams.openProject) session.effects.seams.openProject(session);
   }
-  if (row == kSurveyingOfficeRow) handOnSurveyingOffice(session);
+  if (row == project::SurveyingOffice) handOnSurveyingOffice(session);
   if (hasCode(page1, project::SelectExposure) &&
       session.state.pendingSave == PendingSave::Project)
     writeProject(session);

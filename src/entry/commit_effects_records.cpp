@@ -1,5 +1,6 @@
-// Pages 5 and 8 to 11: groundwater, partial pipes, backfill, installation
+// The record pages: groundwater, partial pipes, backfill, installation
 // security and water samples store the shown record and write their file.
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_pages.h"
 #include "entry/commit_effects_rows.h"
@@ -10,16 +11,13 @@ namespace {
 
 namespace groundwater = row::groundwater;
 
-inline constexpr int kRiseFirstRow = 4;
-inline constexpr int kRiseLastRow = 8;
-
 // Kinds of groundwater that have no rise, rest level or sand.
 bool hasNoRise(const std::string& kind) { return isOneOf(kind, {"10", "11", "15"}); }
 
 void enterGroundwater(EntrySession& session, int row) {
-  auto& page5 = session.pages[page_no::Groundwater];
-  if (row == groundwater::Art && hasNoRise(page5.code(groundwater::Art)))
-    for (int r = kRiseFirstRow; r <= kRiseLastRow; ++r) clearRow(page5, r);
+  auto& page5 = session.pages[Page::Groundwater];
+  if (row == groundwater::Kind && hasNoRise(page5.code(groundwater::Kind)))
+    for (int r = groundwater::RiseDepth; r <= groundwater::SandRise; ++r) clearRow(page5, r);
   storeRecord(StoreKind::Groundwater, session.stores, session.pages);
   if (writeStore(session, StoreKind::Groundwater)) writeSite(session);
 }
@@ -34,21 +32,21 @@ void storeAndWrite(EntrySession& session, StoreKind kind) {
 
 }  // namespace
 
-void recordPageAfterWrite(EntrySession& session, int page, int row) {
+void recordPageAfterWrite(EntrySession& session, Page page, int row) {
   switch (page) {
-    case page_no::Groundwater:
+    case Page::Groundwater:
       enterGroundwater(session, row);
       break;
-    case page_no::Pipe:
+    case Page::Pipe:
       storeAndWrite(session, StoreKind::Pipe);
       break;
-    case page_no::Backfill:
+    case Page::Backfill:
       storeAndWrite(session, StoreKind::Backfill);
       break;
-    case page_no::Security:
+    case Page::Security:
       writeSecurity(session);
       break;
-    case page_no::WaterSample:
+    case Page::WaterSample:
       storeAndWrite(session, StoreKind::WaterSample);
       break;
     default:

@@ -37,10 +37,10 @@ inline std::string twoDecimals(double value) { return formatTwoDecimals(value); 
 // Two depths or heights are equal when they agree to the centimetre.
 inline bool sameToTwoDecimals(double a, double b) { return twoDecimals(a) == twoDecimals(b); }
 
-inline void showTab(EntrySession& session, int page) { session.window.tabVisible.at(page) = true; }
-inline void hideTab(EntrySession& session, int page) { session.window.tabVisible.at(page) = false; }
-inline void hideTabs(EntrySession& session, int first, int last) {
-  for (int page = first; page <= last; ++page) hideTab(session, page);
+inline void showTab(EntrySession& session, Page page) { session.window.tabVisible[page] = true; }
+inline void hideTab(EntrySession& session, Page page) { session.window.tabVisible[page] = false; }
+inline void hideTabs(EntrySession& session, Page first, Page last) {
+  for (Page page : pagesFromTo(first, last)) hideTab(session, page);
 }
 
 inline bool isOneOf(std::string_view value, std::initializer_list<std::string_view> choices) {
@@ -50,7 +50,7 @@ inline bool isOneOf(std::string_view value, std::initializer_list<std::string_vi
 }
 
 // The value the common commit wrote (or will write) into the row, before it.
-inline const ValueBeforeWrite* valueBefore(const EntrySession& session, int page, int row) {
+inline const ValueBeforeWrite* valueBefore(const EntrySession& session, Page page, int row) {
   const auto& before = session.effects.before;
   return before.page == page && before.row == row ? &before : nullptr;
 }

@@ -1,8 +1,9 @@
-// Page 6 "Boden/Wasserproben Aufschluss": a new sample starts from an empty
-// page, the results row collects results as a list, and the sample file.
+// The sample page, "Boden/Wasserproben Aufschluss": a new sample starts from an
+// empty page, the results row collects results as a list, and the sample file.
 #include <array>
 #include <string_view>
 
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_pages.h"
 #include "entry/commit_effects_rows.h"
@@ -14,7 +15,6 @@ namespace {
 
 namespace sample = row::sample;
 
-inline constexpr int kResultsRow = 9;  // "Untersuchungsergebnis"
 inline constexpr std::string_view kResultSeparator = ", ";
 
 enum class ResultChoice { TextLine, List, ClearAll, RemoveLast };
@@ -43,54 +43,52 @@ std::string appended(const std::string& previous, const std::string& value) {
 }
 
 void collectResult(EntrySession& session) {
-  auto& page6 = session.pages[page_no::Sample];
-  const auto* before = valueBefore(session, page_no::Sample, kResultsRow);
+  auto& page6 = session.pages[Page::Sample];
+  const auto* before = valueBefore(session, Page::Sample, sample::Result);
   const std::string previousCode = before ? before->code : std::string();
   const std::string previousText = before ? before->text : std::string();
-  const std::string code = page6.code(kResultsRow);
+  const std::string code = page6.code(sample::Result);
   for (const auto& command : kResultCommands) {
     if (code != command.code) continue;
     switch (command.choice) {
       case ResultChoice::TextLine:
-        clearRow(page6, kResultsRow);
-        page6.setType(kResultsRow, "C");
-        page6.setCell(kResultsRow, Col::Width, kResultTextWidth);
+        clearRow(page6, sample::Result);
+        page6.setType(sample::Result, "C");
+        page6.setCell(sample::Result, Col::Width, kResultTextWidth);
         return;
       case ResultChoice::List:
-        clearRow(page6, kResultsRow);
-        page6.setType(kResultsRow, "L");
-        page6.setCell(kResultsRow, Col::Width, kResultListNumber);
+        clearRow(page6, sample::Result);
+        page6.setType(sample::Result, "L");
+        page6.setCell(sample::Result, Col::Width, kResultListNumber);
         return;
-      case ResultChoice::ClearAll:
-        clearRow(page6, kResultsRow);
-        return;
+      case ResultChoice::ClearAll: clearRow(page6, sample::Result); return;
       case ResultChoice::RemoveLast:
-        setValue(page6, kResultsRow, withoutLastResult(previousCode),
+        setValue(page6, sample::Result, withoutLastResult(previousCode),
                  withoutLastResult(previousText));
         return;
     }
   }
-  if (page6.type(kResultsRow) == "L" && !previousCode.empty() && !code.empty())
-    setValue(page6, kResultsRow, appended(previousCode, code),
-             appended(previousText, page6.text(kResultsRow)));
+  if (page6.type(sample::Result) == "L" && !previousCode.empty() && !code.empty())
+    setValue(page6, sample::Result, appended(previousCode, code),
+             appended(previousText, page6.text(sample::Result)));
 }
 
 }  // namespace
 
 void sampleBeforeWrite(EntrySession& session, int row) {
-  auto& page6 = session.pages[page_no::Sample];
-  if (row != sample::TeufeVon || hasCode(page6, sample::Probenart)) return;
+  auto& page6 = session.pages[Page::Sample];
+  if (row != sample::DepthFrom || hasCode(page6, sample::Kind)) return;
   // A new sample: nothing of the sample shown before may stay on the page.
   clearRowsFully(page6, 1, page6.rowCount() - 1);
-  page6.setType(sample::TeufeVon, "N");
+  page6.setType(sample::DepthFrom, "N");
 }
 
 void sampleAfterWrite(EntrySession& session, int row) {
-  if (row == kResultsRow) collectResult(session);
+  if (row == sample::Result) collectResult(session);
   storeRecord(StoreKind::Sample, session.stores, session.pages);
   if (writeStore(session, StoreKind::Sample)) writeSite(session);
   const auto& samples = session.stores.samples;
-  session.window.caption = sampleWindowCaption(session.pages[page_no::Site], samples.columnCount(),
+  session.window.caption = sampleWindowCaption(session.pages[Page::Site], samples.columnCount(),
                                                static_cast<int>(session.state.pendingSave));
 }
 

@@ -1,5 +1,6 @@
-// Page 2 "Bohrstelle": a new exposure's name, the address building block,
-// the ground level in both datums and the site file.
+// The site page, "Bohrstelle": a new exposure's name, the address building
+// block, the ground level in both datums and the site file.
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_files.h"
 #include "entry/commit_effects_pages.h"
 #include "entry/commit_effects_rows.h"
@@ -11,34 +12,26 @@ namespace {
 
 namespace site = row::site;
 
-inline constexpr int kSurveyingOfficeRow = 8;  // page 1
-inline constexpr int kPostcodeRow = 3;
-inline constexpr int kPlaceRow = 4;
-inline constexpr int kStreetRow = 5;
-inline constexpr int kXyMethodRow = 8;
-inline constexpr int kXySurveyorRow = 9;
-inline constexpr int kGokMethodRow = 13;
-inline constexpr int kGokSurveyorRow = 14;
-inline constexpr int kAngleRow = 18;
-
 // The first exposure of a site takes the project's surveying office and
 // counts itself into the project.
 void startSite(EntrySession& session) {
-  auto& page1 = session.pages[page_no::Project];
-  auto& page2 = session.pages[page_no::Site];
-  for (int row : {kXySurveyorRow, kGokSurveyorRow})
-    setValue(page2, row, page1.code(kSurveyingOfficeRow), page1.text(kSurveyingOfficeRow));
-  const int counter = static_cast<int>(numberIn(page1, kProjectExposureCountRow)) + 1;
+  auto& page1 = session.pages[Page::Project];
+  auto& page2 = session.pages[Page::Site];
+  for (int row : {site::PositionSurveyor, site::HeightSurveyor})
+    setValue(page2, row, page1.code(row::project::SurveyingOffice),
+             page1.text(row::project::SurveyingOffice));
+  const int counter = static_cast<int>(numberIn(page1, row::project::ExposureCount)) + 1;
   session.open.exposureCounter = counter;
-  setValue(page1, kProjectExposureCountRow, std::to_string(counter));
-  if (hasCode(page2, kXySurveyorRow))
-    for (int row : {kXyMethodRow, kGokMethodRow}) setValue(page2, row, "1", "Vermessung");
+  setValue(page1, row::project::ExposureCount, std::to_string(counter));
+  if (hasCode(page2, site::PositionSurveyor))
+    for (int row : {site::PositionMethod, site::HeightMethod})
+      setValue(page2, row, "1", "Vermessung");
 }
 
 // An address building block arrives as "postcode|place|street".
 void spreadAddress(EntrySession& session) {
-  auto& page2 = session.pages[page_no::Site];
-  const std::string value = page2.code(kStreetRow);
+  auto& page2 = session.pages[Page::Site];
+  const std::string value = page2.code(site::Street);
   std::string parts[3];
   std::size_t start = 0;
   for (int i = 0; i < 3; ++i) {
@@ -50,39 +43,40 @@ void spreadAddress(EntrySession& session) {
       start = bar + 1;
     }
   }
-  setValue(page2, kPostcodeRow, parts[0]);
-  setValue(page2, kPlaceRow, parts[1]);
-  setValue(page2, kStreetRow, parts[2]);
+  setValue(page2, site::Postcode, parts[0]);
+  setValue(page2, site::Town, parts[1]);
+  setValue(page2, site::Street, parts[2]);
   session.memory.addressBlockChosen = false;
   session.menu.addressBlocksEnabled = false;
 }
 
 void followExposureName(EntrySession& session) {
-  auto& page2 = session.pages[page_no::Site];
+  auto& page2 = session.pages[Page::Site];
   if (!hasCode(page2, site::ExposureName)) {
-    hideTabs(session, page_no::Exposure, page_no::ExternalBackup);
+    hideTabs(session, Page::Exposure, Page::ExternalBackup);
     return;
   }
-  showTab(session, page_no::Exposure);
+  showTab(session, Page::Exposure);
   session.open.exposureName = page2.code(site::ExposureName);
-  page2.setType(kAngleRow, ".");
-  if (!hasCode(page2, kAngleRow)) setValue(page2, kAngleRow, "0");
+  page2.setType(site::Inclination, ".");
+  if (!hasCode(page2, site::Inclination)) setValue(page2, site::Inclination, "0");
 }
 
 void deriveGroundLevel(EntrySession& session, int row) {
-  auto& page2 = session.pages[page_no::Site];
-  const int other = row == site::GokMueA ? site::GokMtn : site::GokMueA;
+  auto& page2 = session.pages[Page::Site];
+  const int other =
+      row == site::GroundLevelAdriatic ? site::GroundLevelTarner : site::GroundLevelAdriatic;
   // An emptied height empties its twin rather than giving it -156.68.
   if (!hasCode(page2, row)) {
     clearRow(page2, other);
     return;
   }
   const double value = numberIn(page2, row);
-  if (row == site::GokMueA) {
-    setValue(page2, site::GokMtn, twoDecimals(value - kAdriaticOffset));
+  if (row == site::GroundLevelAdriatic) {
+    setValue(page2, site::GroundLevelTarner, twoDecimals(value - kAdriaticOffset));
     session.memory.groundLevelTn = value - kAdriaticOffset;
-  } else if (row == site::GokMtn) {
-    setValue(page2, site::GokMueA, twoDecimals(value + kAdriaticOffset));
+  } else if (row == site::GroundLevelTarner) {
+    setValue(page2, site::GroundLevelAdriatic, twoDecimals(value + kAdriaticOffset));
     session.memory.groundLevelTn = value;
   }
 }
@@ -91,16 +85,17 @@ void deriveGroundLevel(EntrySession& session, int row) {
 
 void siteBeforeWrite(EntrySession& session, int row) {
   if (row != site::ExposureName) return;
-  const auto& page2 = session.pages[page_no::Site];
+  const auto& page2 = session.pages[Page::Site];
   session.effects.previousExposureName = page2.code(site::ExposureName);
   if (page2.code(site::ExposureName).empty()) startSite(session);
 }
 
 void siteAfterWrite(EntrySession& session, int row) {
-  if (row == kStreetRow && session.memory.addressBlockChosen) spreadAddress(session);
+  if (row == site::Street && session.memory.addressBlockChosen) spreadAddress(session);
   followExposureName(session);
-  if (row == site::GokMueA || row == site::GokMtn) deriveGroundLevel(session, row);
-  if (session.pages[page_no::Project].code(row::project::SelectExposure) != kNewExposureEntry)
+  if (row == site::GroundLevelAdriatic || row == site::GroundLevelTarner)
+    deriveGroundLevel(session, row);
+  if (session.pages[Page::Project].code(row::project::SelectExposure) != kNewExposureEntry)
     writeSite(session);
 }
 

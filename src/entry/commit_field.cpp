@@ -12,7 +12,7 @@ namespace velda {
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 12> kSaveIndicatorCodes = {
+constexpr PerPage<std::string_view, 12> kSaveIndicatorCodes = {{
   "",    // 0 folder
   "PR",  // 1 project
   "BO",  // 2 site
@@ -25,39 +25,39 @@ constexpr std::array<std::string_view, 12> kSaveIndicatorCodes = {
   "VF",  // 9 backfill
   "AS",  // 10 installation security
   "WA",  // 11 water samples
-};
+}};
 // clang-format on
 
 // Choosing a project or an exposure, or jumping to a layer, changes nothing
 // that would have to be written.
-bool marksPending(int page, int row) {
-  if (page == page_no::Project)
+bool marksPending(Page page, int row) {
+  if (page == Page::Project)
     return row != row::project::SelectProject && row != row::project::SelectExposure;
-  if (page == page_no::Layer) return row != row::layer::GeheZuSchicht;
+  if (page == Page::Layer) return row != row::layer::GoToLayer;
   return true;
 }
 
 // The layer depths are written by the layer rules themselves, which first
 // test them for a duplicate layer.
-bool isLayerDepth(int page, int row) {
-  return page == page_no::Layer && (row == row::layer::TeufeVon || row == row::layer::TeufeBis);
+bool isLayerDepth(Page page, int row) {
+  return page == Page::Layer && (row == row::layer::DepthFrom || row == row::layer::DepthTo);
 }
 
 }  // namespace
 
-std::string_view saveIndicatorCodeOf(int page) {
-  if (page < 0 || page >= static_cast<int>(kSaveIndicatorCodes.size())) return {};
-  return kSaveIndicatorCodes[static_cast<std::size_t>(page)];
+std::string_view saveIndicatorCodeOf(Page page) {
+  if (!kSaveIndicatorCodes.has(page)) return {};
+  return kSaveIndicatorCodes[page];
 }
 
 bool commitField(EntrySession& session, const std::string& code, const std::string& text) {
-  const int page = session.state.editingPage;
-  if (page < kFirstDataPage || page > kLastDataPage) return false;
+  const Page page = session.state.editingPage;
+  if (!isDataPage(page)) return false;
   // Whatever brings the value (edit field, list, picker, building block),
   // one that cannot be stored intact never reaches the row or a file.
   if (refuseUnstorableValue(session, code, text)) return false;
   const int row = selectedRowOf(session, page);
-  if (marksPending(page, row)) session.state.pendingSave = static_cast<PendingSave>(page);
+  if (marksPending(page, row)) session.state.pendingSave = pendingSaveOf(page);
 
   const std::string storedCode = code == " " ? std::string() : code;
   session.editor.freshSelection = false;

@@ -11,7 +11,7 @@
 namespace velda {
 
 // The save indicator's two-letter code of a data page ("" for other pages).
-std::string_view saveIndicatorCodeOf(int page);
+std::string_view saveIndicatorCodeOf(Page page);
 
 // The indicator is red while something is pending.
 inline bool saveIndicatorRed(const EntrySession& session) {

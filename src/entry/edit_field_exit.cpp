@@ -16,18 +16,18 @@ namespace velda {
 namespace {
 
 struct ProtectedDepth {
-  int page;
+  Page page;
   int row;
   int whileRowHasValue;  // 0: always
 };
 
 // clang-format off
 constexpr ProtectedDepth kProtectedDepths[] = {
-  {4, 1, 0}, {4, 2, 0},
-  {5, 1, 0}, {5, 4, 5}, {5, 6, 7},
-  {6, 1, 0}, {6, 3, 0},
-  {8, 2, 0}, {8, 3, 0},
-  {9, 1, 0}, {9, 2, 0},
+  {Page::Layer, 1, 0},       {Page::Layer, 2, 0},
+  {Page::Groundwater, 1, 0}, {Page::Groundwater, 4, 5}, {Page::Groundwater, 6, 7},
+  {Page::Sample, 1, 0},      {Page::Sample, 3, 0},
+  {Page::Pipe, 2, 0},        {Page::Pipe, 3, 0},
+  {Page::Backfill, 1, 0},    {Page::Backfill, 2, 0},
 };
 // clang-format on
 
@@ -62,7 +62,7 @@ bool exposureFolderTaken(const EntrySession& session, const std::string& name) {
 // folder and files, which this version cannot do: it is refused before
 // anything is written, and the field keeps the old name.
 bool leaveExposureName(EntrySession& session, const std::string& typed) {
-  const PageGrid& site = session.pages[page_no::Site];
+  const PageGrid& site = session.pages[Page::Site];
   const std::string& before = session.memory.exposureNameBeforeEdit;
   if (site.code(row::site::ExposureName).empty()) {
     if (exposureFolderTaken(session, typed)) {
@@ -101,14 +101,14 @@ bool projectNameTaken(const EntrySession& session, const std::string& typed) {
   return folderExists(projectFolderPath(session.open.dataFolder, typed));
 }
 
-bool leaveTextField(EntrySession& session, int page, int row, const std::string& typed) {
+bool leaveTextField(EntrySession& session, Page page, int row, const std::string& typed) {
   if (typed.empty() && isProtectedDepthField(session.pages[page], page, row)) {
     refuse(session, kProtectedDepthMessage, typed);
     return false;
   }
-  if (page == page_no::Site && row == row::site::ExposureName)
+  if (page == Page::Site && row == row::site::ExposureName)
     return leaveExposureName(session, typed);
-  if (page == page_no::Project && row == row::project::ShortName &&
+  if (page == Page::Project && row == row::project::ShortName &&
       projectNameTaken(session, typed)) {
     refuse(session, kProjectNameTakenMessage, typed);
     return false;
@@ -116,7 +116,7 @@ bool leaveTextField(EntrySession& session, int page, int row, const std::string&
   return commitTyped(session, typed);
 }
 
-bool leaveNumberField(EntrySession& session, int page, int row, const std::string& typed) {
+bool leaveNumberField(EntrySession& session, Page page, int row, const std::string& typed) {
   const NeighbourContext context{session.pages, page, row, session.state.deepestExposureDepth};
   const NumberCheckResult check = checkNumber(typed, session.editor.field, context);
   if (check.notANumber) session.dialogs.showMessage(MessageIcon::Error, kNotANumberMessage);
@@ -126,15 +126,15 @@ bool leaveNumberField(EntrySession& session, int page, int row, const std::strin
   }
   const std::string& text = check.completedText;
   session.editor.editText = text;
-  if (page == page_no::Pipe && row == row::pipe::Teilrohrlaenge) {
+  if (page == Page::Pipe && row == row::pipe::Length) {
     // The length decides where the pipe ends.
     PageGrid& pipes = session.pages[page];
     const std::string bottom =
-        formatTwoDecimals(leadingNumber(pipes.code(row::pipe::TeufeVon)) + check.value);
-    pipes.setCode(row::pipe::TeufeBis, bottom);
-    pipes.setText(row::pipe::TeufeBis, bottom);
+        formatTwoDecimals(leadingNumber(pipes.code(row::pipe::DepthFrom)) + check.value);
+    pipes.setCode(row::pipe::DepthTo, bottom);
+    pipes.setText(row::pipe::DepthTo, bottom);
   }
-  if (page == page_no::Installation && row == row::installation::RohrOk) {
+  if (page == Page::Installation && row == row::installation::PipeTop) {
     // A pipe top that replaces another one moves the pipes, once confirmed.
     const PipeTopChange change = changePipeTop(
         session, text, [&](const std::string& value) { commitField(session, value, value); });
@@ -148,7 +148,7 @@ bool leaveNumberField(EntrySession& session, int page, int row, const std::strin
 
 }  // namespace
 
-bool isProtectedDepthField(const PageGrid& grid, int page, int row) {
+bool isProtectedDepthField(const PageGrid& grid, Page page, int row) {
   for (const auto& depth : kProtectedDepths) {
     if (depth.page != page || depth.row != row) continue;
     return depth.whileRowHasValue == 0 || !grid.code(depth.whileRowHasValue).empty();
@@ -158,8 +158,8 @@ bool isProtectedDepthField(const PageGrid& grid, int page, int row) {
 
 bool leaveEditField(EntrySession& session) {
   if (session.editor.open != OpenEditor::EditField) return true;
-  const int page = session.state.editingPage;
-  if (page < kFirstDataPage || page > kLastDataPage) return true;
+  const Page page = session.state.editingPage;
+  if (!isDataPage(page)) return true;
   const int row = selectedRowOf(session, page);
   if (isFixedRow(session, page, row)) {
     session.editor.editText.clear();

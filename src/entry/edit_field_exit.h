@@ -17,7 +17,7 @@ inline constexpr const char* kProjectNameTakenMessage =
 inline constexpr const char* kExposureNameWildcardMessage =
     "Name von \"Aufschlussbezeichnung\" darf keine \" * ? \" ";
 // A depth field that may not be emptied while the record exists.
-bool isProtectedDepthField(const PageGrid& grid, int page, int row);
+bool isProtectedDepthField(const PageGrid& grid, Page page, int row);
 
 // Returns true when the value was committed (or there was nothing to do);
 // false when it was refused and the user stays in the field.

@@ -23,8 +23,6 @@
 namespace velda {
 namespace {
 
-constexpr int kBarrierNoteRow = 11;  // page 10 "Abschrank.-A(J)/Hinw.-H"
-
 // Characters of a UTF-8 text, one string each.
 std::vector<std::string> characters(const std::string& text) {
   std::vector<std::string> result;
@@ -51,8 +49,8 @@ void removeLastCharacter(std::string& text) {
 }
 
 // What a key becomes in the field, or empty when the field drops it.
-std::string filterKey(const std::string& key, const std::string& type, int page, int row) {
-  if (page == page_no::Security && row == kBarrierNoteRow) {
+std::string filterKey(const std::string& key, const std::string& type, Page page, int row) {
+  if (page == Page::Security && row == row::security::BarrierNote) {
     if (key.size() != 1 || std::string("ahjnAHJN").find(key[0]) == std::string::npos) return {};
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
   }
@@ -80,7 +78,7 @@ EntryEngine::EntryEngine(EntrySession& session) : session_(session) {
   auto& seams = session_.effects.seams;
   seams.openProject = [](EntrySession& s) { openProject(s); };
   seams.openExposure = [](EntrySession& s) { openExposure(s); };
-  seams.applyFieldStates = [](EntrySession& s, int page) { applyFieldStates(s, page); };
+  seams.applyFieldStates = [](EntrySession& s, Page page) { applyFieldStates(s, page); };
   seams.goToNextTab = [](EntrySession& s) { goToNextTab(s); };
 }
 
@@ -90,7 +88,7 @@ void EntryEngine::selectRow(int row) { velda::selectRow(session_, row); }
 
 void EntryEngine::pressGridKey(GridKey key) {
   EntrySession& s = session_;
-  const int page = s.state.activePage;
+  const Page page = s.state.activePage;
   switch (key) {
     case GridKey::Left:
     case GridKey::Right:
@@ -99,7 +97,7 @@ void EntryEngine::pressGridKey(GridKey key) {
       return;
     case GridKey::Up:
     case GridKey::Down: {
-      if (page < kFirstDataPage || page >= kPageSlots) return;
+      if (page < kFirstDataPage || !Pages::has(page)) return;
       const int from = selectedRowOf(s, page);
       const int to = nextShownRow(s, page, from, key == GridKey::Down ? 1 : -1);
       if (to != from) {
@@ -112,7 +110,7 @@ void EntryEngine::pressGridKey(GridKey key) {
       return;
     }
     case GridKey::Enter: {
-      if (page < kFirstDataPage || page >= kPageSlots) return;
+      if (page < kFirstDataPage || !Pages::has(page)) return;
       const int row = selectedRowOf(s, page);
       if (!s.pages[page].label(row).empty() && !isFixedRow(s, page, row)) startEditing();
       return;
@@ -125,10 +123,10 @@ void EntryEngine::pressGridKey(GridKey key) {
 
 void EntryEngine::startEditing() {
   EntrySession& s = session_;
-  const int page = s.state.activePage;
-  if (page < kFirstDataPage || page > kLastDataPage) return;
+  const Page page = s.state.activePage;
+  if (!isDataPage(page)) return;
   const int row = selectedRowOf(s, page);
-  if (page == page_no::Site && row == row::site::ExposureName)
+  if (page == Page::Site && row == row::site::ExposureName)
     s.memory.exposureNameBeforeEdit = s.pages[page].code(row);
 
   const std::string& type = s.editor.field.type;
@@ -147,7 +145,7 @@ void EntryEngine::startEditing() {
   runCommandRow(s, page, s.pages[page].label(row));
 }
 
-void EntryEngine::openList(int page, int row) {
+void EntryEngine::openList(Page page, int row) {
   EntrySession& s = session_;
   s.editor.editEnabled = false;
   const std::string& width = s.pages[page].width(row);
@@ -162,17 +160,17 @@ void EntryEngine::openList(int page, int row) {
     s.lists.codes = filled.codes;
   } else {
     const ListContext context{s.state.bgkMode, s.state.soilLists,
-                              selectedRowOf(s, page_no::Layer), s.stores.current.pipe};
-    prepareList(width, s.references, context, s.pages[page_no::Layer], s.lists);
+                              selectedRowOf(s, Page::Layer), s.stores.current.pipe};
+    prepareList(width, s.references, context, s.pages[Page::Layer], s.lists);
   }
-  if (page != page_no::Layer) s.editor.codeListInUse = false;
+  if (page != Page::Layer) s.editor.codeListInUse = false;
   s.editor.listEnabled = true;
   s.editor.highlightedEntry = -1;
   s.editor.open = OpenEditor::List;
   s.state.editingPage = page;
 }
 
-void EntryEngine::openEditField(int page, int row) {
+void EntryEngine::openEditField(Page page, int row) {
   EntrySession& s = session_;
   s.editor.editEnabled = true;
   s.editor.listEnabled = false;
@@ -181,9 +179,8 @@ void EntryEngine::openEditField(int page, int row) {
   const PageGrid& grid = s.pages[page];
   s.editor.editText = grid.text(row);
   // A new installation is usually named after its exposure.
-  if (page == page_no::Installation && row == row::installation::Bezeichnung &&
-      grid.text(row).empty())
-    s.editor.editText = s.pages[page_no::Site].code(row::site::ExposureName) + " - ";
+  if (page == Page::Installation && row == row::installation::Designation && grid.text(row).empty())
+    s.editor.editText = s.pages[Page::Site].code(row::site::ExposureName) + " - ";
 }
 
 // ---- the edit field ----
@@ -191,7 +188,7 @@ void EntryEngine::openEditField(int page, int row) {
 void EntryEngine::typeKeys(const std::string& keys) {
   EntrySession& s = session_;
   if (s.editor.open != OpenEditor::EditField || !s.editor.editEnabled) return;
-  const int page = s.state.editingPage;
+  const Page page = s.state.editingPage;
   const int row = selectedRowOf(s, page);
   const std::string& type = s.editor.field.type;
   for (const std::string& key : characters(keys)) {
@@ -237,9 +234,9 @@ bool EntryEngine::clickListEntry(int index) {
   highlightEntry(index);
   if (s.editor.highlightedEntry < 0) return true;
   const std::string text = s.lists.texts[static_cast<std::size_t>(index)];
-  const ListContext context{s.state.bgkMode, s.state.soilLists, selectedRowOf(s, page_no::Layer),
+  const ListContext context{s.state.bgkMode, s.state.soilLists, selectedRowOf(s, Page::Layer),
                             s.stores.current.pipe};
-  if (switchSoilLists(text, s.state.soilLists, s.references, context, s.pages[page_no::Layer],
+  if (switchSoilLists(text, s.state.soilLists, s.references, context, s.pages[Page::Layer],
                       s.lists)) {
     s.editor.highlightedEntry = -1;
     return true;
@@ -274,7 +271,7 @@ void EntryEngine::nextInstallation() { nextInstallationButton(session_); }
 
 void EntryEngine::toggleLayerTextForm() {
   session_.state.layerTextForm = !session_.state.layerTextForm;
-  if (session_.state.activePage == page_no::Layer) layOutPage(session_, page_no::Layer);
+  if (session_.state.activePage == Page::Layer) layOutPage(session_, Page::Layer);
 }
 
 // ---- the date and time picker ----
@@ -327,7 +324,7 @@ bool EntryEngine::leaveOpenEditor() {
   return true;
 }
 
-void EntryEngine::changePage(int page) { velda::changePage(session_, page); }
+void EntryEngine::changePage(Page page) { velda::changePage(session_, page); }
 
 void EntryEngine::toggleCodeColumn() { velda::toggleCodeColumn(session_); }
 

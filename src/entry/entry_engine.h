@@ -41,7 +41,7 @@ class EntryEngine {
   // Enter and Esc return to the grid, which leaves the field; F2 toggles the
   // inspection of the record stores. True unless the value was refused.
   bool pressEditKey(EditKey key);
-  // `EditExit`.
+  // The edit field loses the focus: its value is checked and committed.
   bool leaveEditField();
 
   // ---- the list in use ----
@@ -51,7 +51,7 @@ class EntryEngine {
   bool clickListEntry(int index);
   bool doubleClickTextList(int index);
   bool pressListKey(ListKey key);
-  // `ListBoxExit`.
+  // The list loses the focus: the highlighted entry is committed.
   bool leaveList();
 
   // ---- record buttons ----
@@ -79,7 +79,7 @@ class EntryEngine {
   // False when the value was refused: the user stays in the editor and the
   // action must not go on.
   bool leaveOpenEditor();
-  void changePage(int page);
+  void changePage(Page page);
   void toggleCodeColumn();
   // "Diesen ausgewählten Ordner übernehmen".
   DataFolderChoice takeDataFolder(const std::filesystem::path& directory);
@@ -92,8 +92,8 @@ class EntryEngine {
 
  private:
   void startEditing();
-  void openList(int page, int row);
-  void openEditField(int page, int row);
+  void openList(Page page, int row);
+  void openEditField(Page page, int row);
   void commitPickerText(const std::string& text);
 
   EntrySession& session_;

@@ -27,10 +27,10 @@ namespace velda {
 
 // The data folder, project and exposure the user has chosen.
 struct OpenData {
-  std::filesystem::path dataFolder;  // empty until a folder is taken on page 0
-  std::string projectName;           // the project short name (page 1 row 2's code)
-  std::string exposureName;          // the current exposure (page 2 row 2's code)
-  int exposureCounter = 0;           // page 1 row 14
+  std::filesystem::path dataFolder;  // empty until a folder is taken on the folder page
+  std::string projectName;           // the project's short name (its code)
+  std::string exposureName;          // the current exposure (the site's exposure name)
+  int exposureCounter = 0;           // the project's exposure count
   std::string edvNumber;             // hidden site value the profile head shows
   bool projectChanged = false;
   bool exposureChanged = false;
@@ -57,15 +57,15 @@ struct EditorState {
   int highlightedEntry = -1;   // in the list in use
   OpenEditor open = OpenEditor::None;
   bool inspectionVisible = false;  // F2: the record stores shown as grids
-  // Fixed rows per page (header row included); page 4 changes it.
-  std::array<int, kPageSlots> fixedRows{1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1};
+  // Fixed rows per page (header row included); the layer page changes it.
+  PerPage<int, kPagesWithGrid> fixedRows{{1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1}};
 };
 
-// The red one-line texts under the grids of pages 4, 8 and 9.
+// The red one-line texts under the grids of the layer, pipe and backfill pages.
 struct StatusLines {
-  std::string layers;    // page 4
-  std::string pipes;     // page 8
-  std::string backfill;  // page 9
+  std::string layers;
+  std::string pipes;
+  std::string backfill;
 };
 
 // Values the commit rules remember between commits.

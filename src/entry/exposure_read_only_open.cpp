@@ -15,7 +15,7 @@ Result<OpenedExposure> openExposureReadOnly(const std::filesystem::path& dataFol
                                             std::string_view exposureName, bool bgkMode) {
   OpenedExposure opened;
   installFieldDictionary(buildFieldDictionary(bgkMode, false), opened.pages);
-  const auto project = readProjectFile(opened.pages[page_no::Project], dataFolder, projectName);
+  const auto project = readProjectFile(opened.pages[Page::Project], dataFolder, projectName);
   if (!project) return project.status();
   if (exposureName.empty()) return Result<OpenedExposure>::failure("Kein Aufschluss angegeben.");
   opened.exposureCount = project->exposureCount;

@@ -7,10 +7,10 @@
 
 namespace velda {
 
-void applyFieldStates(EntrySession& session, int page) {
+void applyFieldStates(EntrySession& session, Page page) {
   using Rules = void (*)(EntrySession&);
   // clang-format off
-  static constexpr std::array<Rules, 12> kRulesByPage = {
+  static constexpr PerPage<Rules, 12> kRulesByPage = {{
       nullptr,
       field_states::applyProjectStates,       // 1 "Projekt"
       field_states::applySiteStates,          // 2 "Bohrstelle"
@@ -23,10 +23,10 @@ void applyFieldStates(EntrySession& session, int page) {
       field_states::applyBackfillStates,      // 9 "Verfüllung"
       field_states::applySecurityStates,      // 10 "Ausbau-Sicherung"
       field_states::applyWaterSampleStates,   // 11 "Wasserproben Ausbau"
-  };
+  }};
   // clang-format on
-  if (page < 0 || page >= static_cast<int>(kRulesByPage.size())) return;
-  if (Rules rules = kRulesByPage[static_cast<std::size_t>(page)]) rules(session);
+  if (!kRulesByPage.has(page)) return;
+  if (Rules rules = kRulesByPage[page]) rules(session);
   // Row heights follow the type letters (PageGrid::rowHeight): a row without
   // type is 0 high, every other row 24, so nothing is left to do here.
 }

@@ -9,11 +9,13 @@
 // The rules keep no state of their own: they read the page's rows, the
 // selected row, BGK mode and the record numbers, so running them twice gives
 // the same result.
+#include "base/page.h"
+
 namespace velda {
 
 struct EntrySession;
 
-// Runs the rules of one data page (1 to 11); other pages have none.
-void applyFieldStates(EntrySession& session, int page);
+// Runs the rules of one data page; other pages have none.
+void applyFieldStates(EntrySession& session, Page page);
 
 }  // namespace velda

@@ -35,7 +35,9 @@ constexpr LayerCascade kLayerCascades[] = {
 // Fill, uncertain fill, cavity and core loss: a layer of these has no soil.
 constexpr std::array<std::string_view, 4> kFillCodes = {"A", "A?", "Hl", "KVE"};
 // Rows of a soil description that such a choice would throw away.
-constexpr int kSoilDescriptionRows[] = {7, 11, 25, 28, 31, 41};
+constexpr int kSoilDescriptionRows[] = {
+    row::layer::MainComponent2, row::layer::SecondaryComponent1, row::layer::Form1,
+    row::layer::Property1,      row::layer::StructureFeature1,   41};
 
 bool isFillCode(const std::string& code) {
   return std::find(kFillCodes.begin(), kFillCodes.end(), code) != kFillCodes.end();
@@ -47,8 +49,8 @@ bool askYes(EntrySession& session, const char* question) {
 
 // Each row is emptied by its own commit, so that every rule sees it go.
 void clearRowByCommit(EntrySession& session, int row) {
-  moveMarker(session, page_no::Layer, row);
-  showSelectedField(session, page_no::Layer);
+  moveMarker(session, Page::Layer, row);
+  showSelectedField(session, Page::Layer);
   commitField(session, "", "");
 }
 
@@ -59,7 +61,7 @@ bool deleteOnLayerPage(EntrySession& session, int row) {
     return true;
   }
   if (!askYes(session, cascade->question)) return false;
-  PageGrid& layer = session.pages[page_no::Layer];
+  PageGrid& layer = session.pages[Page::Layer];
   const int lastRow = cascade->lastRow < 0 ? layer.rowCount() - 1 : cascade->lastRow;
   if (cascade->clearTypesFirst) {
     for (int r = cascade->firstRow; r <= lastRow; ++r) {
@@ -76,12 +78,12 @@ bool deleteOnLayerPage(EntrySession& session, int row) {
 
 bool leaveLayerList(EntrySession& session, int row, const std::string& code,
                     const std::string& text) {
-  const PageGrid& layer = session.pages[page_no::Layer];
+  const PageGrid& layer = session.pages[Page::Layer];
   if (isFillCode(code)) {
     const bool soilDescribed = std::any_of(std::begin(kSoilDescriptionRows),
                                            std::end(kSoilDescriptionRows),
                                            [&](int r) { return !layer.code(r).empty(); });
-    if (row == row::layer::Hauptanteil1 && soilDescribed && !askYes(session, kFillChoiceQuestion))
+    if (row == row::layer::MainComponent1 && soilDescribed && !askYes(session, kFillChoiceQuestion))
       return false;
     commitField(session, code, text);
     return true;
@@ -120,9 +122,9 @@ bool leaveList(EntrySession& session) {
   // layer page would otherwise empty the row before the commit refuses it.
   if (refuseUnstorableValue(session, code, text)) return false;
 
-  const int page = session.state.editingPage;
+  const Page page = session.state.editingPage;
   const int row = selectedRowOf(session, page);
-  if (page == page_no::Layer) {
+  if (page == Page::Layer) {
     if (!leaveLayerList(session, row, code, text)) return false;
   } else if (code == kBlankEntry) {
     commitField(session, "", "");

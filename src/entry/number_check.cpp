@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 
+#include "dictionary/field_rows.h"
 #include "entry/entry_session.h"
 #include "store/store_cell.h"
 
@@ -44,7 +45,7 @@ struct Neighbour {
   double value = 0.0;
 };
 
-Neighbour neighbour(const Pages& pages, int page, int row) {
+Neighbour neighbour(const Pages& pages, Page page, int row) {
   const std::string& code = pages[page].code(row);
   if (code.empty()) return {};
   return {true, leadingNumber(code)};
@@ -53,14 +54,16 @@ Neighbour neighbour(const Pages& pages, int page, int row) {
 struct RuleInput {
   const NeighbourContext& c;
   double m;
-  Neighbour at(int page, int row) const { return neighbour(c.pages, page, row); }
-  const std::string& code(int page, int row) const { return c.pages[page].code(row); }
-  const std::string& endDepthCode() const { return c.pages[2].code(24); }
+  Neighbour at(Page page, int row) const { return neighbour(c.pages, page, row); }
+  const std::string& code(Page page, int row) const { return c.pages[page].code(row); }
+  const std::string& endDepthCode() const {
+    return c.pages[Page::Site].code(row::site::ExposureEndDepth);
+  }
 };
 
 // A rule: where it applies and whether the value passes; the message when not.
 struct NeighbourRule {
-  int page;
+  Page page;
   std::function<bool(int row)> appliesToRow;
   std::function<bool(const RuleInput&)> passes;
   std::function<std::string(const RuleInput&)> message;
@@ -74,69 +77,101 @@ bool isRow(int row, std::initializer_list<int> rows) {
 
 bool notAbove(Neighbour n, double m) { return !n.present || m <= n.value; }
 bool notBelow(Neighbour n, double m) { return !n.present || m >= n.value; }
-bool sampleHasRange(const RuleInput& in) { return in.code(6, 2) != "15"; }
+bool sampleHasRange(const RuleInput& in) {
+  return in.code(Page::Sample, row::sample::Kind) != "15";
+}
 
 const std::vector<NeighbourRule>& neighbourRules() {
+  namespace layer = row::layer;
+  namespace sample = row::sample;
+  namespace ex = row::exposure;
+  namespace gw = row::groundwater;
+  namespace inst = row::installation;
+  namespace pp = row::pipe;
+  namespace fill = row::backfill;
   // clang-format off
   static const std::vector<NeighbourRule> kRules = {
     // Layers: the lower depth lies below the upper one and inside the exposure.
-    {4, [](int r) { return r == 2; },
-        [](const RuleInput& in) { auto n = in.at(4, 1); return !n.present || in.m > n.value; },
+    {Page::Layer, [](int r) { return r == layer::DepthTo; },
+        [](const RuleInput& in) {
+          auto n = in.at(Page::Layer, layer::DepthFrom); return !n.present || in.m > n.value; },
         [](const RuleInput&) { return message3(); }},
-    {4, [](int r) { return r == 2; },
+    {Page::Layer, [](int r) { return r == layer::DepthTo; },
         [](const RuleInput& in) { return in.m <= in.c.deepestExposureDepth; },
         [](const RuleInput&) { return message4(); }},
     // Samples: the lower depth lies below the upper one (not for kind 15).
-    {6, [](int r) { return r == 3; },
+    {Page::Sample, [](int r) { return r == sample::DepthTo; },
         [](const RuleInput& in) {
-          auto n = in.at(6, 1);
+          auto n = in.at(Page::Sample, sample::DepthFrom);
           return !sampleHasRange(in) || !n.present || in.m > n.value; },
         [](const RuleInput&) { return message3(); }},
-    // Exposure sections: "Tiefe bis" below "Tiefe von" and above the next "Tiefe bis".
-    {3, [](int r) { return r % 6 == 2; },
-        [](const RuleInput& in) { auto n = in.at(3, in.c.row - 1); return !n.present || in.m > n.value; },
+    // Exposure sections: "Tiefe bis" below "Tiefe von" (the row above) and
+    // above the next section's "Tiefe bis" (sections 1 to 6).
+    {Page::Exposure, [](int r) { return r % ex::RowsPerSection == ex::DepthTo; },
+        [](const RuleInput& in) {
+          auto n = in.at(Page::Exposure, in.c.row - 1); return !n.present || in.m > n.value; },
         [](const RuleInput&) { return message3(); }},
-    {3, [](int r) { return isRow(r, {2, 8, 14, 20, 26, 32}); },
-        [](const RuleInput& in) { auto n = in.at(3, in.c.row + 6); return !n.present || in.m < n.value; },
+    {Page::Exposure,
+        [](int r) {
+          return isRow(r, {ex::inSection(1, ex::DepthTo), ex::inSection(2, ex::DepthTo),
+                           ex::inSection(3, ex::DepthTo), ex::inSection(4, ex::DepthTo),
+                           ex::inSection(5, ex::DepthTo), ex::inSection(6, ex::DepthTo)}); },
+        [](const RuleInput& in) {
+          auto n = in.at(Page::Exposure, in.c.row + ex::RowsPerSection);
+          return !n.present || in.m < n.value; },
         [](const RuleInput&) { return message5(); }},
     // Groundwater and samples inside the exposure.
-    {5, [](int r) { return isRow(r, {1, 4, 6}); },
-        [](const RuleInput& in) { return notAbove(in.at(2, 24), in.m); },
+    {Page::Groundwater,
+        [](int r) { return isRow(r, {gw::EncounteredDepth, gw::RiseDepth, gw::RestLevel}); },
+        [](const RuleInput& in) {
+          return notAbove(in.at(Page::Site, row::site::ExposureEndDepth), in.m); },
         [](const RuleInput& in) { return message6(in.endDepthCode()); }},
-    {6, [](int r) { return isRow(r, {1, 3}); },
-        [](const RuleInput& in) { return !sampleHasRange(in) || notAbove(in.at(2, 24), in.m); },
+    {Page::Sample, [](int r) { return isRow(r, {sample::DepthFrom, sample::DepthTo}); },
+        [](const RuleInput& in) {
+          return !sampleHasRange(in) ||
+                 notAbove(in.at(Page::Site, row::site::ExposureEndDepth), in.m); },
         [](const RuleInput& in) { return message7(in.endDepthCode()); }},
     // Partial pipes inside the installation's pipe, filters inside the pipe.
-    {8, [](int r) { return isRow(r, {2, 4}); },
-        [](const RuleInput& in) { return notBelow(in.at(7, 20), in.m) && notAbove(in.at(7, 22), in.m); },
+    {Page::Pipe, [](int r) { return isRow(r, {pp::DepthFrom, pp::DepthTo}); },
+        [](const RuleInput& in) {
+          return notBelow(in.at(Page::Installation, inst::PipeTop), in.m) &&
+                 notAbove(in.at(Page::Installation, inst::PipeBottom), in.m); },
         [](const RuleInput&) { return message9(); }},
-    {8, [](int r) { return r == 2; },
-        [](const RuleInput& in) { return !in.at(8, 10).present || in.at(8, 10).value >= in.m; },
+    {Page::Pipe, [](int r) { return r == pp::DepthFrom; },
+        [](const RuleInput& in) {
+          auto n = in.at(Page::Pipe, pp::FilterFrom); return !n.present || n.value >= in.m; },
         [](const RuleInput&) { return message12(); }},
-    {8, [](int r) { return r == 2; },
-        [](const RuleInput& in) { return !in.at(8, 11).present || in.at(8, 11).value >= in.m; },
+    {Page::Pipe, [](int r) { return r == pp::DepthFrom; },
+        [](const RuleInput& in) {
+          auto n = in.at(Page::Pipe, pp::FilterTo); return !n.present || n.value >= in.m; },
         [](const RuleInput&) { return message12(); }},
-    {8, [](int r) { return r == 4; },
-        [](const RuleInput& in) { return !in.at(8, 10).present || in.at(8, 10).value <= in.m; },
+    {Page::Pipe, [](int r) { return r == pp::DepthTo; },
+        [](const RuleInput& in) {
+          auto n = in.at(Page::Pipe, pp::FilterFrom); return !n.present || n.value <= in.m; },
         [](const RuleInput&) { return message12(); }},
-    {8, [](int r) { return r == 4; },
-        [](const RuleInput& in) { return !in.at(8, 11).present || in.at(8, 11).value <= in.m; },
+    {Page::Pipe, [](int r) { return r == pp::DepthTo; },
+        [](const RuleInput& in) {
+          auto n = in.at(Page::Pipe, pp::FilterTo); return !n.present || n.value <= in.m; },
         [](const RuleInput&) { return message12(); }},
-    {8, [](int r) { return isRow(r, {10, 11}); },
-        [](const RuleInput& in) { return notBelow(in.at(8, 2), in.m) && notAbove(in.at(8, 4), in.m); },
+    {Page::Pipe, [](int r) { return isRow(r, {pp::FilterFrom, pp::FilterTo}); },
+        [](const RuleInput& in) {
+          return notBelow(in.at(Page::Pipe, pp::DepthFrom), in.m) &&
+                 notAbove(in.at(Page::Pipe, pp::DepthTo), in.m); },
         [](const RuleInput&) { return message10(); }},
-    {8, [](int r) { return r == 4; },
-        [](const RuleInput& in) { return notBelow(in.at(8, 2), in.m); },
+    {Page::Pipe, [](int r) { return r == pp::DepthTo; },
+        [](const RuleInput& in) { return notBelow(in.at(Page::Pipe, pp::DepthFrom), in.m); },
         [](const RuleInput&) { return message11(); }},
     // Backfill: from above to below, not deeper than the exposure.
-    {9, [](int r) { return r == 1; },
-        [](const RuleInput& in) { return notAbove(in.at(9, 2), in.m); },
+    {Page::Backfill, [](int r) { return r == fill::DepthFrom; },
+        [](const RuleInput& in) { return notAbove(in.at(Page::Backfill, fill::DepthTo), in.m); },
         [](const RuleInput&) { return message11(); }},
-    {9, [](int r) { return r == 2; },
-        [](const RuleInput& in) { return notBelow(in.at(9, 1), in.m); },
+    {Page::Backfill, [](int r) { return r == fill::DepthTo; },
+        [](const RuleInput& in) { return notBelow(in.at(Page::Backfill, fill::DepthFrom), in.m); },
         [](const RuleInput&) { return message11(); }},
-    {9, [](int r) { return r == 2; },
-        [](const RuleInput& in) { return !in.at(9, 1).present || in.m <= in.c.deepestExposureDepth; },
+    {Page::Backfill, [](int r) { return r == fill::DepthTo; },
+        [](const RuleInput& in) {
+          return !in.at(Page::Backfill, fill::DepthFrom).present ||
+                 in.m <= in.c.deepestExposureDepth; },
         [](const RuleInput& in) { return message13(in.endDepthCode()); }},
   };
   // clang-format on

@@ -21,7 +21,7 @@ inline constexpr const char* kNotANumberMessage = "falsche Eingabe!";
 // What the neighbour rules read besides the grids.
 struct NeighbourContext {
   const Pages& pages;
-  int page = 0;
+  Page page = Page::Folder;
   int row = 0;
   double deepestExposureDepth = 0.0;
 };

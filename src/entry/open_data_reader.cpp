@@ -12,7 +12,7 @@
 namespace velda {
 
 void openProject(EntrySession& s) {
-  const auto read = readProjectFile(s.pages[page_no::Project], s.open.dataFolder,
+  const auto read = readProjectFile(s.pages[Page::Project], s.open.dataFolder,
                                     s.open.projectName);
   if (!read) {
     s.dialogs.reportUnreadData(read.message());
@@ -21,7 +21,7 @@ void openProject(EntrySession& s) {
   tellUnread(s.dialogs, read->unread);
   // A damaged file is open with what could be read; a failed repair leaves
   // the old file as it was.
-  tellFailure(s.dialogs, repairProjectFile(s.pages[page_no::Project], s.open.dataFolder, *read)
+  tellFailure(s.dialogs, repairProjectFile(s.pages[Page::Project], s.open.dataFolder, *read)
                              .status());
   s.open.projectName = read->folderName;
   s.open.exposureCounter = read->exposureCount;
@@ -31,7 +31,7 @@ double deepestSectionDepth(const PageGrid& exposurePage) {
   using namespace row::exposure;
   double deepest = 0.0;
   for (int section = 1; section <= Sections; ++section) {
-    const std::string& code = exposurePage.code(inSection(section, TiefeBis));
+    const std::string& code = exposurePage.code(inSection(section, DepthTo));
     if (!code.empty()) deepest = std::max(deepest, leadingNumber(code));
   }
   return deepest;
@@ -43,7 +43,7 @@ void openExposure(EntrySession& s) {
   s.memory.groundLevelTn = read.site.groundLevel;
   s.open.edvNumber = read.site.edvNumber;
   if (read.dynamicProbing) s.memory.dynamicProbing = *read.dynamicProbing;
-  s.state.deepestExposureDepth = deepestSectionDepth(s.pages[page_no::Exposure]);
+  s.state.deepestExposureDepth = deepestSectionDepth(s.pages[Page::Exposure]);
   s.status.layers = read.layerCheck.statusLine;
   s.layerDescription = read.layerDescription;
   tellUnread(s.dialogs, read.unread);

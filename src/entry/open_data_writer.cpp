@@ -47,12 +47,14 @@ std::string OpenDataWriter::writeFile(FileKind kind) {
   const std::string& exposure = s.open.exposureName;
   switch (kind) {
     case FileKind::Project:
-      return writeProjectFile(s.pages[1], s.open.dataFolder, s.open.projectName).message();
+      return writeProjectFile(s.pages[Page::Project], s.open.dataFolder, s.open.projectName)
+          .message();
     case FileKind::Site:
-      return writeSiteFile(s.pages[2], projectFolder, exposure, s.state.batchMode).message();
+      return writeSiteFile(s.pages[Page::Site], projectFolder, exposure, s.state.batchMode)
+          .message();
     case FileKind::Exposure:
     case FileKind::Security: {
-      const int page = singleRecordFormat(kind).page;
+      const Page page = singleRecordFormat(kind).page;
       return writeSingleRecordFile(kind, s.pages[page], projectFolder, exposure).message();
     }
     case FileKind::Pipes: {

@@ -19,9 +19,9 @@
 namespace velda {
 namespace {
 
-void showTab(EntrySession& s, int page, bool shown = true) { s.window.tabVisible.at(page) = shown; }
-void hideTab(EntrySession& s, int page) { showTab(s, page, false); }
-bool hasCode(const EntrySession& s, int page, int row) { return !s.pages[page].code(row).empty(); }
+void showTab(EntrySession& s, Page page, bool shown = true) { s.window.tabVisible[page] = shown; }
+void hideTab(EntrySession& s, Page page) { showTab(s, page, false); }
+bool hasCode(const EntrySession& s, Page page, int row) { return !s.pages[page].code(row).empty(); }
 
 void setDeleteMenu(EntrySession& s, const char* caption, const char* entry) {
   s.menu.deleteCaption = caption;
@@ -31,7 +31,7 @@ void setDeleteMenu(EntrySession& s, const char* caption, const char* entry) {
 // Every page of the chain starts without a compilation and without the drawing tab.
 void commonPreparation(EntrySession& s) {
   s.compilationText.clear();
-  hideTab(s, page_no::Drawing);
+  hideTab(s, Page::Drawing);
 }
 
 bool anyColumnHolds(const RecordStore& store, int row) {
@@ -50,8 +50,8 @@ bool anyPipeHasBottom(const RecordStore& pipes) {
 bool diameterMissing(const EntrySession& s) {
   using namespace row::exposure;
   for (int section = 1; section <= Sections; ++section)
-    if (hasCode(s, page_no::Exposure, inSection(section, TiefeBis)) &&
-        !hasCode(s, page_no::Exposure, inSection(section, Bohrlochdurchmesser)))
+    if (hasCode(s, Page::Exposure, inSection(section, DepthTo)) &&
+        !hasCode(s, Page::Exposure, inSection(section, BoreholeDiameter)))
       return true;
   return false;
 }
@@ -68,49 +68,48 @@ void load(EntrySession& s, StoreKind kind, int n) {
 
 void prepareProject(EntrySession& s) {
   commonPreparation(s);
-  if (hasCode(s, page_no::Project, row::project::SelectExposure)) {
-    showTab(s, page_no::Site);
+  if (hasCode(s, Page::Project, row::project::SelectExposure)) {
+    showTab(s, Page::Site);
     return;
   }
-  for (int page = page_no::Site; page <= page_no::ExternalBackup; ++page) hideTab(s, page);
-  hideTab(s, page_no::Compilations);
-  hideTab(s, page_no::Probing);
+  for (Page page : pagesFromTo(Page::Site, Page::ExternalBackup)) hideTab(s, page);
+  hideTab(s, Page::Compilations);
+  hideTab(s, Page::Probing);
 }
 
 // The tabs that the loaded data justifies.
 void prepareSite(EntrySession& s) {
   commonPreparation(s);
-  if (!hasCode(s, page_no::Site, row::site::ExposureName)) return;
+  if (!hasCode(s, Page::Site, row::site::ExposureName)) return;
   const RecordStores& st = s.stores;
-  for (int page : {page_no::Exposure, page_no::ExternalBackup, page_no::Compilations})
+  for (Page page : {Page::Exposure, Page::ExternalBackup, Page::Compilations})
     showTab(s, page);
-  if (hasCode(s, page_no::Layer, row::layer::TeufeBis)) showTab(s, page_no::Layer);
+  if (hasCode(s, Page::Layer, row::layer::DepthTo)) showTab(s, Page::Layer);
   if (st.groundwater.recordCount() > 0) {
-    showTab(s, page_no::Groundwater);
-    showTab(s, page_no::Installation);
+    showTab(s, Page::Groundwater);
+    showTab(s, Page::Installation);
   } else {
-    hideTab(s, page_no::Installation);
+    hideTab(s, Page::Installation);
   }
-  if (anyColumnHolds(st.samples, row::sample::Probenart)) showTab(s, page_no::Sample);
-  if (anyColumnHolds(st.installations, row::installation::Bezeichnung)) {
-    for (int page : {page_no::Installation, page_no::Security, page_no::WaterSample})
+  if (anyColumnHolds(st.samples, row::sample::Kind)) showTab(s, Page::Sample);
+  if (anyColumnHolds(st.installations, row::installation::Designation)) {
+    for (Page page : {Page::Installation, Page::Security, Page::WaterSample})
       showTab(s, page);
   }
-  if (anyPipeHasBottom(st.pipes)) showTab(s, page_no::Pipe);
-  showTab(s, page_no::Backfill);
-  if (hasCode(s, page_no::Security, row::security::SchachtDurchmesser)) showTab(s, page_no::Security);
-  if (anyColumnHolds(st.waterSamples, row::water_sample::TeufeVon))
-    showTab(s, page_no::WaterSample);
+  if (anyPipeHasBottom(st.pipes)) showTab(s, Page::Pipe);
+  showTab(s, Page::Backfill);
+  if (hasCode(s, Page::Security, row::security::ShaftDiameter)) showTab(s, Page::Security);
+  if (anyColumnHolds(st.waterSamples, row::water_sample::DepthFrom)) showTab(s, Page::WaterSample);
 }
 
 void prepareExposure(EntrySession& s) {
   commonPreparation(s);
-  PageGrid& exposure = s.pages[page_no::Exposure];
-  if (hasCode(s, page_no::Exposure, row::exposure::Bohrlochdurchmesser)) showTab(s, page_no::Layer);
-  if (exposure.code(row::exposure::TiefeVon).empty()) {
+  PageGrid& exposure = s.pages[Page::Exposure];
+  if (hasCode(s, Page::Exposure, row::exposure::BoreholeDiameter)) showTab(s, Page::Layer);
+  if (exposure.code(row::exposure::DepthFrom).empty()) {
     // A new exposure: the field states open the sections one by one.
-    setCodeAndText(exposure, row::exposure::TiefeVon, "0.00");
-    for (int r = row::exposure::Aufschlussart; r < exposure.rowCount(); ++r) exposure.setType(r, {});
+    setCodeAndText(exposure, row::exposure::DepthFrom, "0.00");
+    for (int r = row::exposure::Kind; r < exposure.rowCount(); ++r) exposure.setType(r, {});
   }
 }
 
@@ -120,12 +119,11 @@ void prepareLayers(EntrySession& s) {
   setDeleteMenu(s, "akt. Schicht löschen", "akt. Schicht wirklich löschen");
   s.window.caption = layerCaption(s);
   s.menu.layerBlocksEnabled = true;
-  if (!hasCode(s, page_no::Layer, row::layer::TeufeVon) &&
-      s.stores.layers.recordCount() == 0) {
+  if (!hasCode(s, Page::Layer, row::layer::DepthFrom) && s.stores.layers.recordCount() == 0) {
     load(s, StoreKind::Layer, 1);
-    setCodeAndText(s.pages[page_no::Layer], row::layer::TeufeVon, "0.00");
+    setCodeAndText(s.pages[Page::Layer], row::layer::DepthFrom, "0.00");
     s.stores.current.groundwater = 1;
-    setCodeAndText(s.pages[page_no::Groundwater], row::groundwater::Angetroffen, "");
+    setCodeAndText(s.pages[Page::Groundwater], row::groundwater::EncounteredDepth, "");
   }
 }
 
@@ -136,7 +134,7 @@ void prepareGroundwater(EntrySession& s) {
 
 void prepareSamples(EntrySession& s) {
   s.window.caption =
-      sampleWindowCaption(s.pages[page_no::Site], s.stores.samples.recordCount(),
+      sampleWindowCaption(s.pages[Page::Site], s.stores.samples.recordCount(),
                           static_cast<int>(s.state.pendingSave));
   commonPreparation(s);
   setDeleteMenu(s, "akt. Probe löschen", "akt. Probe wirklich löschen");
@@ -148,9 +146,9 @@ void prepareInstallation(EntrySession& s) {
   setDeleteMenu(s, "akt. Ausbau löschen", "akt. Ausbau wirklich löschen");
   load(s, StoreKind::Installation, 1);
   s.window.caption = installationCaption(s, InstallationCaption::PageChange);
-  PageGrid& inst = s.pages[page_no::Installation];
-  if (inst.code(row::installation::Nummer).empty())
-    setCodeAndText(inst, row::installation::Nummer, "1");
+  PageGrid& inst = s.pages[Page::Installation];
+  if (inst.code(row::installation::Number).empty())
+    setCodeAndText(inst, row::installation::Number, "1");
 }
 
 // The first pipe of a new installation reaches from the pipe top down to
@@ -164,28 +162,28 @@ std::string defaultFirstPipeBottom(double top, double bottom) {
 void preparePipes(EntrySession& s) {
   const std::string count =
       std::to_string(s.stores.installations.recordCount());
-  setCodeAndText(s.pages[page_no::Site], row::site::InstallationCount, count);
+  setCodeAndText(s.pages[Page::Site], row::site::InstallationCount, count);
   commonPreparation(s);
   setDeleteMenu(s, "akt. Teilrohr löschen", "akt. Teilrohr wirklich löschen");
-  PageGrid& pipe = s.pages[page_no::Pipe];
-  pipe.setType(row::pipe::TeufeVon, "N");
-  pipe.setType(row::pipe::Teilrohrlaenge, "N");
+  PageGrid& pipe = s.pages[Page::Pipe];
+  pipe.setType(row::pipe::DepthFrom, "N");
+  pipe.setType(row::pipe::Length, "N");
   s.window.caption = pipeCaption(s);
   load(s, StoreKind::Pipe, 1);
   std::string length;
-  if (hasCode(s, page_no::Pipe, row::pipe::TeufeVon) && hasCode(s, page_no::Pipe, row::pipe::TeufeBis))
-    length = formatTwoDecimals(leadingNumber(pipe.code(row::pipe::TeufeBis)) -
-                               leadingNumber(pipe.code(row::pipe::TeufeVon)));
-  setCodeAndText(pipe, row::pipe::Teilrohrlaenge, length);
-  const PageGrid& inst = s.pages[page_no::Installation];
-  pipe.setCode(row::pipe::Ausbaubezeichnung, inst.code(row::installation::Bezeichnung));
-  pipe.setText(row::pipe::Ausbaubezeichnung, inst.text(row::installation::Bezeichnung));
-  if (pipe.code(row::pipe::TeufeVon).empty()) {
-    pipe.setCode(row::pipe::TeufeVon, inst.code(row::installation::RohrOk));
-    pipe.setText(row::pipe::TeufeVon, inst.text(row::installation::RohrOk));
-    setCodeAndText(pipe, row::pipe::TeufeBis,
-                   defaultFirstPipeBottom(leadingNumber(inst.code(row::installation::RohrOk)),
-                                          leadingNumber(inst.code(row::installation::RohrUk))));
+  if (hasCode(s, Page::Pipe, row::pipe::DepthFrom) && hasCode(s, Page::Pipe, row::pipe::DepthTo))
+    length = formatTwoDecimals(leadingNumber(pipe.code(row::pipe::DepthTo)) -
+                               leadingNumber(pipe.code(row::pipe::DepthFrom)));
+  setCodeAndText(pipe, row::pipe::Length, length);
+  const PageGrid& inst = s.pages[Page::Installation];
+  pipe.setCode(row::pipe::InstallationName, inst.code(row::installation::Designation));
+  pipe.setText(row::pipe::InstallationName, inst.text(row::installation::Designation));
+  if (pipe.code(row::pipe::DepthFrom).empty()) {
+    pipe.setCode(row::pipe::DepthFrom, inst.code(row::installation::PipeTop));
+    pipe.setText(row::pipe::DepthFrom, inst.text(row::installation::PipeTop));
+    setCodeAndText(pipe, row::pipe::DepthTo,
+                   defaultFirstPipeBottom(leadingNumber(inst.code(row::installation::PipeTop)),
+                                          leadingNumber(inst.code(row::installation::PipeBottom))));
   }
 }
 
@@ -193,12 +191,12 @@ void prepareBackfill(EntrySession& s) {
   commonPreparation(s);
   setDeleteMenu(s, "akt. Verfüllung löschen", "akt. Verfüllung wirklich löschen");
   s.window.caption = backfillCaption(s);
-  PageGrid& fill = s.pages[page_no::Backfill];
-  fill.setType(row::backfill::TeufeVon, "N");
-  fill.setType(row::backfill::TeufeBis, "N");
+  PageGrid& fill = s.pages[Page::Backfill];
+  fill.setType(row::backfill::DepthFrom, "N");
+  fill.setType(row::backfill::DepthTo, "N");
   load(s, StoreKind::Backfill, 1);
-  if (fill.code(row::backfill::TeufeVon).empty())
-    setCodeAndText(fill, row::backfill::TeufeVon, "0.00");
+  if (fill.code(row::backfill::DepthFrom).empty())
+    setCodeAndText(fill, row::backfill::DepthFrom, "0.00");
 }
 
 void prepareWaterSamples(EntrySession& s) {
@@ -212,29 +210,29 @@ struct Preparation {
   std::function<void(EntrySession&)> prepare;
 };
 
-const std::map<int, Preparation>& preparations() {
+const std::map<Page, Preparation>& preparations() {
   // clang-format off
-  static const std::map<int, Preparation> kPreparations = {
-    {page_no::Folder,       {false, [](EntrySession&) {}}},
-    {page_no::Project,      {false, prepareProject}},
-    {page_no::Site,         {true,  prepareSite}},
-    {page_no::Exposure,     {true,  prepareExposure}},
-    {page_no::Layer,        {true,  prepareLayers}},
-    {page_no::Groundwater,  {true,  prepareGroundwater}},
-    {page_no::Sample,       {true,  prepareSamples}},
-    {page_no::Installation, {true,  prepareInstallation}},
-    {page_no::Pipe,         {true,  preparePipes}},
-    {page_no::Backfill,     {true,  prepareBackfill}},
-    {page_no::Security,     {true,  commonPreparation}},
-    {page_no::WaterSample,  {true,  prepareWaterSamples}},
-    {page_no::Compilations, {true,  [](EntrySession&) {}}},
+  static const std::map<Page, Preparation> kPreparations = {
+    {Page::Folder,       {false, [](EntrySession&) {}}},
+    {Page::Project,      {false, prepareProject}},
+    {Page::Site,         {true,  prepareSite}},
+    {Page::Exposure,     {true,  prepareExposure}},
+    {Page::Layer,        {true,  prepareLayers}},
+    {Page::Groundwater,  {true,  prepareGroundwater}},
+    {Page::Sample,       {true,  prepareSamples}},
+    {Page::Installation, {true,  prepareInstallation}},
+    {Page::Pipe,         {true,  preparePipes}},
+    {Page::Backfill,     {true,  prepareBackfill}},
+    {Page::Security,     {true,  commonPreparation}},
+    {Page::WaterSample,  {true,  prepareWaterSamples}},
+    {Page::Compilations, {true,  [](EntrySession&) {}}},
   };
   // clang-format on
   return kPreparations;
 }
 
 bool exposureChosen(const EntrySession& s) {
-  return !s.pages[page_no::Project].text(row::project::SelectExposure).empty();
+  return !s.pages[Page::Project].text(row::project::SelectExposure).empty();
 }
 
 void resetEditors(EntrySession& s) {
@@ -249,10 +247,10 @@ void resetEditors(EntrySession& s) {
 
 }  // namespace
 
-void changePage(EntrySession& s, int newPage) {
-  if (newPage < 0 || newPage >= kPageCount) return;
+void changePage(EntrySession& s, Page newPage) {
+  if (!isTab(newPage)) return;
   resetEditors(s);
-  if (s.state.activePage == page_no::Exposure && diameterMissing(s)) {
+  if (s.state.activePage == Page::Exposure && diameterMissing(s)) {
     s.dialogs.showMessage(MessageIcon::Error, kDiameterMissingMessage);
     return;
   }
@@ -264,31 +262,31 @@ void changePage(EntrySession& s, int newPage) {
   const auto found = preparations().find(newPage);
   if (found != preparations().end()) {
     if (found->second.needsExposure && !exposureChosen(s)) {
-      s.dialogs.showMessage(MessageIcon::Error, newPage == page_no::Site ? kNoSiteExposureMessage
+      s.dialogs.showMessage(MessageIcon::Error, newPage == Page::Site ? kNoSiteExposureMessage
                                                                          : kNoExposureMessage);
-      s.state.activePage = newPage - 1;
+      s.state.activePage = pageAt(pageIndex(newPage) - 1);
       return;
     }
     found->second.prepare(s);
   }
-  if (newPage >= kFirstDataPage && newPage <= page_no::ExternalBackup)
+  if (newPage >= kFirstDataPage && newPage <= Page::ExternalBackup)
     moveMarker(s, newPage, firstShownRow(s, newPage));
-  if (newPage != page_no::ReferenceTables) {
+  if (newPage != Page::ReferenceTables) {
     layOutPage(s, newPage);
     s.state.editingPage = newPage;
-    if (newPage >= kFirstDataPage && newPage <= kLastDataPage) applyFieldStates(s, newPage);
+    if (isDataPage(newPage)) applyFieldStates(s, newPage);
   }
-  if (newPage <= page_no::Pipe) writePendingOnEnter(s);
+  if (newPage <= Page::Pipe) writePendingOnEnter(s);
 }
 
 void goToNextTab(EntrySession& s) {
-  for (int page = s.state.activePage + 1; page < kPageCount; ++page)
-    if (s.window.tabVisible[page]) return changePage(s, page);
+  for (int index = pageIndex(s.state.activePage) + 1; index < kNumberOfPages; ++index)
+    if (s.window.tabVisible[pageAt(index)]) return changePage(s, pageAt(index));
 }
 
 void goToPreviousTab(EntrySession& s) {
-  for (int page = s.state.activePage - 1; page >= 0; --page)
-    if (s.window.tabVisible[page]) return changePage(s, page);
+  for (int index = pageIndex(s.state.activePage) - 1; index >= 0; --index)
+    if (s.window.tabVisible[pageAt(index)]) return changePage(s, pageAt(index));
 }
 
 void writePendingOnEnter(EntrySession& s) {
@@ -299,7 +297,7 @@ void writePendingOnEnter(EntrySession& s) {
   std::vector<FileKind> files = filesForPendingSave(pending);
   if (pending == PendingSave::Groundwater) {
     files = {FileKind::Groundwater};
-    if (selectedRowOf(s, page_no::Groundwater) == row::groundwater::Angetroffen) {
+    if (selectedRowOf(s, Page::Groundwater) == row::groundwater::EncounteredDepth) {
       storeRecord(StoreKind::Groundwater, s.stores, s.pages);
       orderGroundwater(s.stores);
       files.push_back(FileKind::Site);
@@ -329,12 +327,12 @@ DataFolderChoice takeDataFolder(EntrySession& s, const std::filesystem::path& di
   if (!choice.accepted) return choice;
   // The project of the previous folder is written and forgotten first.
   const bool projectOpen = !s.open.projectName.empty() ||
-                           !s.pages[page_no::Project].code(row::project::SelectProject).empty();
+                           !s.pages[Page::Project].code(row::project::SelectProject).empty();
   if (projectOpen) leaveOpenProject(s);
   s.open.dataFolder = directory;
-  showTab(s, page_no::Project);
-  clearProjectPage(s.pages[page_no::Project]);
-  changePage(s, page_no::Project);
+  showTab(s, Page::Project);
+  clearProjectPage(s.pages[Page::Project]);
+  changePage(s, Page::Project);
   return choice;
 }
 

@@ -8,8 +8,8 @@ namespace velda {
 
 void forgetOpenExposure(EntrySession& session) {
   clearExposure(session.pages, session.stores);
-  clearCodeAndText(session.pages[page_no::Site]);
-  clearCodeAndText(session.pages[page_no::WaterSample]);
+  clearCodeAndText(session.pages[Page::Site]);
+  clearCodeAndText(session.pages[Page::WaterSample]);
   session.stores.current = CurrentRecords{};
   session.stores.holeFilling = false;
   session.stores.holeDepth.clear();
@@ -35,7 +35,7 @@ void leaveOpenExposure(EntrySession& session) {
 void leaveOpenProject(EntrySession& session) {
   writePendingOnEnter(session);
   forgetOpenExposure(session);
-  clearCodeAndText(session.pages[page_no::Project], row::project::ShortName);
+  clearCodeAndText(session.pages[Page::Project], row::project::ShortName);
   session.state.pendingSave = PendingSave::None;
   session.open.projectName.clear();
   session.open.exposureCounter = 0;

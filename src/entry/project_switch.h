@@ -14,8 +14,9 @@ void leaveOpenExposure(EntrySession& session);
 // folder taken. The project page keeps only its chooser row.
 void leaveOpenProject(EntrySession& session);
 
-// Forgets the open exposure without writing anything: its name, pages 2 to
-// 11, the record stores and the values remembered from it.
+// Forgets the open exposure without writing anything: its name, the pages
+// from the site to the water sample page, the record stores and the values
+// remembered from it.
 void forgetOpenExposure(EntrySession& session);
 
 }  // namespace velda

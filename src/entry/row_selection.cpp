@@ -8,10 +8,8 @@
 namespace velda {
 namespace {
 
-constexpr int kStreetRow = 5;  // "Strasse+Onr." of the site page
-
-bool hasSelectedRowSlot(int page) { return page >= 0 && page < kSelectedRowSlots; }
-bool hasGrid(int page) { return page >= 0 && page < kPageSlots; }
+bool hasSelectedRowSlot(Page page) { return PerPage<int, kSelectedRowSlots>::has(page); }
+bool hasGrid(Page page) { return Pages::has(page); }
 
 void refuseSelection(EditorState& editor) {
   editor.field = {};
@@ -36,15 +34,15 @@ void enableEditorsFor(EditorState& editor) {
 
 }  // namespace
 
-int selectedRowOf(const EntrySession& session, int page) {
+int selectedRowOf(const EntrySession& session, Page page) {
   return hasSelectedRowSlot(page) ? session.state.selectedRow[page] : 1;
 }
 
-bool isFixedRow(const EntrySession& session, int page, int row) {
+bool isFixedRow(const EntrySession& session, Page page, int row) {
   return hasGrid(page) && row < session.editor.fixedRows[page];
 }
 
-void moveMarker(EntrySession& session, int page, int row) {
+void moveMarker(EntrySession& session, Page page, int row) {
   if (!hasGrid(page) || !hasSelectedRowSlot(page)) return;
   PageGrid& grid = session.pages[page];
   const int previous = session.state.selectedRow[page];
@@ -53,7 +51,7 @@ void moveMarker(EntrySession& session, int page, int row) {
   grid.setCell(row, Col::Marker, kMarker);
 }
 
-void showSelectedField(EntrySession& session, int page) {
+void showSelectedField(EntrySession& session, Page page) {
   if (!hasGrid(page)) return;
   const PageGrid& grid = session.pages[page];
   const int row = selectedRowOf(session, page);
@@ -68,7 +66,7 @@ void showSelectedField(EntrySession& session, int page) {
 }
 
 void selectRow(EntrySession& session, int row) {
-  const int page = session.state.activePage;
+  const Page page = session.state.activePage;
   if (!hasGrid(page) || page < kFirstDataPage) return;
   const PageGrid& grid = session.pages[page];
   if (row < 1 || row >= grid.rowCount() || isFixedRow(session, page, row) || !grid.isShown(row))
@@ -81,16 +79,17 @@ void selectRow(EntrySession& session, int row) {
   }
   moveMarker(session, page, row);
   showSelectedField(session, page);
-  if (page == page_no::Site && row == kStreetRow) {
+  if (page == Page::Site && row == row::site::Street) {
     // Address blocks are offered on the street row; saving one needs all three parts.
     session.menu.addressBlocksEnabled = true;
-    session.menu.addressBlockSaveEnabled =
-        !grid.text(3).empty() && !grid.text(4).empty() && !grid.text(5).empty();
+    session.menu.addressBlockSaveEnabled = !grid.text(row::site::Postcode).empty() &&
+                                           !grid.text(row::site::Town).empty() &&
+                                           !grid.text(row::site::Street).empty();
   }
   enableEditorsFor(editor);
 }
 
-int nextShownRow(const EntrySession& session, int page, int row, int step) {
+int nextShownRow(const EntrySession& session, Page page, int row, int step) {
   const PageGrid& grid = session.pages[page];
   const int firstRow = std::max(1, session.editor.fixedRows[page]);
   for (int r = row + step; r >= firstRow && r < grid.rowCount(); r += step)
@@ -98,28 +97,28 @@ int nextShownRow(const EntrySession& session, int page, int row, int step) {
   return row;
 }
 
-int firstShownRow(const EntrySession& session, int page) {
+int firstShownRow(const EntrySession& session, Page page) {
   const PageGrid& grid = session.pages[page];
   for (int r = std::max(1, session.editor.fixedRows[page]); r < grid.rowCount(); ++r)
     if (grid.isShown(r)) return r;
   return 1;
 }
 
-void layOutPage(EntrySession& session, int page) {
+void layOutPage(EntrySession& session, Page page) {
   if (!hasGrid(page) || page < kFirstDataPage) return;
   PageGrid& grid = session.pages[page];
-  if (page == page_no::Layer) {
+  if (page == Page::Layer) {
     int& fixedRows = session.editor.fixedRows[page];
-    if (!grid.code(row::layer::TeufeBis).empty()) {
+    if (!grid.code(row::layer::DepthTo).empty()) {
       // The depths of an existing layer stay locked until the user frees them.
       if (fixedRows == 2) {
         fixedRows = 3;
-        moveMarker(session, page, 3);
+        moveMarker(session, page, row::layer::Stratigraphy);
       }
     } else {
-      moveMarker(session, page, row::layer::TeufeBis);
-      grid.setCell(25, Col::Marker, {});
-      grid.setCell(26, Col::Marker, {});
+      moveMarker(session, page, row::layer::DepthTo);
+      grid.setCell(row::layer::Form1, Col::Marker, {});
+      grid.setCell(row::layer::Form2, Col::Marker, {});
       fixedRows = session.stores.holeFilling ? 1 : 2;
     }
     // The box under the layer grid shows the form the user clicked it to.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "dictionary/field_rows.h"
 #include "layer/layer_text_rules.h"
 #include "store/store_cell.h"
 
@@ -42,7 +43,7 @@ LayerTexts compose(const RowSource& source) {
   std::string longTail;
   std::string shortTail;
   for (int row = layer_text::kFirstRow; row <= layer_text::kLastRow; ++row) {
-    if (row == layer_text::kCutBeforeRow || row == layer_text::kCutFinalRow)
+    if (row == layer_text::kCutBeforeRow || row == row::layer::LayerSupplement)
       result.shortCut = result.shortText;
     const RowValue value = source(row);
     const std::string code = layer_text::decorate(row, value.code);
@@ -50,11 +51,11 @@ LayerTexts compose(const RowSource& source) {
     const std::string separator = layer_text::separatorAfter(row, rowState);
     if (row >= layer_text::kFirstTailRow && row <= layer_text::kLastTailRow) {
       // The tail follows the embedded layers; closing their bracket first.
-      if (row == layer_text::kFirstColourRow && rowState(layer_text::kEmbedded1MainRow).filled)
+      if (row == row::layer::LayerColours && rowState(row::layer::Embedded1MainComponent).filled)
         longTail = shortTail = "); ";
       longTail += text + separator;
       shortTail += code + separator;
-    } else if (row == layer_text::kEmbedded2AttributeRow) {
+    } else if (row == row::layer::Embedded2Attribute) {
       if (!value.state.filled) continue;
       result.longText += ");" + text + separator;
       result.shortText += ");" + code + separator;

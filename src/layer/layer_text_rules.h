@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/field_rows.h"
+
 namespace velda::layer_text {
 
 inline constexpr int kFirstRow = 1;
@@ -12,13 +14,9 @@ inline constexpr int kLastRow = 121;
 // Colours to further information: placed after the embedded layers.
 inline constexpr int kFirstTailRow = 24;
 inline constexpr int kLastTailRow = 39;
-inline constexpr int kFirstColourRow = 24;
-inline constexpr int kEmbedded1MainRow = 45;
-inline constexpr int kEmbedded2AttributeRow = 81;
-// The cut is taken before these rows: it ends after the size of the 3rd
-// secondary component.
+// The cut is taken before this row and before the layer supplement: it ends
+// after the size of the 3rd secondary component.
 inline constexpr int kCutBeforeRow = 21;
-inline constexpr int kCutFinalRow = 22;
 
 // The value as it stands in the text ("[" "]", "(", "W[" "]", "D[" "]").
 std::string decorate(int row, std::string_view value);

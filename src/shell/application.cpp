@@ -55,13 +55,13 @@ bool Application::readStartUpData(const std::vector<std::string>& args,
   ListContext context;
   context.bgkMode = state_.bgkMode;
   context.soilLists = state_.soilLists;
-  context.layerSelectedRow = state_.selectedRow[kPageLayers];
-  prepareList(state_.bgkMode ? "3" : "4", references_, context, pages_[kPageLayers], lists_);
+  context.layerSelectedRow = state_.selectedRow[Page::Layer];
+  prepareList(state_.bgkMode ? "3" : "4", references_, context, pages_[Page::Layer], lists_);
   if (failed) return false;
 
   readDrillMasters(state_.programFolder, references_.lists);
   dictionary_ = buildFieldDictionary(state_.bgkMode, state_.batchMode);
-  state_.activePage = kPageFolder;
+  state_.activePage = Page::Folder;
   window_.pickerDateLabel = formatDate(now);
   window_.codeColumnMenuCaption = "Codespalte ein";
   window_.colourPresetsVisible = false;
@@ -72,7 +72,7 @@ bool Application::readStartUpData(const std::vector<std::string>& args,
 
 void Application::setUpEntrySession() {
   state_.versionLine = composeVersionLine();
-  state_.activePage = kPageFolder;
+  state_.activePage = Page::Folder;
   installFieldDictionary(dictionary_, pages_);
   // The engine needs the installed grids and the picker's start-up date.
   drawing_.reset();
@@ -97,7 +97,7 @@ void Application::compileForView(CompilationKind kind, bool shortTextChanged) {
   velda::showCompilation(kind, pages_, session_->stores, settings, compilation_);
   // The page preparations clear this text; the view counts only while it stands.
   session_->compilationText = compilation_.view.plainText();
-  window_.tabVisible[kPageDrawing] = showsDrawingTab(kind, session_->memory.dynamicProbing);
+  window_.tabVisible[Page::Drawing] = showsDrawingTab(kind, session_->memory.dynamicProbing);
 }
 
 void Application::setShortTextOption(bool checked) {

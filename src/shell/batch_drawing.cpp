@@ -23,8 +23,11 @@ char optionAt(std::string_view options, std::size_t position) {
 
 // The rows an external drawing leaves empty: the people and firms of the
 // project page and of the site page.
-constexpr std::array<int, 5> kExternalProjectRows{3, 4, 6, 7, 12};
-constexpr std::array<int, 3> kExternalSiteRows{19, 22, row::site::CheckMark};
+constexpr std::array<int, 5> kExternalProjectRows{row::project::Title, row::project::Contractor,
+                                                  row::project::Client, row::project::Orderer,
+                                                  row::project::BuildingFileNumber};
+constexpr std::array<int, 3> kExternalSiteRows{row::site::DrillMaster, row::site::Geologist,
+                                               row::site::CheckMark};
 
 }  // namespace
 
@@ -108,7 +111,7 @@ bool BatchDrawing::openData() {
     return false;
   }
   const std::filesystem::path dataFolder = pathFromUtf8(batch.folder);
-  app_.engine().changePage(kPageFolder);
+  app_.engine().changePage(Page::Folder);
   if (const auto choice = app_.engine().takeDataFolder(dataFolder); !choice.accepted) {
     refuse("Datenordner abgelehnt: " + choice.statusLabel);
     failed_ = true;
@@ -133,9 +136,9 @@ bool BatchDrawing::openData() {
 }
 
 void BatchDrawing::showWholeSiteCompilation() {
-  app_.engine().changePage(kPageCompilations);
+  app_.engine().changePage(Page::Compilations);
   app_.showCompilation(CompilationKind::WholeSite);
-  app_.engine().changePage(kPageDrawing);
+  app_.engine().changePage(Page::Drawing);
 }
 
 void BatchDrawing::chooseFromList(int row, const std::string& name) {
@@ -152,7 +155,7 @@ void BatchDrawing::chooseFromList(int row, const std::string& name) {
 
 void BatchDrawing::openProjectAndExposure() {
   const BatchParameters& batch = app_.state().batch;
-  app_.engine().changePage(kPageProject);
+  app_.engine().changePage(Page::Project);
   chooseFromList(row::project::SelectProject, batch.project);
   chooseFromList(row::project::SelectExposure, batch.exposure);
 }
@@ -211,12 +214,12 @@ void BatchDrawing::applyOptionPositions(std::string_view options) {
 void BatchDrawing::emptyExternalFields() {
   Pages& pages = app_.pages();
   for (const int r : kExternalProjectRows) {
-    pages[page_no::Project].setCode(r, {});
-    pages[page_no::Project].setText(r, {});
+    pages[Page::Project].setCode(r, {});
+    pages[Page::Project].setText(r, {});
   }
   for (const int r : kExternalSiteRows) {
-    pages[page_no::Site].setCode(r, {});
-    pages[page_no::Site].setText(r, {});
+    pages[Page::Site].setCode(r, {});
+    pages[Page::Site].setText(r, {});
   }
 }
 

@@ -30,7 +30,8 @@ void DrawingPage::enterPlanSubPage() {
   const auto path = planPath();
   if (path != planReadFrom_) plan_ = PlanData{};
   planReadFrom_ = path;
-  const std::string& drawnAndChecked = context_.pages[page_no::Project].text(13);
+  const std::string& drawnAndChecked =
+      context_.pages[Page::Project].text(row::project::DrawnChecked);
   const std::string error = readPlanFile(path, drawnAndChecked, plan_).message();
   if (!error.empty()) context_.dialogs.reportUnreadData(error);
 }
@@ -82,7 +83,7 @@ void DrawingPage::leaveDepthField() {
 
 std::string DrawingPage::siteDesignation() const {
   if (!designationOverride_.empty()) return designationOverride_;
-  return context_.pages[page_no::Site].text(row::site::ExposureName);
+  return context_.pages[Page::Site].text(row::site::ExposureName);
 }
 
 DrawingPressResult DrawingPage::pressDrawButton() {

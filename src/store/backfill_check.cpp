@@ -1,5 +1,6 @@
 #include "store/backfill_check.h"
 
+#include "dictionary/field_rows.h"
 #include "store/record_store_order.h"
 #include "store/store_cell.h"
 
@@ -14,16 +15,16 @@ SequenceCheckResult checkBackfillSequence(RecordStores& stores) {
   const auto remembered = rememberRows12(backfill, stores.current.backfill);
   if (backfill.columnCount() < kColumnsToCheck) return result;
 
-  bubbleSortColumns(backfill, kBackfillUpperDepthRow, [&](int left, int right) {
-    return numberInCell(backfill.cell(left, kBackfillUpperDepthRow)) >
-           numberInCell(backfill.cell(right, kBackfillUpperDepthRow));
+  bubbleSortColumns(backfill, row::backfill::DepthFrom, [&](int left, int right) {
+    return numberInCell(backfill.cell(left, row::backfill::DepthFrom)) >
+           numberInCell(backfill.cell(right, row::backfill::DepthFrom));
   });
   for (int k = 0; k + 1 < backfill.columnCount(); ++k) {
-    if (!backfill.filled(k, kBackfillUpperDepthRow) ||
-        !backfill.filled(k + 1, kBackfillUpperDepthRow))
+    if (!backfill.filled(k, row::backfill::DepthFrom) ||
+        !backfill.filled(k + 1, row::backfill::DepthFrom))
       continue;
-    const double lowerAbove = numberInCell(backfill.cell(k, kBackfillLowerDepthRow));
-    const double upperBelow = numberInCell(backfill.cell(k + 1, kBackfillUpperDepthRow));
+    const double lowerAbove = numberInCell(backfill.cell(k, row::backfill::DepthTo));
+    const double upperBelow = numberInCell(backfill.cell(k + 1, row::backfill::DepthFrom));
     if (lowerAbove < upperBelow) result.hole = true;
     if (lowerAbove > upperBelow) result.overlap = true;
   }

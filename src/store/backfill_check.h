@@ -4,6 +4,7 @@
 // the backfill page.
 #include <string_view>
 
+#include "dictionary/field_rows.h"
 #include "store/pipe_check.h"
 #include "store/record_store_set.h"
 
@@ -12,9 +13,6 @@ namespace velda {
 inline constexpr std::string_view kBackfillHoleText = "Verfüllungsabfolge hat ein Loch!";
 inline constexpr std::string_view kBackfillOverlapText =
     "Verfüllungsabfolge hat eine Überschneidung!";
-
-inline constexpr int kBackfillUpperDepthRow = 1;  // "Verfüllung Teufe von:"
-inline constexpr int kBackfillLowerDepthRow = 2;  // "Verfüllung Teufe bis:"
 
 // May change the order of the sections and the current backfill.
 SequenceCheckResult checkBackfillSequence(RecordStores& stores);

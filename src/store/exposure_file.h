@@ -1,6 +1,6 @@
 #pragma once
-// The exposure file E.auf: the 20 depth sections of page 3, rows 1 to 120,
-// written completely (blank rows as "§"). Reading it tells whether the
+// The exposure file E.auf: the 20 depth sections of the exposure page, rows 1
+// to 120, written completely (blank rows as "§"). Reading it tells whether the
 // exposure is a dynamic probing, which shows the probing page.
 #include <filesystem>
 #include <optional>

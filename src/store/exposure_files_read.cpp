@@ -13,11 +13,11 @@ ExposureFilesRead readExposureFiles(Pages& pages, RecordStores& stores,
                                     const std::filesystem::path& projectFolder,
                                     std::string_view exposureName) {
   ExposureFilesRead read;
-  const auto site = readSiteFile(pages[page_no::Site], projectFolder, exposureName, read.site);
+  const auto site = readSiteFile(pages[Page::Site], projectFolder, exposureName, read.site);
   read.unread.addRead(site);
   read.siteFound = !site || site->found;
 
-  const auto exposure = readExposureFile(pages[page_no::Exposure], projectFolder, exposureName);
+  const auto exposure = readExposureFile(pages[Page::Exposure], projectFolder, exposureName);
   read.unread.addRead(exposure);
   if (exposure) read.dynamicProbing = exposure->dynamicProbing;
 
@@ -27,7 +27,7 @@ ExposureFilesRead readExposureFiles(Pages& pages, RecordStores& stores,
   read.layerCheck = std::move(records.layerCheck);
   read.layerDescription = std::move(records.layerDescription);
 
-  read.unread.addRead(readSingleRecordFile(FileKind::Security, pages[page_no::Security],
+  read.unread.addRead(readSingleRecordFile(FileKind::Security, pages[Page::Security],
                                            projectFolder, exposureName));
   return read;
 }

@@ -7,7 +7,7 @@
 
 namespace velda {
 
-FieldFileRead readFieldFile(const std::vector<std::string>& lines, PageGrid& grid, int pageNumber,
+FieldFileRead readFieldFile(const std::vector<std::string>& lines, PageGrid& grid, Page page,
                             std::string_view fileShown, int knownLines) {
   FieldFileRead read;
   read.linesBeyondPage = readFieldLines(lines, grid);
@@ -15,12 +15,12 @@ FieldFileRead readFieldFile(const std::vector<std::string>& lines, PageGrid& gri
   RefusedNumbers refused;
   const int lastRow = std::min(grid.rowCount() - 1, static_cast<int>(lines.size()));
   for (int row = 1; row <= lastRow; ++row) {
-    if (!isNumberField(pageNumber, row)) continue;
+    if (!isNumberField(page, row)) continue;
     const std::string& code = grid.code(row);
     const std::string& text = grid.text(row);
     const bool codeInsane = isInsaneNumber(code);
     if (!codeInsane && !isInsaneNumber(text)) continue;
-    refused.add(numberFieldLabel(pageNumber, row), codeInsane ? code : text);
+    refused.add(numberFieldLabel(page, row), codeInsane ? code : text);
     grid.setCode(row, {});
     grid.setText(row, {});
     read.refusedRows.push_back(row);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/page.h"
 #include "store/page_grid.h"
 #include "store/unread_report.h"
 
@@ -18,11 +19,11 @@ struct FieldFileRead {
   UnreadReport unread;                 // German messages for the user
 };
 
-// Reads lines into rows 1.. of grid (page number pageNumber). fileShown names
+// Reads lines into rows 1.. of grid, the grid of page. fileShown names
 // the file in messages; lines up to knownLines belong to the format even
 // where the page has no row for them (the EDV number in line 32 of the site
 // file), the rest are reported as not read.
-FieldFileRead readFieldFile(const std::vector<std::string>& lines, PageGrid& grid, int pageNumber,
+FieldFileRead readFieldFile(const std::vector<std::string>& lines, PageGrid& grid, Page page,
                             std::string_view fileShown, int knownLines);
 
 // The message for lines of a file that no row could take.

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "dictionary/field_rows.h"
 #include "store/pipe_store.h"
 #include "store/store_cell.h"
 
@@ -29,15 +30,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kRestWat
 }  // namespace
 
 void storeInstallationNumber(RecordStore& store, int column, const PageGrid& page) {
-  const auto& code = page.code(kInstallationNumberRow);
-  store.setCell(column, kInstallationNumberRow, code + std::string(kCellSeparator) + code);
+  const auto& code = page.code(row::installation::Number);
+  store.setCell(column, row::installation::Number, code + std::string(kCellSeparator) + code);
 }
 
 void showInstallationExtras(int n, PageGrid& page) {
-  page.setCode(kInstallationNumberRow, std::to_string(n));
-  page.setText(kInstallationNumberRow, std::to_string(n));
-  if (auto label = restWaterLevelLabel(page.code(kMeasuringPointKindRow)))
-    page.setCell(kRestWaterLevelRow, Col::Label, std::string(*label));
+  page.setCode(row::installation::Number, std::to_string(n));
+  page.setText(row::installation::Number, std::to_string(n));
+  if (auto label = restWaterLevelLabel(page.code(row::installation::Point1Kind)))
+    page.setCell(row::installation::RestWaterLevel, Col::Label, std::string(*label));
 }
 
 std::optional<std::string_view> restWaterLevelLabel(std::string_view measuringPointCode) {
@@ -56,7 +57,8 @@ void renameInstallation(RecordStore& pipes, RecordStore& waterSamples, int insta
       if (pipes.filled(column, row)) pipes.setCell(column, row, newCell);
   }
   for (int column = 0; column < waterSamples.columnCount(); ++column)
-    if (waterSamples.cell(column, 1) == oldCell) waterSamples.setCell(column, 1, newCell);
+    if (waterSamples.cell(column, row::water_sample::Installation) == oldCell)
+      waterSamples.setCell(column, row::water_sample::Installation, newCell);
 }
 
 void fillInstallationList(const RecordStore& installations, std::vector<std::string>& texts,
@@ -64,7 +66,7 @@ void fillInstallationList(const RecordStore& installations, std::vector<std::str
   texts.clear();
   codes.clear();
   for (int column = 0; column < installations.columnCount(); ++column) {
-    auto name = withoutLastCharacter(installations.cell(column, kInstallationNameRow));
+    auto name = withoutLastCharacter(installations.cell(column, row::installation::Designation));
     if (name.empty()) break;
     texts.push_back(name);
     codes.push_back(std::move(name));

@@ -6,16 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/field_rows.h"
 #include "dictionary/selection_lists.h"
 #include "store/page_grid.h"
 #include "store/record_store.h"
 
 namespace velda {
-
-inline constexpr int kInstallationNumberRow = 1;
-inline constexpr int kInstallationNameRow = 2;
-inline constexpr int kMeasuringPointKindRow = 6;
-inline constexpr int kRestWaterLevelRow = 26;
 
 // Row 1 of an installation is stored as code "§" code (the record number).
 void storeInstallationNumber(RecordStore& store, int column, const PageGrid& page);
@@ -24,7 +20,8 @@ void storeInstallationNumber(RecordStore& store, int column, const PageGrid& pag
 // that names the first measuring point.
 void showInstallationExtras(int n, PageGrid& page);
 
-// Label of page 7 row 26 for the code of row 6; nullopt leaves it unchanged.
+// Label of the rest water level row for the code of the first measuring
+// point; nullopt leaves it unchanged.
 std::optional<std::string_view> restWaterLevelLabel(std::string_view measuringPointCode);
 
 // A new designation for installation i: its pipes (those whose designation

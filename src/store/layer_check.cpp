@@ -1,5 +1,6 @@
 #include "store/layer_check.h"
 
+#include "dictionary/field_rows.h"
 #include "store/layer_store.h"
 #include "store/record_store_order.h"
 #include "store/store_cell.h"
@@ -10,12 +11,12 @@ namespace {
 void scanForGap(RecordStores& stores, LayerCheckResult& result) {
   const auto& layers = stores.layers;
   for (int k = 0; k + 1 < layers.columnCount(); ++k) {
-    if (!layers.filled(k + 1, kLayerLowerDepthRow)) continue;
-    const auto upperBelow = withoutLastCharacter(layers.cell(k + 1, kLayerUpperDepthRow));
-    const auto lowerAbove = withoutLastCharacter(layers.cell(k, kLayerLowerDepthRow));
+    if (!layers.filled(k + 1, row::layer::DepthTo)) continue;
+    const auto upperBelow = withoutLastCharacter(layers.cell(k + 1, row::layer::DepthFrom));
+    const auto lowerAbove = withoutLastCharacter(layers.cell(k, row::layer::DepthTo));
     if (upperBelow == lowerAbove) continue;
-    if (numberInCell(layers.cell(k + 1, kLayerUpperDepthRow)) >=
-        numberInCell(layers.cell(k, kLayerLowerDepthRow))) {
+    if (numberInCell(layers.cell(k + 1, row::layer::DepthFrom)) >=
+        numberInCell(layers.cell(k, row::layer::DepthTo))) {
       result.hole = true;
       stores.holeDepth = lowerAbove;
     } else {
@@ -28,13 +29,13 @@ void scanForGap(RecordStores& stores, LayerCheckResult& result) {
 // A layer whose lower depth is still open starts where the layer above ends.
 void repairUpperDepths(RecordStore& layers) {
   for (int k = 1; k < layers.columnCount(); ++k)
-    if (layers.filled(k, kLayerUpperDepthRow) && !holdsValue(layers.cell(k, kLayerLowerDepthRow)))
-      layers.setCell(k, kLayerUpperDepthRow, layers.cell(k - 1, kLayerLowerDepthRow));
+    if (layers.filled(k, row::layer::DepthFrom) && !holdsValue(layers.cell(k, row::layer::DepthTo)))
+      layers.setCell(k, row::layer::DepthFrom, layers.cell(k - 1, row::layer::DepthTo));
 }
 
 bool hasDepths(const RecordStore& layers, int k) {
-  const auto& upper = layers.cell(k, kLayerUpperDepthRow);
-  const auto& lower = layers.cell(k, kLayerLowerDepthRow);
+  const auto& upper = layers.cell(k, row::layer::DepthFrom);
+  const auto& lower = layers.cell(k, row::layer::DepthTo);
   const bool bothEmpty = upper.empty() && lower.empty();
   const bool bothBare = upper == kCellSeparator && lower == kCellSeparator;
   return !bothEmpty && !bothBare;
@@ -42,7 +43,7 @@ bool hasDepths(const RecordStore& layers, int k) {
 
 bool anyMainComponentMissing(const RecordStore& layers) {
   for (int k = 0; k < layers.columnCount(); ++k)
-    if (hasDepths(layers, k) && layers.cell(k, kLayerMainComponentRow) == kCellSeparator)
+    if (hasDepths(layers, k) && layers.cell(k, row::layer::MainComponent1) == kCellSeparator)
       return true;
   return false;
 }
@@ -51,9 +52,9 @@ bool anyMainComponentMissing(const RecordStore& layers) {
 
 LayerCheckResult checkLayerTable(RecordStores& stores, Pages& pages) {
   auto& layers = stores.layers;
-  const auto& page = pages[4];
-  const RowPair shown{page.code(kLayerUpperDepthRow) + std::string(kCellSeparator),
-                      page.code(kLayerLowerDepthRow) + std::string(kCellSeparator)};
+  const auto& page = pages[Page::Layer];
+  const RowPair shown{page.code(row::layer::DepthFrom) + std::string(kCellSeparator),
+                      page.code(row::layer::DepthTo) + std::string(kCellSeparator)};
   if (orderLayers(stores)) findByRows12(layers, shown, stores.current.layer);
 
   LayerCheckResult result;

@@ -2,7 +2,7 @@
 // The layer table describes one uninterrupted column from the top down: the
 // check orders the layers, reports the first gap or overlap and any layer
 // without its main component, repairs upper depths that follow the layer
-// above, and brings the layer end depth on page 2 up to date. It never
+// above, and brings the layer end depth on the site page up to date. It never
 // refuses data; its findings go to the red status line of the layer page.
 #include <string>
 #include <string_view>

@@ -4,23 +4,22 @@
 // and keeping the layers in order of their upper depth.
 #include <string>
 
+#include "dictionary/field_rows.h"
 #include "store/pages.h"
 #include "store/record_store_set.h"
 
 namespace velda {
 
-inline constexpr int kLayerUpperDepthRow = 1;  // "Teufe_von"
-inline constexpr int kLayerLowerDepthRow = 2;  // "Teufe_bis"
-inline constexpr int kLayerMainComponentRow = 4;
-
-// Stores page 4 into the current layer, with the description text last
-// composed for it, and brings the layer end depth on page 2 up to date.
+// Stores the layer page into the current layer, with the description text
+// last composed for it, and brings the layer end depth on the site page up
+// to date.
 void storeLayer(RecordStores& stores, Pages& pages, const std::string& description);
 
 // The lower depth of the last layer that has both depth cells filled; 0 when
 // there is none (also while that layer has no lower depth yet).
 double layerEndDepth(const RecordStore& layers);
-// Writes it with two decimals into the code and text of page 2 row 25.
+// Writes it with two decimals into the code and text of the site page's
+// layer end depth.
 void showLayerEndDepth(const RecordStore& layers, Pages& pages);
 
 // Some layer has exactly these cells as upper and lower depth.

@@ -8,14 +8,12 @@
 #include "base/text_codec.h"
 #include "dictionary/field_definition.h"
 #include "dictionary/field_dictionary.h"
+#include "dictionary/field_rows.h"
 #include "store/store_cell.h"
 
 namespace velda {
 namespace {
 
-constexpr int kSitePage = 2;
-constexpr int kFirstComputedSiteRow = 24;  // "ENDTIEFE AUFSCHL."
-constexpr int kLastComputedSiteRow = 29;   // "ANZAHL WP (Ausbau)"
 // A value is named in a message only this far; a damaged file may hold a
 // line of megabytes.
 constexpr std::size_t kShownValueLength = 30;
@@ -31,8 +29,8 @@ bool isNumberWidth(std::string_view width) {
 }
 
 struct NumberFields {
-  std::array<std::bitset<kDictionaryRowsPerPage + 1>, kDictionaryPageSlots + 1> number;
-  std::array<std::array<std::string, kDictionaryRowsPerPage + 1>, kDictionaryPageSlots + 1> label;
+  PerPage<std::bitset<kDictionaryRowsPerPage + 1>, kDictionaryPageSlots + 1> number;
+  PerPage<std::array<std::string, kDictionaryRowsPerPage + 1>, kDictionaryPageSlots + 1> label;
 };
 
 NumberFields collectNumberFields() {
@@ -40,15 +38,15 @@ NumberFields collectNumberFields() {
   // The number fields are the same in every start-up mode; normal mode has
   // the labels the user knows.
   const FieldDictionary dictionary = buildFieldDictionary(false, false);
-  for (int page = 1; page <= kDictionaryPageSlots; ++page) {
+  for (Page page : kDictionaryPages) {
     for (int row = 1; row <= kDictionaryRowsPerPage; ++row) {
       const std::string& definition = dictionary.definition(page, row);
       if (definition.empty()) continue;
       const FieldDefinition parts = splitDefinition(definition);
       const auto first = parts.label.find_first_not_of(' ');
       fields.label[page][row] = first == std::string::npos ? "" : parts.label.substr(first);
-      const bool computed = page == kSitePage && row >= kFirstComputedSiteRow &&
-                            row <= kLastComputedSiteRow;
+      const bool computed = page == Page::Site && row >= row::site::ExposureEndDepth &&
+                            row <= row::site::WaterSampleCount;
       fields.number[page][row] = parts.type == "N" || isNumberWidth(parts.width) || computed;
     }
   }
@@ -60,8 +58,8 @@ const NumberFields& numberFields() {
   return fields;
 }
 
-bool validField(int page, int row) {
-  return page >= 1 && page <= kDictionaryPageSlots && row >= 1 && row <= kDictionaryRowsPerPage;
+bool validField(Page page, int row) {
+  return isDictionaryPage(page) && row >= 1 && row <= kDictionaryRowsPerPage;
 }
 
 std::string shownValue(std::string_view value) {
@@ -122,11 +120,11 @@ std::string insanePartOfCell(std::string_view cell) {
   return isInsaneNumber(parts.code) ? std::move(parts.code) : std::move(parts.text);
 }
 
-bool isNumberField(int page, int row) {
+bool isNumberField(Page page, int row) {
   return validField(page, row) && numberFields().number[page][row];
 }
 
-std::string numberFieldLabel(int page, int row) {
+std::string numberFieldLabel(Page page, int row) {
   return validField(page, row) ? numberFields().label[page][row] : std::string();
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/page.h"
+
 namespace velda {
 
 // No stored value reaches this: the widest number field holds six digits
@@ -27,12 +29,12 @@ bool isInsaneNumberCell(std::string_view cell);
 // The part of such a cell (code or text) that is, for the message.
 std::string insanePartOfCell(std::string_view cell);
 
-// Whether row of page holds a number (pages 1 to 11). The display rows 24 to
+// Whether row of page holds a number (the data pages). The display rows 24 to
 // 29 of the site page hold the end depths and counts the program computes.
-bool isNumberField(int page, int row);
+bool isNumberField(Page page, int row);
 
 // The field's label as the page shows it, without leading blanks.
-std::string numberFieldLabel(int page, int row);
+std::string numberFieldLabel(Page page, int row);
 
 // The numbers of one file that were not taken: the first one is named in the
 // message, the rest are counted.

@@ -4,10 +4,10 @@
 
 namespace velda {
 
-void resetPages(Pages& pages, const std::function<void(int page)>& applyFieldStates) {
-  for (int page = 2; page <= 10; ++page) clearCodeAndText(pages[page], 1);
+void resetPages(Pages& pages, const std::function<void(Page page)>& applyFieldStates) {
+  for (Page page : pagesFromTo(Page::Site, Page::Security)) clearCodeAndText(pages[page], 1);
   if (!applyFieldStates) return;
-  for (int page = 2; page <= 10; ++page) applyFieldStates(page);
+  for (Page page : pagesFromTo(Page::Site, Page::Security)) applyFieldStates(page);
 }
 
 }  // namespace velda

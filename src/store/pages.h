@@ -1,20 +1,18 @@
 #pragma once
-// The grids of the data pages, indexed by page number. Slot 0 (the folder
-// tab) and slot 12 exist but carry no fields.
-#include <array>
-
+// The grids of the data pages, one per page up to the external backup page.
+// The folder page and the external backup page have a grid but no fields.
+#include "base/page.h"
 #include "store/page_grid.h"
 
 namespace velda {
 
-inline constexpr int kFirstDataPage = 1;
-inline constexpr int kLastDataPage = 11;
-inline constexpr int kPageSlots = 13;
+inline constexpr int kPagesWithGrid = 13;
 
 struct Pages {
-  std::array<PageGrid, kPageSlots> grid;
-  PageGrid& operator[](int page) { return grid.at(page); }
-  const PageGrid& operator[](int page) const { return grid.at(page); }
+  PerPage<PageGrid, kPagesWithGrid> grid;
+  static constexpr bool has(Page page) { return decltype(grid)::has(page); }
+  PageGrid& operator[](Page page) { return grid[page]; }
+  const PageGrid& operator[](Page page) const { return grid[page]; }
 };
 
 }  // namespace velda

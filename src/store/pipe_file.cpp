@@ -10,13 +10,13 @@
 namespace velda {
 namespace {
 constexpr std::string_view kPipeMarker = "AUSBAU_";
-constexpr int kPipePage = 8;
 // Lines before the first marker belong to no installation.
 constexpr int kNoBlockYet = 0;
 
 bool isInstallation(int block) { return block >= 1 && block <= kMaxInstallations; }
 
-// The page 8 row a pipe store row shows; offsets past the file's 15 show none.
+// The pipe page row a pipe store row shows; offsets past the file's 15 show
+// none.
 int pageRowOfPipeStoreRow(int storeRow) {
   const int offset = (storeRow - 1) % kPipeBlockRows + 1;
   return offset <= kPipeFileOffsets ? pipePageRow(offset) : 0;
@@ -88,7 +88,7 @@ PipeLinesRead readPipeFileLines(const std::vector<std::string>& lines, RecordSto
     }
   }
   pipes.setColumnCount(columnsNeeded);
-  refuseInsaneStoreNumbers(pipes, kPipePage, pipes.lastRow(), pageRowOfPipeStoreRow,
+  refuseInsaneStoreNumbers(pipes, Page::Pipe, pipes.lastRow(), pageRowOfPipeStoreRow,
                            result.refused);
   return result;
 }

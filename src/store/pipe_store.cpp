@@ -1,5 +1,6 @@
 #include "store/pipe_store.h"
 
+#include "dictionary/field_rows.h"
 #include "store/store_cell.h"
 
 namespace velda {
@@ -33,11 +34,11 @@ void showPipe(const RecordStores& stores, int n, PageGrid& page) {
     page.setCode(pipePageRow(offset), std::move(parts.code));
     page.setText(pipePageRow(offset), std::move(parts.text));
   }
-  if (n > 1 && page.code(kPipeUpperDepthPageRow).empty()) {
+  if (n > 1 && page.code(row::pipe::DepthFrom).empty()) {
     const auto above = splitStoreCell(
         store.cell(column - 1, pipeStoreRow(installation, kPipeLowerDepthOffset)));
-    page.setCode(kPipeUpperDepthPageRow, above.code);
-    page.setText(kPipeUpperDepthPageRow, above.code);
+    page.setCode(row::pipe::DepthFrom, above.code);
+    page.setText(row::pipe::DepthFrom, above.code);
   }
 }
 

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 void clearProjectPage(PageGrid& page1) {
   clearCodesAndTexts(page1, 1, page1.rowCount() - 1);
   page1.setType(row::project::ShortName, {});
-  page1.setText(kProjectClientRow, kDefaultClient);
+  page1.setText(row::project::Client, kDefaultClient);
 }
 
 Status writeProjectFile(const PageGrid& page1, const fs::path& dataFolder,
@@ -54,12 +54,13 @@ Result<ProjectFileRead> readProjectFile(PageGrid& page1, const fs::path& dataFol
     page1.setText(row, result.folderName);
     result.shortSignForced = true;
   }
-  if (!page1.code(kProjectExposureCountRow).empty()) page1.setType(kProjectExposureCountRow, ".");
+  if (!page1.code(row::project::ExposureCount).empty())
+    page1.setType(row::project::ExposureCount, ".");
 
   result.exposureCount = countExposures(result.projectFolder);
   const auto count = std::to_string(result.exposureCount);
-  page1.setCode(kProjectExposureCountRow, count);
-  page1.setText(kProjectExposureCountRow, count);
+  page1.setCode(row::project::ExposureCount, count);
+  page1.setText(row::project::ExposureCount, count);
   return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The project file P.prj in the project folder: 14 field lines of page 1.
-// Line 1 repeats the short sign of line 2 (row 1 is the project choice and
-// is not stored), line 14 the number of exposures.
+// The project file P.prj in the project folder: 14 field lines of the project
+// page. Line 1 repeats the short sign of line 2 (row 1 is the project choice
+// and is not stored), line 14 the number of exposures.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,8 +12,6 @@
 namespace velda {
 
 inline constexpr int kProjectFileLines = 14;
-inline constexpr int kProjectExposureCountRow = 14;
-inline constexpr int kProjectClientRow = 6;
 inline constexpr const char* kDefaultClient = "ZK 41 Orvendal";
 
 // Empties codes and texts, locks the short sign of an existing project

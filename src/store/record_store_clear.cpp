@@ -10,8 +10,8 @@ void clearCodeAndText(PageGrid& page, int firstRow) {
 }
 
 void clearExposure(Pages& pages, RecordStores& stores) {
-  clearCodeAndText(pages[kSitePage], 2);
-  for (int page = 3; page <= 10; ++page) clearCodeAndText(pages[page]);
+  clearCodeAndText(pages[Page::Site], 2);
+  for (Page page : pagesFromTo(Page::Exposure, Page::Security)) clearCodeAndText(pages[page]);
   for (const auto& layout : kStoreLayouts) stores.store(layout.kind).clearCells();
 }
 

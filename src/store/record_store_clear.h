@@ -5,8 +5,9 @@
 
 namespace velda {
 
-// Empties page 2 from row 2 on (row 1 keeps the project name), the code and
-// text of pages 3 to 10 and every cell of the seven stores.
+// Empties the site page from row 2 on (row 1 keeps the project name), the
+// code and text of the pages from the exposure to the security page and every
+// cell of the seven stores.
 void clearExposure(Pages& pages, RecordStores& stores);
 
 // Empties the code and text columns of rows first.. of one page.

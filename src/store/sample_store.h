@@ -3,15 +3,12 @@
 // ordering also yields the date offered for a new sample.
 #include <string>
 
+#include "dictionary/field_rows.h"
 #include "store/page_grid.h"
 #include "store/record_store_set.h"
 
 namespace velda {
 
-inline constexpr int kSampleUpperDepthRow = 1;  // "Teufe von [m]"
-inline constexpr int kSampleKindRow = 2;        // "Probenart"
-inline constexpr int kSampleLowerDepthRow = 3;  // "Teufe bis [m]"
-inline constexpr int kSampleDateRow = 5;        // "Entnahmedatum"
 inline constexpr std::string_view kSampleKindWithoutRange = "15";
 inline constexpr std::string_view kFallbackSamplingDate = "01.01.2015";
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/outcome.h"
+#include "base/page.h"
 #include "store/file_kind.h"
 #include "store/page_grid.h"
 #include "store/unread_report.h"
@@ -19,7 +20,7 @@ namespace velda {
 struct SingleRecordFormat {
   FileKind kind;
   std::string_view extension;  // with its dot
-  int page;                    // the page the file holds
+  Page page;                   // the page the file holds
   int fileLines;               // rows 1..fileLines are written
   // Lines up to here belong to the format even where the page has no row
   // for them (the EDV number in line 32 of the site file).
@@ -30,10 +31,10 @@ struct SingleRecordFormat {
 
 // clang-format off
 inline constexpr std::array<SingleRecordFormat, 3> kSingleRecordFormats = {{
-  // kind               ext     page lines known whole page
-  {FileKind::Site,      ".bst",  2,  30,   32,  true},
-  {FileKind::Exposure,  ".auf",  3, 120,  120,  false},
-  {FileKind::Security,  ".abs", 10,  11,   11,  false},
+  // kind               ext    page          lines known whole page
+  {FileKind::Site,      ".bst", Page::Site,      30,  32, true},
+  {FileKind::Exposure,  ".auf", Page::Exposure, 120, 120, false},
+  {FileKind::Security,  ".abs", Page::Security,  11,  11, false},
 }};
 // clang-format on
 

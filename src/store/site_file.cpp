@@ -44,7 +44,7 @@ Result<SingleRecordRead> readSiteFile(PageGrid& page2, const fs::path& projectFo
   derived.edvNumber.clear();
   auto read = readSingleRecordFile(FileKind::Site, page2, projectFolder, exposureName);
   if (!read || !read->found) return read;
-  takeNumber(*read, row::site::GokMtn, derived.groundLevel);
+  takeNumber(*read, row::site::GroundLevelTarner, derived.groundLevel);
   takeNumber(*read, row::site::ExposureEndDepth, derived.exposureEndDepth);
   takeNumber(*read, row::site::LayerEndDepth, derived.layerEndDepth);
   if (static_cast<int>(read->lines.size()) >= kSiteEdvNumberLine)

@@ -9,12 +9,12 @@ namespace velda {
 namespace {
 
 void setCountRow(Pages& pages, int row, const std::string& value) {
-  pages[kSitePage].setCode(row, value);
-  pages[kSitePage].setText(row, value);
+  pages[Page::Site].setCode(row, value);
+  pages[Page::Site].setText(row, value);
 }
 
-// Groundwater, samples and installations show their count in page 2 while
-// reading and writing; the layer row 25 is the layer end depth instead.
+// Groundwater, samples and installations show their count on the site page
+// while reading and writing; the layer row 25 is the layer end depth instead.
 bool keepsCountWhileWriting(StoreKind kind) {
   return kind == StoreKind::Groundwater || kind == StoreKind::Sample ||
          kind == StoreKind::Installation;

@@ -36,9 +36,9 @@ struct StoreLinesRead {
   std::size_t linesPastRecords = 0;  // lines after a record's last row
 };
 
-// Fills an emptied store from the lines; page 2 count rows follow the marker
-// lines. Stops at a marker whose number is unusable, keeping what was read.
-// A number field whose value is an insane number is stored empty.
+// Fills an emptied store from the lines; the site page's count rows follow the
+// marker lines. Stops at a marker whose number is unusable, keeping what was
+// read. A number field whose value is an insane number is stored empty.
 StoreLinesRead readStoreFileLines(StoreKind kind, const std::vector<std::string>& lines,
                                   RecordStore& store, Pages& pages);
 

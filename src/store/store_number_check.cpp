@@ -6,7 +6,7 @@
 
 namespace velda {
 
-void refuseInsaneStoreNumbers(RecordStore& store, int page, int lastStoreRow,
+void refuseInsaneStoreNumbers(RecordStore& store, Page page, int lastStoreRow,
                               const std::function<int(int)>& pageRowOf, RefusedNumbers& refused) {
   for (int row = 1; row <= lastStoreRow; ++row) {
     const int pageRow = pageRowOf(row);

@@ -13,7 +13,7 @@ namespace velda {
 // Empties ("§") each cell of rows 1..lastStoreRow in a number field of page
 // whose value is an insane number, and counts it in refused. pageRowOf gives
 // the page row a store row shows (0: none).
-void refuseInsaneStoreNumbers(RecordStore& store, int page, int lastStoreRow,
+void refuseInsaneStoreNumbers(RecordStore& store, Page page, int lastStoreRow,
                               const std::function<int(int)>& pageRowOf, RefusedNumbers& refused);
 
 }  // namespace velda

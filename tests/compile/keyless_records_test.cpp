@@ -48,7 +48,7 @@ std::vector<std::string> compile(const KeylessExposure& e, CompilationKind kind,
 }
 
 int countRow(const KeylessExposure& e, int row) {
-  const std::string& count = e.pages[2].code(row);
+  const std::string& count = e.pages[Page::Site].code(row);
   return count.empty() ? 0 : std::stoi(count);
 }
 

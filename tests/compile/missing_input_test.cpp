@@ -10,6 +10,7 @@
 
 #include "compile/compilation.h"
 #include "compile_fixture.h"
+#include "dictionary/field_rows.h"
 
 namespace velda {
 namespace {
@@ -27,7 +28,7 @@ struct MarkerCase {
   bool complete;
 };
 
-Mutation clearPage(int page, int row) {
+Mutation clearPage(Page page, int row) {
   return [=](testing::OpenedExposure& e) {
     e.pages[page].setCode(row, {});
     e.pages[page].setText(row, {});
@@ -48,21 +49,24 @@ const std::string L3 = "               ";
 std::vector<MarkerCase> cases() {
   using K = CompilationKind;
   using S = StoreKind;
+  namespace project = row::project;
+  namespace site = row::site;
+  namespace security = row::security;
   return {
       // project head
-      {"titleNormal", clearPage(1, 3), K::Backfill, false, false, kMarker, "", false},
-      {"titleBgk", clearPage(1, 3), K::Backfill, true, false, L2, kMarker, true},
-      {"clientNormal", clearPage(1, 6), K::Backfill, false, false, L2 + "Auftraggeber: " + kMarker, "", false},
-      {"clientBgk", clearPage(1, 6), K::Backfill, true, false, L2 + "Auftraggeber: ", "", true},
-      {"ordererNormal", clearPage(1, 7), K::Backfill, false, false, L2 + "Besteller: " + kMarker, "", false},
-      {"firmNormal", clearPage(1, 4), K::Backfill, false, false, L2 + kMarker, "", false},
-      {"firmBgk", clearPage(1, 4), K::Backfill, true, false, "", L2 + kMarker, true},
+      {"titleNormal", clearPage(Page::Project, project::Title), K::Backfill, false, false, kMarker, "", false},
+      {"titleBgk", clearPage(Page::Project, project::Title), K::Backfill, true, false, L2, kMarker, true},
+      {"clientNormal", clearPage(Page::Project, project::Client), K::Backfill, false, false, L2 + "Auftraggeber: " + kMarker, "", false},
+      {"clientBgk", clearPage(Page::Project, project::Client), K::Backfill, true, false, L2 + "Auftraggeber: ", "", true},
+      {"ordererNormal", clearPage(Page::Project, project::Orderer), K::Backfill, false, false, L2 + "Besteller: " + kMarker, "", false},
+      {"firmNormal", clearPage(Page::Project, project::Contractor), K::Backfill, false, false, L2 + kMarker, "", false},
+      {"firmBgk", clearPage(Page::Project, project::Contractor), K::Backfill, true, false, "", L2 + kMarker, true},
       // site: rows 3, 4, 6, 7, 8, 11, 13, 16 always, 20 and 21 outside BGK mode
-      {"siteRow3", clearPage(2, 3), K::SiteAndCasing, false, false, L2 + "PLZ: " + kMarker, "", false},
-      {"siteRow16Bgk", clearPage(2, 16), K::SiteAndCasing, true, false, L2 + "Aufschlussart (gesamt): " + kMarker, "", false},
-      {"siteRow20Normal", clearPage(2, 20), K::SiteAndCasing, false, false, L2 + "Arbeitszeitraum von: " + kMarker, "", false},
-      {"siteRow20Bgk", clearPage(2, 20), K::SiteAndCasing, true, false, "", kMarker, true},
-      {"siteRow5Optional", clearPage(2, 5), K::SiteAndCasing, false, false, "", kMarker, true},
+      {"siteRow3", clearPage(Page::Site, site::Postcode), K::SiteAndCasing, false, false, L2 + "PLZ: " + kMarker, "", false},
+      {"siteRow16Bgk", clearPage(Page::Site, site::ExposureKind), K::SiteAndCasing, true, false, L2 + "Aufschlussart (gesamt): " + kMarker, "", false},
+      {"siteRow20Normal", clearPage(Page::Site, site::WorkFrom), K::SiteAndCasing, false, false, L2 + "Arbeitszeitraum von: " + kMarker, "", false},
+      {"siteRow20Bgk", clearPage(Page::Site, site::WorkFrom), K::SiteAndCasing, true, false, "", kMarker, true},
+      {"siteRow5Optional", clearPage(Page::Site, site::Street), K::SiteAndCasing, false, false, "", kMarker, true},
       // layers: listed, but the flag stays
       {"mainComponent", setCell(S::Layer, 2, 4, "§"), K::LayersAndGroundwater, false, false,
        "HAUPTANTEIL   F E H L T !!!", "", true},
@@ -130,10 +134,12 @@ std::vector<MarkerCase> cases() {
       {"installationRow13Optional", setCell(S::Installation, 1, 13, "§"), K::Installations, false, false,
        L3 + "Vermesser Höhe:", kMarker, true},
       // the shaft without depth is listed, the flag stays
-      {"shaftDepth", clearPage(10, 4), K::Installations, false, false,
+      {"shaftDepth", clearPage(Page::Security, security::ShaftDepth), K::Installations, false, false,
        L2 + "Tiefe[m]: SCHACHTTIEFE  F E H L T !!!", "", true},
-      {"noShaft", both(clearPage(10, 4), clearPage(10, 2)), K::Installations, false, false, "",
-       "SCHACHTTIEFE", true},
+      {"noShaft",
+       both(clearPage(Page::Security, security::ShaftDepth),
+            clearPage(Page::Security, security::ShaftDiameter)),
+       K::Installations, false, false, "", "SCHACHTTIEFE", true},
   };
 }
 

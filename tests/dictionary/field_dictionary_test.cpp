@@ -22,10 +22,10 @@ const FieldDictionary& normalDictionary() {
   return dictionary;
 }
 
-std::string labelOf(const FieldDictionary& d, int page, int row) {
+std::string labelOf(const FieldDictionary& d, Page page, int row) {
   return splitDefinition(d.definition(page, row)).label;
 }
-std::string typeOf(const FieldDictionary& d, int page, int row) {
+std::string typeOf(const FieldDictionary& d, Page page, int row) {
   return splitDefinition(d.definition(page, row)).type;
 }
 
@@ -50,7 +50,7 @@ std::set<int> rowsBetween(std::initializer_list<std::pair<int, int>> ranges) {
   return rows;
 }
 
-std::set<int> definedRows(const FieldDictionary& d, int page) {
+std::set<int> definedRows(const FieldDictionary& d, Page page) {
   std::set<int> rows;
   for (int row = 1; row <= kDictionaryRowsPerPage; ++row)
     if (!d.definition(page, row).empty()) rows.insert(row);
@@ -66,43 +66,47 @@ std::set<int> exposureSectionRows() {
 
 TEST(FieldDictionary, DefinesExactlyTheRowsOfEveryPage) {
   const FieldDictionary& d = normalDictionary();
-  const std::vector<std::pair<int, std::set<int>>> expected = {
-      {1, rowsBetween({{1, 15}})},
-      {2, rowsBetween({{1, 30}})},
-      {3, exposureSectionRows()},
-      {4, rowsBetween({{1, 40}, {42, 42}, {44, 78}, {81, 120}})},
-      {5, rowsBetween({{1, 8}, {12, 13}})},
-      {6, rowsBetween({{1, 9}, {12, 13}})},
-      {7, rowsBetween({{1, 33}})},
-      {8, rowsBetween({{1, 11}, {14, 15}})},
-      {9, rowsBetween({{1, 4}, {6, 7}})},
-      {10, rowsBetween({{1, 11}})},
-      {11, rowsBetween({{1, 10}})},
-      {12, {}},
+  const std::vector<std::pair<Page, std::set<int>>> expected = {
+      {Page::Project, rowsBetween({{1, 15}})},
+      {Page::Site, rowsBetween({{1, 30}})},
+      {Page::Exposure, exposureSectionRows()},
+      {Page::Layer, rowsBetween({{1, 40}, {42, 42}, {44, 78}, {81, 120}})},
+      {Page::Groundwater, rowsBetween({{1, 8}, {12, 13}})},
+      {Page::Sample, rowsBetween({{1, 9}, {12, 13}})},
+      {Page::Installation, rowsBetween({{1, 33}})},
+      {Page::Pipe, rowsBetween({{1, 11}, {14, 15}})},
+      {Page::Backfill, rowsBetween({{1, 4}, {6, 7}})},
+      {Page::Security, rowsBetween({{1, 11}})},
+      {Page::WaterSample, rowsBetween({{1, 10}})},
+      {Page::ExternalBackup, {}},
   };
-  for (const auto& [page, rows] : expected) EXPECT_EQ(definedRows(d, page), rows) << "page " << page;
+  for (const auto& [page, rows] : expected)
+    EXPECT_EQ(definedRows(d, page), rows) << "page " << pageIndex(page);
 }
 
 TEST(FieldDictionary, RowsNamedBlankStayBlankInEveryMode) {
   for (bool bgk : {false, true}) {
     for (bool batch : {false, true}) {
       const FieldDictionary d = buildFieldDictionary(bgk, batch);
-      for (int row : {41, 43, 79, 80, 121}) EXPECT_EQ(d.definition(4, row), "") << "page 4 row " << row;
-      for (int row : {9, 10, 11}) EXPECT_EQ(d.definition(5, row), "") << "page 5 row " << row;
-      for (int row = 6; row <= 120; row += 6) EXPECT_EQ(d.definition(3, row), "") << "page 3 row " << row;
+      for (int row : {41, 43, 79, 80, 121})
+        EXPECT_EQ(d.definition(Page::Layer, row), "") << "page 4 row " << row;
+      for (int row : {9, 10, 11})
+        EXPECT_EQ(d.definition(Page::Groundwater, row), "") << "page 5 row " << row;
+      for (int row = 6; row <= 120; row += 6)
+        EXPECT_EQ(d.definition(Page::Exposure, row), "") << "page 3 row " << row;
     }
   }
 }
 
 TEST(FieldDictionary, OutsideTheTableIsEmpty) {
   const FieldDictionary& d = normalDictionary();
-  EXPECT_EQ(d.definition(0, 1), "");
-  EXPECT_EQ(d.definition(13, 1), "");
-  EXPECT_EQ(d.definition(1, 0), "");
-  EXPECT_EQ(d.definition(1, 151), "");
-  EXPECT_EQ(d.definition(-1, -1), "");
-  EXPECT_EQ(d.rowCount(0), 0);
-  EXPECT_EQ(d.rowCount(13), 0);
+  EXPECT_EQ(d.definition(Page::Folder, 1), "");
+  EXPECT_EQ(d.definition(Page::Compilations, 1), "");
+  EXPECT_EQ(d.definition(Page::Project, 0), "");
+  EXPECT_EQ(d.definition(Page::Project, 151), "");
+  EXPECT_EQ(d.definition(pageAt(-1), -1), "");
+  EXPECT_EQ(d.rowCount(Page::Folder), 0);
+  EXPECT_EQ(d.rowCount(Page::Compilations), 0);
 }
 
 // ---- row counts and mode variants ---------------------------------------------
@@ -110,12 +114,13 @@ TEST(FieldDictionary, OutsideTheTableIsEmpty) {
 TEST(FieldDictionary, GridRowCountsIncludeTheHeader) {
   const FieldDictionary& d = normalDictionary();
   const int expected[] = {16, 31, 121, 122, 14, 14, 34, 16, 8, 12, 11, 1};
-  for (int page = 1; page <= 12; ++page) EXPECT_EQ(d.rowCount(page), expected[page - 1]) << page;
+  for (Page page : kDictionaryPages)
+    EXPECT_EQ(d.rowCount(page), expected[pageIndex(page) - 1]) << pageIndex(page);
   // Every defined row fits into its page's grid.
-  for (int page = 1; page <= 12; ++page) {
+  for (Page page : kDictionaryPages) {
     const auto rows = definedRows(d, page);
     if (!rows.empty()) {
-      EXPECT_LT(*rows.rbegin(), d.rowCount(page)) << page;
+      EXPECT_LT(*rows.rbegin(), d.rowCount(page)) << pageIndex(page);
     }
   }
 }
@@ -138,24 +143,27 @@ class ModeVariants : public testing::TestWithParam<ModeCase> {};
 TEST_P(ModeVariants, ChangeOnlyTheirRows) {
   const ModeCase& c = GetParam();
   const FieldDictionary d = buildFieldDictionary(c.bgk, c.batch);
-  EXPECT_EQ(d.definition(2, 1), c.siteRow1);
-  EXPECT_EQ(d.definition(2, 16), c.siteRow16);
-  EXPECT_EQ(d.definition(2, 31), c.siteRow31);
-  EXPECT_EQ(d.rowCount(2), c.siteRowCount);
-  for (int row = 3; row <= 117; row += 6) EXPECT_EQ(d.definition(3, row), c.exposureType) << row;
-  EXPECT_EQ(d.definition(4, 3), c.layerRow3);
-  EXPECT_EQ(d.definition(4, 36), c.layerRow36);
+  EXPECT_EQ(d.definition(Page::Site, 1), c.siteRow1);
+  EXPECT_EQ(d.definition(Page::Site, 16), c.siteRow16);
+  EXPECT_EQ(d.definition(Page::Site, 31), c.siteRow31);
+  EXPECT_EQ(d.rowCount(Page::Site), c.siteRowCount);
+  for (int row = 3; row <= 117; row += 6)
+    EXPECT_EQ(d.definition(Page::Exposure, row), c.exposureType) << row;
+  EXPECT_EQ(d.definition(Page::Layer, 3), c.layerRow3);
+  EXPECT_EQ(d.definition(Page::Layer, 36), c.layerRow36);
 
   // Nothing else differs from normal mode.
   const FieldDictionary& normal = normalDictionary();
-  const std::set<std::pair<int, int>> variantRows = {{2, 1}, {2, 16}, {2, 31}, {4, 3}, {4, 36}};
-  for (int page = 1; page <= 12; ++page) {
+  const std::set<std::pair<Page, int>> variantRows = {
+      {Page::Site, 1}, {Page::Site, 16}, {Page::Site, 31}, {Page::Layer, 3}, {Page::Layer, 36}};
+  for (Page page : kDictionaryPages) {
     for (int row = 1; row <= kDictionaryRowsPerPage; ++row) {
-      if (variantRows.count({page, row}) || (page == 3 && row % 6 == 3)) continue;
-      EXPECT_EQ(d.definition(page, row), normal.definition(page, row)) << page << "/" << row;
+      if (variantRows.count({page, row}) || (page == Page::Exposure && row % 6 == 3)) continue;
+      EXPECT_EQ(d.definition(page, row), normal.definition(page, row))
+          << pageIndex(page) << "/" << row;
     }
-    if (page != 2) {
-      EXPECT_EQ(d.rowCount(page), normal.rowCount(page)) << page;
+    if (page != Page::Site) {
+      EXPECT_EQ(d.rowCount(page), normal.rowCount(page)) << pageIndex(page);
     }
   }
 }
@@ -174,11 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the form of every definition ----------------------------------------------
 
-void forEveryDefinition(const std::function<void(int page, int row, const std::string&)>& check) {
+void forEveryDefinition(const std::function<void(Page page, int row, const std::string&)>& check) {
   for (bool bgk : {false, true})
     for (bool batch : {false, true}) {
       const FieldDictionary d = buildFieldDictionary(bgk, batch);
-      for (int page = 1; page <= 12; ++page)
+      for (Page page : kDictionaryPages)
         for (int row = 1; row <= kDictionaryRowsPerPage; ++row)
           if (!d.definition(page, row).empty()) check(page, row, d.definition(page, row));
     }
@@ -186,8 +194,9 @@ void forEveryDefinition(const std::function<void(int page, int row, const std::s
 
 TEST(FieldDictionary, EveryDefinitionIsShortAndWellFormed) {
   const std::set<std::string> knownTypes = {"", "L", "C", "N", "D", "T", "H", "F", "."};
-  forEveryDefinition([&](int page, int row, const std::string& definition) {
-    SCOPED_TRACE(testing::Message() << "page " << page << " row " << row << ": " << definition);
+  forEveryDefinition([&](Page page, int row, const std::string& definition) {
+    SCOPED_TRACE(testing::Message()
+                 << "page " << pageIndex(page) << " row " << row << ": " << definition);
     EXPECT_LE(utf8Length(definition), kMaxDefinitionLength);
     const FieldDefinition f = splitDefinition(definition);
     EXPECT_TRUE(knownTypes.count(f.type));
@@ -199,8 +208,9 @@ TEST(FieldDictionary, EveryDefinitionIsShortAndWellFormed) {
 TEST(FieldDictionary, ListWidthsAreListNumbersAndNumberWidthsAreDigits) {
   // Rows with a type carry the width their editor needs; rows that start
   // hidden carry the width of the list, text or number they become later.
-  forEveryDefinition([&](int page, int row, const std::string& definition) {
-    SCOPED_TRACE(testing::Message() << "page " << page << " row " << row << ": " << definition);
+  forEveryDefinition([&](Page page, int row, const std::string& definition) {
+    SCOPED_TRACE(testing::Message()
+                 << "page " << pageIndex(page) << " row " << row << ": " << definition);
     const FieldDefinition f = splitDefinition(definition);
     if (f.type == "L" || f.type == "C") {
       EXPECT_TRUE(isWholeNumber(f.width));
@@ -225,12 +235,13 @@ TEST(FieldDictionary, ListWidthsAreListNumbersAndNumberWidthsAreDigits) {
 }
 
 TEST(FieldDictionary, RangesAreOrderedNumberPairsOrYesNo) {
-  forEveryDefinition([&](int page, int row, const std::string& definition) {
-    SCOPED_TRACE(testing::Message() << "page " << page << " row " << row << ": " << definition);
+  forEveryDefinition([&](Page page, int row, const std::string& definition) {
+    SCOPED_TRACE(testing::Message()
+                 << "page " << pageIndex(page) << " row " << row << ": " << definition);
     const FieldDefinition f = splitDefinition(definition);
     if (f.range.empty()) return;
     if (f.range == "j/n") {
-      EXPECT_EQ(page, 5);
+      EXPECT_EQ(page, Page::Groundwater);
       EXPECT_EQ(row, 8);
       return;
     }
@@ -246,11 +257,14 @@ TEST(FieldDictionary, RangesAreOrderedNumberPairsOrYesNo) {
 // ---- spot checks of single rows --------------------------------------------------
 
 struct RowCase {
-  int page, row;
+  Page page;
+  int row;
   const char* definition;
 };
 
-void PrintTo(const RowCase& c, std::ostream* os) { *os << "page " << c.page << " row " << c.row; }
+void PrintTo(const RowCase& c, std::ostream* os) {
+  *os << "page " << pageIndex(c.page) << " row " << c.row;
+}
 
 class NamedRows : public testing::TestWithParam<RowCase> {};
 
@@ -261,37 +275,52 @@ TEST_P(NamedRows, HoldTheirDefinition) {
 
 INSTANTIATE_TEST_SUITE_P(
     SpotChecks, NamedRows,
-    testing::Values(
-        RowCase{1, 1, "L;998;;Projekt auswählen"}, RowCase{1, 4, ";6;;Ausführende Firma"},
-        RowCase{1, 14, ".;;;EINGEGEBENE AUFSCHLÜSSE:"}, RowCase{1, 15, ";999;;Aufschluss auswählen"},
-        RowCase{2, 2, "C;20;Aufschlussbezeichnung"},
-        RowCase{2, 7, "N;6,2;320000/365000;X-Koord. (GK)hoch"}, RowCase{2, 19, ";49;;Bohrmeister"},
-        RowCase{2, 30, "C;250;;Anmerkung"},
-        // page 3: sections 1 and 11 start with the core diameter hidden
-        RowCase{3, 1, "N;3,2;0/500;Tiefe von[m]"}, RowCase{3, 4, ";4,0;10/5000;Kerndurchm. [mm]"},
-        RowCase{3, 10, "N;4,0;10/5000;Kerndurchm. [mm]"}, RowCase{3, 64, ";4,0;10/5000;Kerndurchm. [mm]"},
-        RowCase{3, 70, "N;4,0;10/5000;Kerndurchm. [mm]"}, RowCase{3, 115, "N;3,2;0/500;Tiefe von[m]"},
-        RowCase{3, 116, "N;3,2;0/500;Tiefe bis[m]"},
-        RowCase{3, 119, "N;4,0;10/5000;Bohrlochdurchm. [mm]"},
-        // page 4: indented labels keep their leading blanks
-        RowCase{4, 5, "L;52;; Größenattr. 1.HA."}, RowCase{4, 6, "N;4,0;0/200;  Größe 1.HA.[mm]"},
-        RowCase{4, 13, "N;4,0;0/200;   Größe 1.NA.[mm]"}, RowCase{4, 45, ";50;; 1.HA Einl.1"},
-        RowCase{4, 65, "L;55;;1.Form  (Einl.1)"}, RowCase{4, 76, ";100;;Ergänz. Gefügem. (Einl.1)"},
-        RowCase{4, 77, "N;3,0;;Stärke [mm] (Einl.1)"}, RowCase{4, 78, ";7;;Winkel (Einl.1)"},
-        RowCase{4, 102, "L;55;;1.Form  (Einl.2)"}, RowCase{4, 114, "N;3,0;;Stärke [mm](Einl.2)"},
-        RowCase{4, 115, "C;7;;Winkel (Einl.2)"}, RowCase{4, 120, "N;3,2;;GEHE ZU SCHICHT(Teufe von)"},
-        RowCase{5, 3, ";;;Datum+Zeit angtroffenen GW"}, RowCase{5, 8, ";1;j/n;Sandauftrieb"},
-        RowCase{6, 3, ";3,2;0/999;Teufe bis [m]"}, RowCase{7, 27, "T;;;Datum des Ruhespiegels"},
-        RowCase{7, 30, "H;;;Dauer des Versuches"}, RowCase{8, 6, ";11;Rohrmaterial"},
-        RowCase{9, 1, ";3,2;-10/999;Verfüllung Teufe von:"},
-        RowCase{10, 11, "C;1;;Abschrank.-A(J)/Hinw.-H"}, RowCase{11, 1, "L;997;;WP in AUSBAU:"}));
+    testing::Values(RowCase{Page::Project, 1, "L;998;;Projekt auswählen"},
+                    RowCase{Page::Project, 4, ";6;;Ausführende Firma"},
+                    RowCase{Page::Project, 14, ".;;;EINGEGEBENE AUFSCHLÜSSE:"},
+                    RowCase{Page::Project, 15, ";999;;Aufschluss auswählen"},
+                    RowCase{Page::Site, 2, "C;20;Aufschlussbezeichnung"},
+                    RowCase{Page::Site, 7, "N;6,2;320000/365000;X-Koord. (GK)hoch"},
+                    RowCase{Page::Site, 19, ";49;;Bohrmeister"},
+                    RowCase{Page::Site, 30, "C;250;;Anmerkung"},
+                    // exposure page: sections 1 and 11 start with the core diameter hidden
+                    RowCase{Page::Exposure, 1, "N;3,2;0/500;Tiefe von[m]"},
+                    RowCase{Page::Exposure, 4, ";4,0;10/5000;Kerndurchm. [mm]"},
+                    RowCase{Page::Exposure, 10, "N;4,0;10/5000;Kerndurchm. [mm]"},
+                    RowCase{Page::Exposure, 64, ";4,0;10/5000;Kerndurchm. [mm]"},
+                    RowCase{Page::Exposure, 70, "N;4,0;10/5000;Kerndurchm. [mm]"},
+                    RowCase{Page::Exposure, 115, "N;3,2;0/500;Tiefe von[m]"},
+                    RowCase{Page::Exposure, 116, "N;3,2;0/500;Tiefe bis[m]"},
+                    RowCase{Page::Exposure, 119, "N;4,0;10/5000;Bohrlochdurchm. [mm]"},
+                    // layer page: indented labels keep their leading blanks
+                    RowCase{Page::Layer, 5, "L;52;; Größenattr. 1.HA."},
+                    RowCase{Page::Layer, 6, "N;4,0;0/200;  Größe 1.HA.[mm]"},
+                    RowCase{Page::Layer, 13, "N;4,0;0/200;   Größe 1.NA.[mm]"},
+                    RowCase{Page::Layer, 45, ";50;; 1.HA Einl.1"},
+                    RowCase{Page::Layer, 65, "L;55;;1.Form  (Einl.1)"},
+                    RowCase{Page::Layer, 76, ";100;;Ergänz. Gefügem. (Einl.1)"},
+                    RowCase{Page::Layer, 77, "N;3,0;;Stärke [mm] (Einl.1)"},
+                    RowCase{Page::Layer, 78, ";7;;Winkel (Einl.1)"},
+                    RowCase{Page::Layer, 102, "L;55;;1.Form  (Einl.2)"},
+                    RowCase{Page::Layer, 114, "N;3,0;;Stärke [mm](Einl.2)"},
+                    RowCase{Page::Layer, 115, "C;7;;Winkel (Einl.2)"},
+                    RowCase{Page::Layer, 120, "N;3,2;;GEHE ZU SCHICHT(Teufe von)"},
+                    RowCase{Page::Groundwater, 3, ";;;Datum+Zeit angtroffenen GW"},
+                    RowCase{Page::Groundwater, 8, ";1;j/n;Sandauftrieb"},
+                    RowCase{Page::Sample, 3, ";3,2;0/999;Teufe bis [m]"},
+                    RowCase{Page::Installation, 27, "T;;;Datum des Ruhespiegels"},
+                    RowCase{Page::Installation, 30, "H;;;Dauer des Versuches"},
+                    RowCase{Page::Pipe, 6, ";11;Rohrmaterial"},
+                    RowCase{Page::Backfill, 1, ";3,2;-10/999;Verfüllung Teufe von:"},
+                    RowCase{Page::Security, 11, "C;1;;Abschrank.-A(J)/Hinw.-H"},
+                    RowCase{Page::WaterSample, 1, "L;997;;WP in AUSBAU:"}));
 
 TEST(FieldDictionary, EmbeddedLayersRepeatTheLayerComponentsWithTheSameIndents) {
   const FieldDictionary& d = normalDictionary();
   // The component rows of the two embedded layers are laid out alike.
   for (int offset = 0; offset <= 34; ++offset) {
-    const std::string first = labelOf(d, 4, 44 + offset);
-    const std::string second = labelOf(d, 4, 81 + offset);
+    const std::string first = labelOf(d, Page::Layer, 44 + offset);
+    const std::string second = labelOf(d, Page::Layer, 81 + offset);
     std::string expectedSecond = first;
     if (auto at = expectedSecond.find("Einl.1"); at != std::string::npos) expectedSecond.replace(at, 6, "Einl.2");
     if (auto at = expectedSecond.find("1.Einlagerung"); at != std::string::npos)
@@ -303,28 +332,31 @@ TEST(FieldDictionary, EmbeddedLayersRepeatTheLayerComponentsWithTheSameIndents) 
 
 TEST(FieldDictionary, NamedRowConstantsPointAtTheirFields) {
   const FieldDictionary& d = normalDictionary();
-  EXPECT_EQ(labelOf(d, page_no::Project, row::project::SelectExposure), "Aufschluss auswählen");
-  EXPECT_EQ(labelOf(d, page_no::Site, row::site::ExposureName), "Aufschlussbezeichnung");
-  EXPECT_EQ(labelOf(d, page_no::Site, row::site::GokMtn), "GOK [mTN]");
-  EXPECT_EQ(labelOf(d, page_no::Site, row::site::ExposureEndDepth), "ENDTIEFE AUFSCHL.");
-  EXPECT_EQ(labelOf(d, page_no::Site, row::site::InstallationCount), "ANZAHL AUSBAUTEN");
-  EXPECT_EQ(labelOf(buildFieldDictionary(false, true), page_no::Site, row::site::CheckMark), "Prüfzeichen");
-  EXPECT_EQ(labelOf(d, page_no::Exposure, row::exposure::inSection(20, row::exposure::Bohrlochdurchmesser)),
-            "Bohrlochdurchm. [mm]");
-  EXPECT_EQ(row::exposure::inSection(2, row::exposure::TiefeVon), 7);
-  EXPECT_EQ(labelOf(d, page_no::Layer, row::layer::TeufeBis), "Teufe_bis");
-  EXPECT_EQ(labelOf(d, page_no::Layer, row::layer::Hauptanteil2), "2.Hauptanteil");
-  EXPECT_EQ(labelOf(d, page_no::Layer, row::layer::FarbenEinlagerung2), "Farben Einl.2");
-  EXPECT_EQ(labelOf(d, page_no::Layer, row::layer::AttributEinlagerung2), "Attribut (2.Einlagerung)");
-  EXPECT_EQ(labelOf(d, page_no::Layer, row::layer::GeheZuSchicht), "GEHE ZU SCHICHT(Teufe von)");
-  EXPECT_EQ(labelOf(d, page_no::Groundwater, row::groundwater::Sandauftrieb), "Sandauftrieb");
-  EXPECT_EQ(labelOf(d, page_no::Sample, row::sample::TeufeBis), "Teufe bis [m]");
-  EXPECT_EQ(labelOf(d, page_no::Installation, row::installation::RohrUk), "Ausbau Rohr UK (ab GOK)");
-  EXPECT_EQ(labelOf(d, page_no::Pipe, row::pipe::TeufeBis), "Teufe bis [m]");
-  EXPECT_EQ(labelOf(d, page_no::Backfill, row::backfill::Material), "Verfüllmaterial");
-  EXPECT_EQ(labelOf(d, page_no::Security, row::security::SchachtDurchmesser), "Durchm.[m]");
-  EXPECT_EQ(labelOf(d, page_no::WaterSample, row::water_sample::TeufeVon), "Teufe von [m] ab 1.MP.");
-  EXPECT_EQ(typeOf(d, page_no::Layer, row::layer::FarbenSchicht), "F");
+  EXPECT_EQ(labelOf(d, Page::Project, row::project::SelectExposure), "Aufschluss auswählen");
+  EXPECT_EQ(labelOf(d, Page::Site, row::site::ExposureName), "Aufschlussbezeichnung");
+  EXPECT_EQ(labelOf(d, Page::Site, row::site::GroundLevelTarner), "GOK [mTN]");
+  EXPECT_EQ(labelOf(d, Page::Site, row::site::ExposureEndDepth), "ENDTIEFE AUFSCHL.");
+  EXPECT_EQ(labelOf(d, Page::Site, row::site::InstallationCount), "ANZAHL AUSBAUTEN");
+  EXPECT_EQ(labelOf(buildFieldDictionary(false, true), Page::Site, row::site::CheckMark),
+            "Prüfzeichen");
+  EXPECT_EQ(
+      labelOf(d, Page::Exposure, row::exposure::inSection(20, row::exposure::BoreholeDiameter)),
+      "Bohrlochdurchm. [mm]");
+  EXPECT_EQ(row::exposure::inSection(2, row::exposure::DepthFrom), 7);
+  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::DepthTo), "Teufe_bis");
+  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::MainComponent2), "2.Hauptanteil");
+  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::Embedded2Colours), "Farben Einl.2");
+  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::Embedded2Attribute), "Attribut (2.Einlagerung)");
+  EXPECT_EQ(labelOf(d, Page::Layer, row::layer::GoToLayer), "GEHE ZU SCHICHT(Teufe von)");
+  EXPECT_EQ(labelOf(d, Page::Groundwater, row::groundwater::SandRise), "Sandauftrieb");
+  EXPECT_EQ(labelOf(d, Page::Sample, row::sample::DepthTo), "Teufe bis [m]");
+  EXPECT_EQ(labelOf(d, Page::Installation, row::installation::PipeBottom),
+            "Ausbau Rohr UK (ab GOK)");
+  EXPECT_EQ(labelOf(d, Page::Pipe, row::pipe::DepthTo), "Teufe bis [m]");
+  EXPECT_EQ(labelOf(d, Page::Backfill, row::backfill::Material), "Verfüllmaterial");
+  EXPECT_EQ(labelOf(d, Page::Security, row::security::ShaftDiameter), "Durchm.[m]");
+  EXPECT_EQ(labelOf(d, Page::WaterSample, row::water_sample::DepthFrom), "Teufe von [m] ab 1.MP.");
+  EXPECT_EQ(typeOf(d, Page::Layer, row::layer::LayerColours), "F");
 }
 
 // ---- installing into the page grids ---------------------------------------------
@@ -332,8 +364,8 @@ TEST(FieldDictionary, NamedRowConstantsPointAtTheirFields) {
 TEST(InstallFieldDictionary, WritesHeadersAndDefinitionColumns) {
   Pages pages;
   installFieldDictionary(normalDictionary(), pages);
-  for (int page = 1; page <= 12; ++page) {
-    SCOPED_TRACE(page);
+  for (Page page : kDictionaryPages) {
+    SCOPED_TRACE(pageIndex(page));
     const PageGrid& grid = pages[page];
     EXPECT_EQ(grid.rowCount(), normalDictionary().rowCount(page));
     EXPECT_EQ(grid.cell(0, Col::Label), "Feldname");
@@ -341,55 +373,55 @@ TEST(InstallFieldDictionary, WritesHeadersAndDefinitionColumns) {
     EXPECT_EQ(grid.cell(0, Col::Text), "Auswahl");
     EXPECT_EQ(grid.cell(0, Col::Marker), "");
   }
-  const PageGrid& layer = pages[4];
-  EXPECT_EQ(layer.type(1), "N");
+  const PageGrid& layer = pages[Page::Layer];
+  EXPECT_EQ(layer.type(row::layer::DepthFrom), "N");
   EXPECT_EQ(layer.width(1), "3,2");
   EXPECT_EQ(layer.range(1), "0/999");
-  EXPECT_EQ(layer.label(1), "Teufe_von");
+  EXPECT_EQ(layer.label(row::layer::DepthFrom), "Teufe_von");
   EXPECT_EQ(layer.label(13), "   Größe 1.NA.[mm]");
-  EXPECT_EQ(pages[8].label(6), "Rohrmaterial");
-  EXPECT_EQ(pages[8].width(6), "11");
-  EXPECT_EQ(pages[8].range(6), "");
+  EXPECT_EQ(pages[Page::Pipe].label(row::pipe::Material), "Rohrmaterial");
+  EXPECT_EQ(pages[Page::Pipe].width(row::pipe::Material), "11");
+  EXPECT_EQ(pages[Page::Pipe].range(row::pipe::Material), "");
   // Slot 0 has no dictionary and is left alone.
-  EXPECT_EQ(pages[0].rowCount(), 0);
+  EXPECT_EQ(pages[Page::Folder].rowCount(), 0);
 }
 
 TEST(InstallFieldDictionary, HidesRowsWithoutTypeAndShowsTheOthers) {
   Pages normal;
   installFieldDictionary(normalDictionary(), normal);
-  EXPECT_FALSE(normal[2].isShown(1));   // BGK NR hidden
-  EXPECT_TRUE(normal[2].isShown(2));
-  EXPECT_FALSE(normal[4].isShown(41));  // blank row
-  EXPECT_FALSE(normal[4].isShown(3));
-  EXPECT_EQ(normal[2].rowCount(), 31);
+  EXPECT_FALSE(normal[Page::Site].isShown(1));  // BGK NR hidden
+  EXPECT_TRUE(normal[Page::Site].isShown(2));
+  EXPECT_FALSE(normal[Page::Layer].isShown(41));  // blank row
+  EXPECT_FALSE(normal[Page::Layer].isShown(3));
+  EXPECT_EQ(normal[Page::Site].rowCount(), 31);
 
   Pages both;
   installFieldDictionary(buildFieldDictionary(true, true), both);
-  EXPECT_TRUE(both[2].isShown(1));
-  EXPECT_EQ(both[2].type(1), ".");
-  EXPECT_EQ(both[2].width(16), "1");
-  EXPECT_EQ(both[3].width(9), "3");
-  EXPECT_EQ(both[4].type(3), "L");
-  EXPECT_EQ(both[4].type(36), "C");
-  EXPECT_EQ(both[2].rowCount(), 32);
-  EXPECT_EQ(both[2].label(31), "Prüfzeichen");
+  EXPECT_TRUE(both[Page::Site].isShown(1));
+  EXPECT_EQ(both[Page::Site].type(row::site::BgkNumber), ".");
+  EXPECT_EQ(both[Page::Site].width(16), "1");
+  EXPECT_EQ(both[Page::Exposure].width(9), "3");
+  EXPECT_EQ(both[Page::Layer].type(row::layer::Stratigraphy), "L");
+  EXPECT_EQ(both[Page::Layer].type(row::layer::StructureSupplement), "C");
+  EXPECT_EQ(both[Page::Site].rowCount(), 32);
+  EXPECT_EQ(both[Page::Site].label(row::site::CheckMark), "Prüfzeichen");
 }
 
 TEST(InstallFieldDictionary, LeavesCodeAndTextAlone) {
   Pages pages;
-  pages[4].setRowCount(122);
-  pages[4].setCode(2, "2.50");
-  pages[4].setText(2, "2.50");
-  pages[4].setCode(41, "x");  // a blank row keeps what it holds as well
-  pages[5].setRowCount(14);
-  pages[5].setText(0, "old header");
+  pages[Page::Layer].setRowCount(122);
+  pages[Page::Layer].setCode(row::layer::DepthTo, "2.50");
+  pages[Page::Layer].setText(row::layer::DepthTo, "2.50");
+  pages[Page::Layer].setCode(41, "x");  // a blank row keeps what it holds as well
+  pages[Page::Groundwater].setRowCount(14);
+  pages[Page::Groundwater].setText(0, "old header");
   installFieldDictionary(normalDictionary(), pages);
-  EXPECT_EQ(pages[4].code(2), "2.50");
-  EXPECT_EQ(pages[4].text(2), "2.50");
-  EXPECT_EQ(pages[4].label(2), "Teufe_bis");
-  EXPECT_EQ(pages[4].code(41), "x");
-  EXPECT_EQ(pages[4].type(41), "");
-  EXPECT_EQ(pages[5].text(0), "Auswahl");
+  EXPECT_EQ(pages[Page::Layer].code(row::layer::DepthTo), "2.50");
+  EXPECT_EQ(pages[Page::Layer].text(row::layer::DepthTo), "2.50");
+  EXPECT_EQ(pages[Page::Layer].label(row::layer::DepthTo), "Teufe_bis");
+  EXPECT_EQ(pages[Page::Layer].code(41), "x");
+  EXPECT_EQ(pages[Page::Layer].type(41), "");
+  EXPECT_EQ(pages[Page::Groundwater].text(0), "Auswahl");
 }
 
 }  // namespace

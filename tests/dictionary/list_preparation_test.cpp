@@ -1,3 +1,4 @@
+#include "dictionary/field_rows.h"
 #include "dictionary/list_preparation.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,7 @@ TEST_F(ListPreparation, SizeAttributesFollowTheComponentAboveAndSetTheSizeRange)
       {"", false, {" "}, "0/99"},
   };
   for (const auto& c : cases) {
-    layerPage.setText(4, c.component);
+    layerPage.setText(row::layer::MainComponent1, c.component);
     layerPage.setCell(6, Col::Range, "0/99");
     layerPage.setCell(5, Col::Range, "-");
     context = {.bgkMode = c.bgk, .layerSelectedRow = 5};
@@ -175,26 +176,26 @@ TEST_F(ListPreparation, SizeAttributesFollowTheComponentAboveAndSetTheSizeRange)
     EXPECT_EQ(layerPage.range(6), c.range) << c.component;
     EXPECT_EQ(layerPage.range(5), "-");
   }
-  layerPage.setText(4, "Sand");
+  layerPage.setText(row::layer::MainComponent1, "Sand");
   prepare("52");
   EXPECT_EQ(lists.codes, (Texts{" ", "f", "m"}));
 }
 
 TEST_F(ListPreparation, LocalNamesFollowTheFirstMainComponent) {
   context.layerSelectedRow = 40;
-  layerPage.setText(4, "Sand");
+  layerPage.setText(row::layer::MainComponent1, "Sand");
   prepare("54");
   EXPECT_EQ(lists.texts, (Texts{" ", "Flinz"}));
   EXPECT_EQ(lists.codes, (Texts{" ", "Fl"}));
-  layerPage.setText(4, "Kies");
+  layerPage.setText(row::layer::MainComponent1, "Kies");
   prepare("54");
   EXPECT_EQ(lists.texts, (Texts{" "}));
 }
 
 TEST_F(ListPreparation, AttributeListsTakeTheComponentOfTheSelectedRowsBlock) {
-  layerPage.setText(4, "Sand");
-  layerPage.setText(45, "Kies");
-  layerPage.setText(82, "Sandstein");
+  layerPage.setText(row::layer::MainComponent1, "Sand");
+  layerPage.setText(row::layer::Embedded1MainComponent, "Kies");
+  layerPage.setText(row::layer::Embedded2MainComponent, "Sandstein");
   const struct {
     std::string number;
     int selectedRow;

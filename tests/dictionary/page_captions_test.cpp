@@ -13,13 +13,14 @@ TEST(PageCaptions, NameEveryTabByItsPosition) {
       "Boden/Wasserproben Aufschluss", "Ausbau-Detail", "Pegel/Brunnen", "Verfüllung",
       "Ausbau-Sicherung", "Wasserproben Ausbau", "Daten extern sichern", "Zusammenstellungen",
       "Schichtbed.+Listen", "dxf File erstellen", "Rammsondierung"};
-  for (int page = 0; page <= 16; ++page) EXPECT_EQ(pageCaption(page), expected[page]) << page;
+  for (int index = 0; index <= 16; ++index)
+    EXPECT_EQ(pageCaption(pageAt(index)), expected[index]) << index;
 }
 
 TEST(PageCaptions, AreEmptyForNumbersWithoutTab) {
-  EXPECT_TRUE(pageCaption(-1).empty());
-  EXPECT_TRUE(pageCaption(17).empty());
-  EXPECT_TRUE(pageCaption(1000).empty());
+  EXPECT_TRUE(pageCaption(pageAt(-1)).empty());
+  EXPECT_TRUE(pageCaption(pageAt(17)).empty());
+  EXPECT_TRUE(pageCaption(pageAt(1000)).empty());
 }
 
 }  // namespace

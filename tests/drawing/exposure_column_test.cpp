@@ -41,11 +41,11 @@ PageGrid exposurePage(const std::vector<Section>& sections) {
       page.setCode(ex::inSection(k, field), code);
       page.setText(ex::inSection(k, field), text);
     };
-    put(ex::TiefeVon, s.from, s.from);
-    put(ex::TiefeBis, s.to, s.to);
-    put(ex::Aufschlussart, s.kindCode, s.kindText);
-    put(ex::Kerndurchmesser, s.core, s.core);
-    put(ex::Bohrlochdurchmesser, s.hole, s.hole);
+    put(ex::DepthFrom, s.from, s.from);
+    put(ex::DepthTo, s.to, s.to);
+    put(ex::Kind, s.kindCode, s.kindText);
+    put(ex::CoreDiameter, s.core, s.core);
+    put(ex::BoreholeDiameter, s.hole, s.hole);
   }
   return page;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "dictionary/field_rows.h"
 #include "drawing/profile/sample_symbols.h"
 #include "drawing/recording_canvas.h"
 
@@ -12,9 +13,9 @@ namespace {
 
 PageGrid sitePage(const char* mueA, const char* mtn, const char* inclination) {
   PageGrid site(32);
-  site.setText(11, mueA);
-  site.setText(12, mtn);
-  site.setText(18, inclination);
+  site.setText(row::site::GroundLevelAdriatic, mueA);
+  site.setText(row::site::GroundLevelTarner, mtn);
+  site.setText(row::site::Inclination, inclination);
   return site;
 }
 
@@ -51,7 +52,7 @@ TEST(ProfileColumnsSamples, TheCountComesFromTheSitePageAndANonNumberIsReturned)
        {std::tuple{"1", true, true}, std::tuple{"", true, false},
         std::tuple{"eins", false, false}}) {
     SCOPED_TRACE(count);
-    site.setCode(27, count);
+    site.setCode(row::site::SampleCount, count);
     RecordingCanvas canvas;
     ProfileColumns columns(tables, site, state);
     const Status status = columns.drawSampleColumn(canvas);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/field_rows.h"
 #include "drawing/profile/profile_head.h"
 #include "drawing/recording_canvas.h"
 #include "drawing/text_metrics.h"
@@ -12,24 +13,24 @@ namespace {
 
 struct HeadFixture : ::testing::Test {
   HeadFixture() {
-    pages[1].setRowCount(16);
-    pages[2].setRowCount(31);
-    pages[1].setText(3, "Neubau Kläranlage");
-    pages[1].setText(4, "Bohrfirma GmbH");
-    pages[1].setText(6, "Stadtwerke");
-    pages[1].setText(7, "Stadt Linz|Hauptplatz 1|4020 Linz");
-    pages[2].setText(3, "4020");
-    pages[2].setText(4, "Linz");
-    pages[2].setText(5, "Hauptstraße 1");
-    pages[2].setText(6, "-1234.50");
-    pages[2].setText(7, "350123.25");
-    pages[2].setText(11, "412.68");
-    pages[2].setText(12, "256.00");
-    pages[2].setText(18, "5");
-    pages[2].setText(19, "Huber");
-    pages[2].setText(20, "01.01.1998");
-    pages[2].setText(21, "1.1.1500");
-    pages[2].setText(22, "Dr. Maier");
+    pages[Page::Project].setRowCount(16);
+    pages[Page::Site].setRowCount(31);
+    pages[Page::Project].setText(row::project::Title, "Neubau Kläranlage");
+    pages[Page::Project].setText(row::project::Contractor, "Bohrfirma GmbH");
+    pages[Page::Project].setText(row::project::Client, "Stadtwerke");
+    pages[Page::Project].setText(row::project::Orderer, "Stadt Linz|Hauptplatz 1|4020 Linz");
+    pages[Page::Site].setText(row::site::Postcode, "4020");
+    pages[Page::Site].setText(row::site::Town, "Linz");
+    pages[Page::Site].setText(row::site::Street, "Hauptstraße 1");
+    pages[Page::Site].setText(row::site::Easting, "-1234.50");
+    pages[Page::Site].setText(row::site::Northing, "350123.25");
+    pages[Page::Site].setText(row::site::GroundLevelAdriatic, "412.68");
+    pages[Page::Site].setText(row::site::GroundLevelTarner, "256.00");
+    pages[Page::Site].setText(row::site::Inclination, "5");
+    pages[Page::Site].setText(row::site::DrillMaster, "Huber");
+    pages[Page::Site].setText(row::site::WorkFrom, "01.01.1998");
+    pages[Page::Site].setText(row::site::WorkTo, "1.1.1500");
+    pages[Page::Site].setText(row::site::Geologist, "Dr. Maier");
     working.versionLine = "VELDA 1.0";
     inputs.siteDesignation = "B1";
     inputs.planNumber = "P-17";
@@ -186,8 +187,8 @@ TEST_F(HeadFixture, WorkingPeriodCleanedAndWrittenBack) {
   const auto calls = draw();
   expectText(calls, "1998", 134, 21.5, 2.5);
   expectText(calls, "k.A.", 134, 17.5, 2.5);
-  EXPECT_EQ(pages[2].text(20), "1998");
-  EXPECT_EQ(pages[2].text(21), "k.A.");
+  EXPECT_EQ(pages[Page::Site].text(row::site::WorkFrom), "1998");
+  EXPECT_EQ(pages[Page::Site].text(row::site::WorkTo), "k.A.");
 }
 
 TEST(ProfileHeadDatesTest, CleanWorkingPeriodDate) {
@@ -205,12 +206,14 @@ TEST(ProfileHeadDatesTest, CleanWorkingPeriodDate) {
 TEST_F(HeadFixture, PlanNumberHeightVersionLineAndLongTitle) {
   inputs.planNumber = "2020-BG-0001-17a";  // 16 characters
   inputs.ignoreMissingInputs = true;
-  pages[1].setText(3, std::string(40, 'x') + " Erweiterung der Kläranlage Linz-Süd, Bauabschnitt II");
+  pages[Page::Project].setText(
+      row::project::Title,
+      std::string(40, 'x') + " Erweiterung der Kläranlage Linz-Süd, Bauabschnitt II");
   auto calls = draw();
   expectText(calls, "2020-BG-0001-17a", 153, 18, 1.5);
   EXPECT_EQ(find(calls, "VELDA 1.0"), nullptr);
   // Longer than 59 characters: height code 20, wrapped to 57 mm.
-  const WrappedText title = textumbruch(pages[1].text(3), 20, 57);
+  const WrappedText title = textumbruch(pages[Page::Project].text(row::project::Title), 20, 57);
   ASSERT_GE(title.count, 2);
   expectText(calls, title.line(1), 1.4, 36, 2.0);
   expectText(calls, title.line(2), 1.4, 31, 2.0);

@@ -1,5 +1,6 @@
-// Page 3: sections follow each other, dynamic probing types fix their
-// probe, diameters shrink from section to section.
+// The exposure page: sections follow each other, dynamic probing types fix
+// their probe, diameters shrink from section to section.
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 #include "store/probing_file.h"
 
@@ -19,11 +20,11 @@ TEST_P(ProbeTypes, TypeSetsDiameterAndProbe) {
   const auto& c = GetParam();
   const int section = 2;
   const int typeRow = 6 * (section - 1) + 3;
-  page(3).setCode(typeRow + 1, "101");
-  commit(3, typeRow, c.type, "Rammsondierung");
-  EXPECT_EQ(page(3).code(typeRow + 1), "");
-  EXPECT_EQ(page(3).code(typeRow + 2), c.diameter);
-  EXPECT_EQ(page(3).text(typeRow + 2), c.diameter);
+  page(Page::Exposure).setCode(typeRow + 1, "101");
+  commit(Page::Exposure, typeRow, c.type, "Rammsondierung");
+  EXPECT_EQ(page(Page::Exposure).code(typeRow + 1), "");
+  EXPECT_EQ(page(Page::Exposure).code(typeRow + 2), c.diameter);
+  EXPECT_EQ(page(Page::Exposure).text(typeRow + 2), c.diameter);
   EXPECT_TRUE(session->memory.dynamicProbing);
   EXPECT_EQ(session->memory.probePointArea, c.pointArea);
   EXPECT_EQ(session->memory.probeDropHeight, c.dropHeight);
@@ -46,22 +47,24 @@ INSTANTIATE_TEST_SUITE_P(DynamicProbing, ProbeTypes,
 
 TEST_F(CommitEffectsTest, DrillingTypeClearsBothDiametersAndIsNoProbing) {
   openFixtureExposure();
-  page(3).setCode(4, "101");
-  page(3).setCode(5, "146");
-  commit(3, 3, "3", "Kernbohrung");
-  EXPECT_EQ(page(3).code(4), "");
-  EXPECT_EQ(page(3).code(5), "");
+  page(Page::Exposure).setCode(row::exposure::CoreDiameter, "101");
+  page(Page::Exposure).setCode(row::exposure::BoreholeDiameter, "146");
+  commit(Page::Exposure, row::exposure::Kind, "3", "Kernbohrung");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::CoreDiameter), "");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::BoreholeDiameter), "");
   EXPECT_FALSE(session->memory.dynamicProbing);
 }
 
 TEST_F(CommitEffectsTest, LowerDepthOpensTheNextSectionAtTheSameDepth) {
   openFixtureExposure();
-  commit(3, 8, "7.50");
-  EXPECT_EQ(page(3).code(13), "7.50");
-  EXPECT_EQ(page(3).text(13), "7.50");
+  commit(Page::Exposure, row::exposure::inSection(2, row::exposure::DepthTo), "7.50");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::inSection(3, row::exposure::DepthFrom)),
+            "7.50");
+  EXPECT_EQ(page(Page::Exposure).text(row::exposure::inSection(3, row::exposure::DepthFrom)),
+            "7.50");
   // The last section has no next one: nothing beyond row 120 is touched.
-  commit(3, 116, "30.00");
-  EXPECT_EQ(page(3).code(121), "");
+  commit(Page::Exposure, row::exposure::inSection(20, row::exposure::DepthTo), "30.00");
+  EXPECT_EQ(page(Page::Exposure).code(121), "");
 }
 
 struct DiameterCase {
@@ -82,20 +85,20 @@ TEST_P(DiameterRules, RefusedDiametersAreCleared) {
   openFixtureExposure();
   const auto& c = GetParam();
   const int first = (c.row - 1) / 6 * 6 + 1;  // the section's "Tiefe von"
-  page(3).setCode(first + 2, c.typeAbove);
-  page(3).setCode(first - 2, c.aboveBore);  // borehole diameter of the section above
-  page(3).setCode(first + 4, "");
-  if (c.row == first + 4) page(3).setCode(first + 3, c.core);
-  commit(3, c.row, c.value);
+  page(Page::Exposure).setCode(first + 2, c.typeAbove);
+  page(Page::Exposure).setCode(first - 2, c.aboveBore);  // borehole diameter of the section above
+  page(Page::Exposure).setCode(first + 4, "");
+  if (c.row == first + 4) page(Page::Exposure).setCode(first + 3, c.core);
+  commit(Page::Exposure, c.row, c.value);
   if (c.message.empty()) {
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(page(3).code(c.row), c.value);
+    EXPECT_EQ(page(Page::Exposure).code(c.row), c.value);
   } else {
     ASSERT_EQ(dialogs.messageTexts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(page(3).code(c.row), "");
-    EXPECT_EQ(page(3).text(c.row), "");
+    EXPECT_EQ(page(Page::Exposure).code(c.row), "");
+    EXPECT_EQ(page(Page::Exposure).text(c.row), "");
   }
-  EXPECT_EQ(page(3).code(first + 4), c.boreAfter);
+  EXPECT_EQ(page(Page::Exposure).code(first + 4), c.boreAfter);
 }
 
 const std::string kShrink = "Durchmesser muss kleiner werden!";
@@ -121,23 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommitEffectsTest, FirstBoreholeDiameterOpensOrClosesTheLayers) {
   openFixtureExposure();
-  for (int tab = 4; tab <= 12; ++tab) session->window.tabVisible[tab] = true;
-  page(3).setCode(4, "");
-  commit(3, 5, "");
-  for (int tab = 4; tab <= 12; ++tab) EXPECT_FALSE(session->window.tabVisible[tab]) << tab;
-  commit(3, 5, "146");
-  EXPECT_TRUE(session->window.tabVisible[4]);
+  for (Page tab : pagesFromTo(Page::Layer, Page::ExternalBackup))
+    session->window.tabVisible[tab] = true;
+  page(Page::Exposure).setCode(row::exposure::CoreDiameter, "");
+  commit(Page::Exposure, row::exposure::BoreholeDiameter, "");
+  for (Page tab : pagesFromTo(Page::Layer, Page::ExternalBackup))
+    EXPECT_FALSE(session->window.tabVisible[tab]) << pageIndex(tab);
+  commit(Page::Exposure, row::exposure::BoreholeDiameter, "146");
+  EXPECT_TRUE(session->window.tabVisible[Page::Layer]);
   // A refused first borehole diameter leaves the layers closed.
-  session->window.tabVisible[4] = false;
-  page(3).setCode(4, "200");
-  commit(3, 5, "146");
-  EXPECT_EQ(page(3).code(5), "");
-  EXPECT_FALSE(session->window.tabVisible[4]);
+  session->window.tabVisible[Page::Layer] = false;
+  page(Page::Exposure).setCode(row::exposure::CoreDiameter, "200");
+  commit(Page::Exposure, row::exposure::BoreholeDiameter, "146");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::BoreholeDiameter), "");
+  EXPECT_FALSE(session->window.tabVisible[Page::Layer]);
 }
 
 TEST_F(CommitEffectsTest, ExposureFileIsWrittenAndTheSiteStaysPending) {
   openFixtureExposure();
-  commit(3, 30, "Rammsondierung bis Endtiefe", "Rammsondierung bis Endtiefe");
+  commit(Page::Exposure, 30, "Rammsondierung bis Endtiefe", "Rammsondierung bis Endtiefe");
   const auto lines = linesOf(exposureFile(".auf"));
   ASSERT_EQ(lines.size(), 120u);
   EXPECT_EQ(lines[29], "Rammsondierung bis Endtiefe\xC2\xA7Rammsondierung bis Endtiefe");

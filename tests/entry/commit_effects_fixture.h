@@ -57,26 +57,26 @@ class CommitEffectsTest : public ::testing::Test {
   }
 
   // What the common commit does around the effects.
-  bool commit(int pageNo, int row, const std::string& code, const std::string& text) {
-    session->state.editingPage = pageNo;
-    session->state.selectedRow.at(pageNo) = row;
+  bool commit(Page page, int row, const std::string& code, const std::string& text) {
+    session->state.editingPage = page;
+    session->state.selectedRow[page] = row;
     const std::string stored = code == " " ? std::string() : code;
-    if (!(pageNo == 1 && (row == 1 || row == 15)) && !(pageNo == 4 && row == 120))
-      session->state.pendingSave = static_cast<PendingSave>(pageNo);
-    applyEffectsBeforeWrite(*session, pageNo, row, stored, text);
+    if (!(page == Page::Project && (row == 1 || row == 15)) && !(page == Page::Layer && row == 120))
+      session->state.pendingSave = pendingSaveOf(page);
+    applyEffectsBeforeWrite(*session, page, row, stored, text);
     if (session->commitStopped) return false;
-    if (!(pageNo == 4 && (row == 1 || row == 2))) {
-      page(pageNo).setCode(row, stored);
-      page(pageNo).setText(row, text);
+    if (!(page == Page::Layer && (row == 1 || row == 2))) {
+      session->pages[page].setCode(row, stored);
+      session->pages[page].setText(row, text);
     }
-    applyCommitEffects(*session, pageNo, row);
+    applyCommitEffects(*session, page, row);
     return !session->commitStopped;
   }
-  bool commit(int pageNo, int row, const std::string& value) {
-    return commit(pageNo, row, value, value);
+  bool commit(Page page, int row, const std::string& value) {
+    return commit(page, row, value, value);
   }
 
-  PageGrid& page(int n) { return session->pages[n]; }
+  PageGrid& page(Page page) { return session->pages[page]; }
   std::filesystem::path exposureFile(const std::string& extension) const {
     return temp.path() / "daten" / "OU_Wendlach" / "KB_3" / ("KB_3" + extension);
   }

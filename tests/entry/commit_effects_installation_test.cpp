@@ -1,6 +1,7 @@
-// Page 7: unique installation names and the rename question, heights of the
-// measuring points, pipe top, length and bottom, and the questions about a
-// changed pipe top.
+// The installation page: unique installation names and the rename question,
+// heights of the measuring points, pipe top, length and bottom, and the
+// questions about a changed pipe top.
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 #include "entry/commit_effects_pipe_top.h"
 #include "store/pipe_store.h"
@@ -18,7 +19,7 @@ class InstallationEffects : public CommitEffectsTest {
   void SetUp() override {
     CommitEffectsTest::SetUp();
     openFixtureExposure();
-    ASSERT_EQ(page(7).code(2), "Pegel 3 oben");
+    ASSERT_EQ(page(Page::Installation).code(row::installation::Designation), "Pegel 3 oben");
   }
   std::string pipeCell(int pipe, int offset) {
     return session->stores.pipes.cell(pipe - 1, pipeStoreRow(1, offset));
@@ -26,35 +27,35 @@ class InstallationEffects : public CommitEffectsTest {
 };
 
 TEST_F(InstallationEffects, NameOfAnotherInstallationIsRefused) {
-  EXPECT_FALSE(commit(7, 2, "Pegel 3 unten"));
+  EXPECT_FALSE(commit(Page::Installation, row::installation::Designation, "Pegel 3 unten"));
   EXPECT_EQ(dialogs.messageTexts(),
             std::vector<std::string>{"Aufschlussbezeichnung ist schon vorhanden!"});
-  EXPECT_EQ(page(7).code(2), "");
-  EXPECT_EQ(page(7).text(2), "");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::Designation), "");
+  EXPECT_EQ(page(Page::Installation).text(row::installation::Designation), "");
   EXPECT_TRUE(dialogs.questions.empty());
 }
 
 TEST_F(InstallationEffects, SameNameAgainIsNoRename) {
-  EXPECT_TRUE(commit(7, 2, "Pegel 3 oben"));
+  EXPECT_TRUE(commit(Page::Installation, row::installation::Designation, "Pegel 3 oben"));
   EXPECT_TRUE(dialogs.questions.empty());
 }
 
 TEST_F(InstallationEffects, RenameRefusedKeepsTheOldNameEverywhere) {
   const auto pipesBefore = bytesOf(exposureFile(".peg"));
   dialogs.expectQuestion(Answer::No);
-  EXPECT_FALSE(commit(7, 2, "GWM 3"));
+  EXPECT_FALSE(commit(Page::Installation, row::installation::Designation, "GWM 3"));
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0].text, "Wollen Sie die \"Ausbaubezeichnung\" wirklich ändern?");
-  EXPECT_EQ(page(7).code(2), "Pegel 3 oben");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::Designation), "Pegel 3 oben");
   EXPECT_EQ(bytesOf(exposureFile(".peg")), pipesBefore);
 }
 
 TEST_F(InstallationEffects, RenameCarriesPipesAndWaterSamplesAlong) {
   dialogs.expectQuestion(Answer::Yes);
-  EXPECT_TRUE(commit(7, 2, "GWM 3"));
+  EXPECT_TRUE(commit(Page::Installation, row::installation::Designation, "GWM 3"));
   for (int pipe = 1; pipe <= 3; ++pipe) EXPECT_EQ(pipeCell(pipe, 1), "GWM 3\xC2\xA7");
-  EXPECT_EQ(page(8).code(1), "GWM 3");
-  EXPECT_EQ(page(11).code(1), "GWM 3");
+  EXPECT_EQ(page(Page::Pipe).code(row::pipe::InstallationName), "GWM 3");
+  EXPECT_EQ(page(Page::WaterSample).code(row::water_sample::Installation), "GWM 3");
   const auto peg = linesOf(exposureFile(".peg"));
   EXPECT_EQ(peg.at(1), "GWM 3\xC2\xA7");
   const auto pab = linesOf(exposureFile(".pab"));
@@ -66,7 +67,7 @@ TEST_F(InstallationEffects, RenameCarriesPipesAndWaterSamplesAlong) {
 
 TEST_F(InstallationEffects, FilesOfARenameAreWrittenByteForByte) {
   dialogs.expectQuestion(Answer::Yes);
-  commit(7, 2, "GWM 3");
+  commit(Page::Installation, row::installation::Designation, "GWM 3");
   for (const char* ext : {".peg", ".pab", ".abd"}) {
     const auto expected = bytesOf(kEffectsFixtures / "expected" / ("KB_3_renamed" + std::string(ext)));
     ASSERT_FALSE(expected.empty()) << ext;
@@ -90,13 +91,14 @@ class MeasuringPointHeights : public InstallationEffects,
 
 TEST_P(MeasuringPointHeights, HeightsFollowAndMatchThePipeTop) {
   const auto& c = GetParam();
-  page(7).setCode(17, "1");
-  page(7).setCode(20, c.pipeTop);
-  page(7).setText(20, c.pipeTop);
-  commit(7, c.row, c.value);
-  EXPECT_EQ(page(7).code(c.twin), c.twinValue);
-  EXPECT_EQ(page(7).code(20), c.pipeTopAfter);
-  EXPECT_EQ(page(7).code(c.row), c.value);  // the value stays even when it does not fit
+  page(Page::Installation).setCode(row::installation::Point2Kind, "1");
+  page(Page::Installation).setCode(row::installation::PipeTop, c.pipeTop);
+  page(Page::Installation).setText(row::installation::PipeTop, c.pipeTop);
+  commit(Page::Installation, c.row, c.value);
+  EXPECT_EQ(page(Page::Installation).code(c.twin), c.twinValue);
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeTop), c.pipeTopAfter);
+  // The value stays even when it does not fit.
+  EXPECT_EQ(page(Page::Installation).code(c.row), c.value);
   if (c.message.empty())
     EXPECT_TRUE(dialogs.messages.empty());
   else
@@ -119,59 +121,59 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstallationEffects, OtherKindOfPointIsNotCheckedAgainstThePipeTop) {
-  page(7).setCode(6, "10");
-  commit(7, 15, "400.00");
+  page(Page::Installation).setCode(row::installation::Point1Kind, "10");
+  commit(Page::Installation, row::installation::Point1Adriatic, "400.00");
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(page(7).code(16), "243.32");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::Point1Tarner), "243.32");
 }
 
 TEST_F(InstallationEffects, PipeTopGivesTheHeightsOfThePoint) {
-  page(7).setText(20, "");
-  commit(7, 20, "-0.50");
-  EXPECT_EQ(page(7).code(15), "469.63");
-  EXPECT_EQ(page(7).code(16), "312.95");
+  page(Page::Installation).setText(row::installation::PipeTop, "");
+  commit(Page::Installation, row::installation::PipeTop, "-0.50");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::Point1Adriatic), "469.63");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::Point1Tarner), "312.95");
   // Top moved up with an unchanged length: the bottom follows.
-  EXPECT_EQ(page(7).code(21), "8.80");
-  EXPECT_EQ(page(7).code(22), "8.30");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeLength), "8.80");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeBottom), "8.30");
 }
 
 TEST_F(InstallationEffects, LengthAndBottomFollowEachOther) {
-  commit(7, 21, "10.00");
-  EXPECT_EQ(page(7).code(22), "10.20");
-  commit(7, 22, "12.00");
-  EXPECT_EQ(page(7).code(21), "11.80");
+  commit(Page::Installation, row::installation::PipeLength, "10.00");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeBottom), "10.20");
+  commit(Page::Installation, row::installation::PipeBottom, "12.00");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeLength), "11.80");
   // After a Yes to the second pipe-top question the length gives way.
   session->memory.secondPipeTopAnswer = Answer::Yes;
-  page(7).setCode(20, "1.00");
-  commit(7, 23, "1", "Pegel");
-  EXPECT_EQ(page(7).code(21), "11.00");
-  EXPECT_EQ(page(7).code(22), "12.00");
+  page(Page::Installation).setCode(row::installation::PipeTop, "1.00");
+  commit(Page::Installation, row::installation::Use, "1", "Pegel");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeLength), "11.00");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeBottom), "12.00");
   const auto abd = linesOf(exposureFile(".abd"));
   EXPECT_EQ(abd.at(21), "11.00\xC2\xA7");
 }
 
 TEST_F(InstallationEffects, BalanceNeedsNumberRows) {
-  page(7).setType(21, "");
-  page(7).setCode(20, "1.00");
-  commit(7, 23, "1", "Pegel");
-  EXPECT_EQ(page(7).code(22), "9.00");
+  page(Page::Installation).setType(row::installation::PipeLength, "");
+  page(Page::Installation).setCode(row::installation::PipeTop, "1.00");
+  commit(Page::Installation, row::installation::Use, "1", "Pegel");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeBottom), "9.00");
 }
 
 class PipeTopQuestions : public InstallationEffects {
  protected:
   PipeTopChange change(const std::string& typed) {
-    session->state.editingPage = 7;
-    session->state.selectedRow[7] = 20;
+    session->state.editingPage = Page::Installation;
+    session->state.selectedRow[Page::Installation] = 20;
     session->editor.editText = typed;
     session->editor.editEnabled = true;
     return changePipeTop(*session, typed, [this](const std::string& value) {
-      commit(7, 20, value);
+      commit(Page::Installation, row::installation::PipeTop, value);
     });
   }
 };
 
 TEST_F(PipeTopQuestions, NoPipeTopYetAsksNothing) {
-  page(7).setText(20, "");
+  page(Page::Installation).setText(row::installation::PipeTop, "");
   EXPECT_EQ(change("0.50"), PipeTopChange::NotAsked);
   EXPECT_TRUE(dialogs.questions.empty());
   EXPECT_TRUE(session->editor.editEnabled);
@@ -183,7 +185,7 @@ TEST_F(PipeTopQuestions, NoKeepsEverything) {
   EXPECT_EQ(change("0.50"), PipeTopChange::Refused);
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0].text, "Soll neue Höhe für ROK übernommen werden");
-  EXPECT_EQ(page(7).code(20), "0.20");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeTop), "0.20");
   EXPECT_EQ(bytesOf(exposureFile(".peg")), before);
   EXPECT_FALSE(session->editor.editEnabled);
   EXPECT_EQ(session->editor.editText, "");
@@ -197,13 +199,14 @@ TEST_F(PipeTopQuestions, YesThenYesMovesOnlyTheFirstPipeTop) {
             "[Ja]-nur ROK des 1.Teilrohres ändern / [Nein]- alle Muffen, FilterOK/UK, ROK,RUK "
             "ändern");
   EXPECT_EQ(session->memory.secondPipeTopAnswer, Answer::Yes);
-  EXPECT_EQ(page(7).code(20), "0.50");
-  EXPECT_EQ(page(7).code(21), "8.50");  // the bottom stays, the length gives way
-  EXPECT_EQ(page(7).code(22), "9.00");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeTop), "0.50");
+  // The bottom stays, the length gives way.
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeLength), "8.50");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeBottom), "9.00");
   EXPECT_EQ(pipeCell(1, 2), "0.50\xC2\xA7");
   EXPECT_EQ(pipeCell(1, 3), "5.00\xC2\xA7");
   EXPECT_EQ(pipeCell(2, 2), "5.00\xC2\xA7");
-  EXPECT_EQ(page(8).code(2), "0.50");
+  EXPECT_EQ(page(Page::Pipe).code(row::pipe::DepthFrom), "0.50");
   const auto peg = linesOf(exposureFile(".peg"));
   EXPECT_EQ(peg.at(2), "0.50\xC2\xA7");
   EXPECT_FALSE(session->editor.editEnabled);
@@ -213,8 +216,8 @@ TEST_F(PipeTopQuestions, YesThenNoShiftsTheWholeString) {
   dialogs.expectQuestion(Answer::Yes);
   dialogs.expectQuestion(Answer::No);
   EXPECT_EQ(change("-0.30"), PipeTopChange::Taken);
-  EXPECT_EQ(page(7).code(21), "8.80");
-  EXPECT_EQ(page(7).code(22), "8.50");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeLength), "8.80");
+  EXPECT_EQ(page(Page::Installation).code(row::installation::PipeBottom), "8.50");
   const std::vector<std::vector<std::string>> expected{
       {"-0.30", "4.50", "", ""}, {"4.50", "7.50", "4.50", "7.50"}, {"7.50", "8.50", "", ""}};
   for (int pipe = 1; pipe <= 3; ++pipe) {

@@ -1,5 +1,6 @@
-// Page 4: unique layer depths, component rows and what hangs below them,
-// colours, "GEHE ZU SCHICHT" and the layer and site files.
+// The layer page: unique layer depths, component rows and what hangs below
+// them, colours, "GEHE ZU SCHICHT" and the layer and site files.
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 #include "store/store_cell.h"
 
@@ -11,7 +12,7 @@ class LayerEffects : public CommitEffectsTest {
   void SetUp() override {
     CommitEffectsTest::SetUp();
     openFixtureExposure();
-    page(1).setCode(15, "KB 3");
+    page(Page::Project).setCode(row::project::SelectExposure, "KB 3");
   }
   const RecordStore& layers() { return session->stores.layers; }
   // Shows a fresh layer after the fixture's eight.
@@ -20,37 +21,37 @@ class LayerEffects : public CommitEffectsTest {
 
 TEST_F(LayerEffects, DuplicateUpperDepthIsRefusedBeforeAnythingIsWritten) {
   newLayer();
-  page(4).setCode(2, "1.80");
+  page(Page::Layer).setCode(row::layer::DepthTo, "1.80");
   const auto before = bytesOf(exposureFile(".sht"));
-  EXPECT_FALSE(commit(4, 1, "0.30"));
+  EXPECT_FALSE(commit(Page::Layer, row::layer::DepthFrom, "0.30"));
   EXPECT_EQ(dialogs.messageTexts(),
             std::vector<std::string>{"Schicht mit Teufe von 0.30 ist schon vorhanden"});
-  EXPECT_EQ(page(4).code(1), "");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthFrom), "");
   EXPECT_EQ(bytesOf(exposureFile(".sht")), before);
   EXPECT_EQ(layers().recordCount(), 8);
 }
 
 TEST_F(LayerEffects, DuplicateLowerDepthIsRefusedWithMessageOnlyWithAMainComponent) {
   newLayer();
-  page(4).setCode(1, "0.30");
-  EXPECT_FALSE(commit(4, 2, "1.80"));
+  page(Page::Layer).setCode(row::layer::DepthFrom, "0.30");
+  EXPECT_FALSE(commit(Page::Layer, row::layer::DepthTo, "1.80"));
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(page(4).code(2), "");
-  page(4).setCode(4, "Sa");
-  EXPECT_FALSE(commit(4, 2, "1.80"));
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthTo), "");
+  page(Page::Layer).setCode(row::layer::MainComponent1, "Sa");
+  EXPECT_FALSE(commit(Page::Layer, row::layer::DepthTo, "1.80"));
   EXPECT_EQ(dialogs.messageTexts(),
             std::vector<std::string>{"Schicht mit Teufe bis 1.80 ist schon vorhanden"});
 }
 
 TEST_F(LayerEffects, NewDepthsAreWrittenLockedStoredAndChecked) {
   showRecord(StoreKind::Layer, 8, session->stores, session->pages);
-  EXPECT_TRUE(commit(4, 2, "16.00"));
-  EXPECT_EQ(page(4).code(2), "16.00");
-  EXPECT_EQ(page(4).text(2), "16.00");
-  EXPECT_EQ(session->editor.fixedRows[4], 3);
+  EXPECT_TRUE(commit(Page::Layer, row::layer::DepthTo, "16.00"));
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthTo), "16.00");
+  EXPECT_EQ(page(Page::Layer).text(row::layer::DepthTo), "16.00");
+  EXPECT_EQ(session->editor.fixedRows[Page::Layer], 3);
   EXPECT_EQ(layers().cell(7, 2), "16.00\xC2\xA7");
-  // The layer end depth follows on page 2 and in the site file.
-  EXPECT_EQ(page(2).code(25), "16.00");
+  // The layer end depth follows on the site page and in the site file.
+  EXPECT_EQ(page(Page::Site).code(row::site::LayerEndDepth), "16.00");
   EXPECT_EQ(linesOf(exposureFile(".bst")).at(24), "16.00\xC2\xA7" "16.00");
   const auto sht = linesOf(exposureFile(".sht"));
   EXPECT_EQ(sht.at(7 * 122 + 2), "16.00\xC2\xA7");
@@ -60,7 +61,7 @@ TEST_F(LayerEffects, NewDepthsAreWrittenLockedStoredAndChecked) {
 
 TEST_F(LayerEffects, CheckReportsAHoleInTheStatusLine) {
   showRecord(StoreKind::Layer, 8, session->stores, session->pages);
-  commit(4, 1, "12.60");
+  commit(Page::Layer, row::layer::DepthFrom, "12.60");
   EXPECT_EQ(session->status.layers, "Schichtentabelle hat ein Loch");
   EXPECT_EQ(session->stores.holeDepth, "12.40");
 }
@@ -69,55 +70,60 @@ TEST_F(LayerEffects, BgkModeCarriesTheStratigraphyOfTheLayerAbove) {
   session->state.bgkMode = true;
   session->stores.layers.setCell(7, 3, "q\xC2\xA7Quartär");
   newLayer();
-  page(4).setCode(1, "15.00");
-  commit(4, 2, "16.00");
-  EXPECT_EQ(page(4).code(3), "q");
-  EXPECT_EQ(page(4).text(3), "Quartär");
+  page(Page::Layer).setCode(row::layer::DepthFrom, "15.00");
+  commit(Page::Layer, row::layer::DepthTo, "16.00");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::Stratigraphy), "q");
+  EXPECT_EQ(page(Page::Layer).text(row::layer::Stratigraphy), "Quartär");
   // A stratigraphy already there stays.
-  page(4).setCode(3, "t");
-  commit(4, 2, "16.50");
-  EXPECT_EQ(page(4).code(3), "t");
+  page(Page::Layer).setCode(row::layer::Stratigraphy, "t");
+  commit(Page::Layer, row::layer::DepthTo, "16.50");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::Stratigraphy), "t");
 }
 
 TEST_F(LayerEffects, FillAsFirstMainComponentClearsTheWholeLayerButItsDepths) {
   for (int row = 5; row <= 120; ++row) {
-    page(4).setType(row, "L");
-    page(4).setCode(row, "x");
+    page(Page::Layer).setType(row, "L");
+    page(Page::Layer).setCode(row, "x");
   }
-  commit(4, 4, "Hl", "Hohlraum");
-  EXPECT_EQ(page(4).code(1), "0.00");
-  EXPECT_EQ(page(4).code(2), "0.30");
-  EXPECT_EQ(page(4).code(3), "");  // untouched: the fixture's layer has none
-  EXPECT_EQ(page(4).code(4), "Hl");
-  EXPECT_EQ(page(4).text(4), "Hohlraum");
-  EXPECT_EQ(page(4).type(4), "L");
+  commit(Page::Layer, row::layer::MainComponent1, "Hl", "Hohlraum");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthFrom), "0.00");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthTo), "0.30");
+  // Untouched: the fixture's layer has none.
+  EXPECT_EQ(page(Page::Layer).code(row::layer::Stratigraphy), "");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::MainComponent1), "Hl");
+  EXPECT_EQ(page(Page::Layer).text(row::layer::MainComponent1), "Hohlraum");
+  EXPECT_EQ(page(Page::Layer).type(row::layer::MainComponent1), "L");
   for (int row = 5; row <= 120; ++row) {
-    EXPECT_EQ(page(4).code(row), "") << row;
-    EXPECT_EQ(page(4).type(row), row == 22 ? "C" : "") << row;  // Hl is a code
+    EXPECT_EQ(page(Page::Layer).code(row), "") << row;
+    EXPECT_EQ(page(Page::Layer).type(row), row == 22 ? "C" : "") << row;  // Hl is a code
   }
 }
 
 TEST_F(LayerEffects, SoilAsFirstMainComponentClearsTheRowsThatDependOnIt) {
   for (int row : {5, 6, 7, 23, 25, 38, 39}) {
-    page(4).setType(row, "L");
-    page(4).setCode(row, "x");
+    page(Page::Layer).setType(row, "L");
+    page(Page::Layer).setCode(row, "x");
   }
-  commit(4, 4, "Sa", "Sand");
+  commit(Page::Layer, row::layer::MainComponent1, "Sa", "Sand");
   for (int row : {5, 6, 23, 25, 38}) {
-    EXPECT_EQ(page(4).code(row), "") << row;
-    EXPECT_EQ(page(4).type(row), "") << row;
+    EXPECT_EQ(page(Page::Layer).code(row), "") << row;
+    EXPECT_EQ(page(Page::Layer).type(row), "") << row;
   }
-  EXPECT_EQ(page(4).code(7), "x");
-  EXPECT_EQ(page(4).code(39), "x");
-  EXPECT_EQ(page(4).type(22), "C");
-  for (int tab : {5, 6, 9, 12, 13}) EXPECT_TRUE(session->window.tabVisible[tab]) << tab;
+  EXPECT_EQ(page(Page::Layer).code(row::layer::MainComponent2), "x");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::NextLayer), "x");
+  EXPECT_EQ(page(Page::Layer).type(row::layer::LayerSupplement), "C");
+  for (Page tab :
+       {Page::Groundwater, Page::Sample, Page::Backfill, Page::ExternalBackup, Page::Compilations})
+    EXPECT_TRUE(session->window.tabVisible[tab]) << pageIndex(tab);
 }
 
 TEST_F(LayerEffects, EmptiedFirstMainComponentHidesTheFollowingTabs) {
-  for (int tab = 5; tab <= 13; ++tab) session->window.tabVisible[tab] = true;
-  commit(4, 4, "");
-  for (int tab = 5; tab <= 12; ++tab) EXPECT_FALSE(session->window.tabVisible[tab]) << tab;
-  EXPECT_TRUE(session->window.tabVisible[13]);
+  for (Page tab : pagesFromTo(Page::Groundwater, Page::Compilations))
+    session->window.tabVisible[tab] = true;
+  commit(Page::Layer, row::layer::MainComponent1, "");
+  for (Page tab : pagesFromTo(Page::Groundwater, Page::ExternalBackup))
+    EXPECT_FALSE(session->window.tabVisible[tab]) << pageIndex(tab);
+  EXPECT_TRUE(session->window.tabVisible[Page::Compilations]);
   EXPECT_EQ(session->status.layers, "Hauptanteil fehlt");
 }
 
@@ -134,10 +140,10 @@ class ComponentRows : public LayerEffects, public ::testing::WithParamInterface<
 TEST_P(ComponentRows, CommitClearsTheRowsThatHangOnIt) {
   const auto& c = GetParam();
   for (int row = 5; row <= 60; ++row)
-    if (row != c.row) page(4).setCode(row, "x");
-  commit(4, c.row, c.value);
-  for (int row : c.cleared) EXPECT_EQ(page(4).code(row), "") << row;
-  for (int row : c.kept) EXPECT_EQ(page(4).code(row), "x") << row;
+    if (row != c.row) page(Page::Layer).setCode(row, "x");
+  commit(Page::Layer, c.row, c.value);
+  for (int row : c.cleared) EXPECT_EQ(page(Page::Layer).code(row), "") << row;
+  for (int row : c.kept) EXPECT_EQ(page(Page::Layer).code(row), "x") << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,17 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LayerEffects, EmptiedEmbeddedMainComponentClearsTheEmbeddedLayer) {
   for (int row = 40; row <= 120; ++row) {
-    page(4).setType(row, "L");
-    page(4).setCode(row, "x");
+    page(Page::Layer).setType(row, "L");
+    page(Page::Layer).setCode(row, "x");
   }
-  commit(4, 82, "");
-  EXPECT_EQ(page(4).type(82), "L");
-  for (int row = 83; row <= 120; ++row) EXPECT_EQ(page(4).type(row), "") << row;
-  EXPECT_EQ(page(4).code(81), "x");
-  commit(4, 45, "");
-  EXPECT_EQ(page(4).type(45), "L");
-  EXPECT_EQ(page(4).code(81), "");
-  EXPECT_EQ(page(4).code(44), "x");
+  commit(Page::Layer, row::layer::Embedded2MainComponent, "");
+  EXPECT_EQ(page(Page::Layer).type(row::layer::Embedded2MainComponent), "L");
+  for (int row = 83; row <= 120; ++row) EXPECT_EQ(page(Page::Layer).type(row), "") << row;
+  EXPECT_EQ(page(Page::Layer).code(row::layer::Embedded2Attribute), "x");
+  commit(Page::Layer, row::layer::Embedded1MainComponent, "");
+  EXPECT_EQ(page(Page::Layer).type(row::layer::Embedded1MainComponent), "L");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::Embedded2Attribute), "");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::Embedded1Attribute), "x");
 }
 
 struct GoToCase {
@@ -184,10 +190,11 @@ TEST_P(GoToLayer, LoadsTheLastLayerStartingAboveTheDepth) {
   const auto before = bytesOf(exposureFile(".sht"));
   showRecord(StoreKind::Layer, 3, session->stores, session->pages);
   session->state.pendingSave = PendingSave::None;
-  commit(4, 120, GetParam().depth);
+  commit(Page::Layer, row::layer::GoToLayer, GetParam().depth);
   EXPECT_EQ(session->stores.current.layer, GetParam().layer);
-  EXPECT_EQ(page(4).code(1), splitStoreCell(layers().cell(GetParam().layer - 1, 1)).code);
-  EXPECT_EQ(page(4).code(120), "");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthFrom),
+            splitStoreCell(layers().cell(GetParam().layer - 1, 1)).code);
+  EXPECT_EQ(page(Page::Layer).code(row::layer::GoToLayer), "");
   EXPECT_EQ(session->topRow, 3);
   EXPECT_EQ(bytesOf(exposureFile(".sht")), before);
   EXPECT_EQ(session->state.pendingSave, PendingSave::None);
@@ -200,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, GoToLayer,
 
 TEST_F(LayerEffects, GoToWithoutLayersShowsLayerOne) {
   session->stores.layers.clearCells();
-  commit(4, 120, "3.00");
+  commit(Page::Layer, row::layer::GoToLayer, "3.00");
   EXPECT_EQ(session->stores.current.layer, 1);
 }
 

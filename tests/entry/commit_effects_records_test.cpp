@@ -1,5 +1,6 @@
-// Pages 5 and 8 to 11: groundwater, partial pipes, backfill, installation
+// The record pages: groundwater, partial pipes, backfill, installation
 // security and water samples store the record and write their file.
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 
 namespace velda::testing {
@@ -19,13 +20,14 @@ class GroundwaterKinds : public RecordEffects,
 TEST_P(GroundwaterKinds, KindsWithoutRiseClearTheRiseRows) {
   const auto& [kind, clears] = GetParam();
   for (int row = 3; row <= 9; ++row) {
-    page(5).setCode(row, "x");
-    page(5).setText(row, "x");
+    page(Page::Groundwater).setCode(row, "x");
+    page(Page::Groundwater).setText(row, "x");
   }
-  commit(5, 2, kind);
-  EXPECT_EQ(page(5).code(3), "x");
-  for (int row = 4; row <= 8; ++row) EXPECT_EQ(page(5).code(row), clears ? "" : "x") << row;
-  EXPECT_EQ(page(5).code(9), "x");
+  commit(Page::Groundwater, row::groundwater::Kind, kind);
+  EXPECT_EQ(page(Page::Groundwater).code(row::groundwater::EncounteredAt), "x");
+  for (int row = 4; row <= 8; ++row)
+    EXPECT_EQ(page(Page::Groundwater).code(row), clears ? "" : "x") << row;
+  EXPECT_EQ(page(Page::Groundwater).code(9), "x");
   EXPECT_EQ(linesOf(exposureFile(".gwf")).at(4), clears ? "\xC2\xA7" : "x\xC2\xA7");
 }
 
@@ -37,21 +39,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GroundwaterKinds,
                                            std::pair<std::string, bool>{"", false}));
 
 TEST_F(RecordEffects, GroundwaterWritesItsFileAndTheSiteFile) {
-  commit(5, 1, "3.10");
+  commit(Page::Groundwater, row::groundwater::EncounteredDepth, "3.10");
   EXPECT_EQ(linesOf(exposureFile(".gwf")).at(1), "3.10\xC2\xA7");
-  EXPECT_EQ(linesOf(exposureFile(".bst")).at(25), page(2).code(26) + "\xC2\xA7" + page(2).text(26));
+  EXPECT_EQ(linesOf(exposureFile(".bst")).at(25),
+            page(Page::Site).code(row::site::GroundwaterCount) + "\xC2\xA7" +
+                page(Page::Site).text(row::site::GroundwaterCount));
   EXPECT_EQ(session->state.pendingSave, PendingSave::None);
 }
 
 TEST_F(RecordEffects, SecurityFileIsWrittenByteForByte) {
-  commit(10, 11, "H");
+  commit(Page::Security, row::security::BarrierNote, "H");
   const auto expected = bytesOf(kEffectsFixtures / "expected" / "KB_3_hint.abs");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(bytesOf(exposureFile(".abs")), expected);
 }
 
 struct StoredRecordCase {
-  int page;
+  Page page;
   int row;
   std::string value;
   std::string extension;
@@ -68,23 +72,25 @@ TEST_P(StoredRecords, RecordIsStoredAndItsFileWritten) {
   EXPECT_EQ(session->state.pendingSave, PendingSave::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, StoredRecords,
-                         ::testing::Values(StoredRecordCase{8, 8, "neue Muffe", ".peg", 7},
-                                           StoredRecordCase{9, 4, "lagenweise", ".vef", 4},
-                                           StoredRecordCase{11, 8, "WP neu", ".pab", 8}));
+INSTANTIATE_TEST_SUITE_P(
+    Pages, StoredRecords,
+    ::testing::Values(
+        StoredRecordCase{Page::Pipe, row::pipe::Remark, "neue Muffe", ".peg", 7},
+        StoredRecordCase{Page::Backfill, row::backfill::Details, "lagenweise", ".vef", 4},
+        StoredRecordCase{Page::WaterSample, row::water_sample::Designation, "WP neu", ".pab", 8}));
 
 TEST_F(RecordEffects, FailedStoreWriteKeepsThePageAndThePendingSave) {
   std::filesystem::remove(exposureFile(".vef"));
   std::filesystem::create_directory(exposureFile(".vef"));
-  commit(9, 4, "lagenweise");
+  commit(Page::Backfill, row::backfill::Details, "lagenweise");
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(page(9).code(4), "lagenweise");
+  EXPECT_EQ(page(Page::Backfill).code(row::backfill::Details), "lagenweise");
   EXPECT_EQ(session->state.pendingSave, PendingSave::Backfill);
 }
 
 TEST_F(RecordEffects, WithoutExposureNameNothingIsWrittenAndTheUserIsTold) {
   session->open.exposureName.clear();
-  commit(10, 11, "H");
+  commit(Page::Security, row::security::BarrierNote, "H");
   EXPECT_EQ(dialogs.messageTexts(),
             std::vector<std::string>{
                 "Ohne Aufschlussbezeichnung können die Dateien des Aufschlusses nicht gespeichert "

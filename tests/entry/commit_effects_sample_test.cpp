@@ -1,5 +1,6 @@
-// Page 6: a new sample starts from an empty page, the results row collects
-// results, and the sample and site files are written.
+// The sample page: a new sample starts from an empty page, the results row
+// collects results, and the sample and site files are written.
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 #include "store/store_cell.h"
 
@@ -11,7 +12,7 @@ class SampleEffects : public CommitEffectsTest {
   void SetUp() override {
     CommitEffectsTest::SetUp();
     openFixtureExposure();
-    page(1).setCode(15, "KB 3");
+    page(Page::Project).setCode(row::project::SelectExposure, "KB 3");
   }
 };
 
@@ -19,24 +20,24 @@ TEST_F(SampleEffects, NewSampleClearsEveryRowAndMakesTheDepthANumber) {
   showRecord(StoreKind::Sample, session->stores.samples.recordCount() + 1,
              session->stores, session->pages);
   for (int row = 2; row <= 13; ++row) {
-    page(6).setType(row, "L");
-    page(6).setText(row, "alt");
+    page(Page::Sample).setType(row, "L");
+    page(Page::Sample).setText(row, "alt");
   }
-  page(6).setCode(2, "");
-  commit(6, 1, "2.00");
-  EXPECT_EQ(page(6).type(1), "N");
-  EXPECT_EQ(page(6).code(1), "2.00");
+  page(Page::Sample).setCode(row::sample::Kind, "");
+  commit(Page::Sample, row::sample::DepthFrom, "2.00");
+  EXPECT_EQ(page(Page::Sample).type(row::sample::DepthFrom), "N");
+  EXPECT_EQ(page(Page::Sample).code(row::sample::DepthFrom), "2.00");
   for (int row = 2; row <= 13; ++row) {
-    EXPECT_EQ(page(6).type(row), "") << row;
-    EXPECT_EQ(page(6).text(row), "") << row;
+    EXPECT_EQ(page(Page::Sample).type(row), "") << row;
+    EXPECT_EQ(page(Page::Sample).text(row), "") << row;
   }
 }
 
 TEST_F(SampleEffects, DepthOfAnExistingSampleKeepsItsRows) {
-  const std::string kind = page(6).code(2);
+  const std::string kind = page(Page::Sample).code(row::sample::Kind);
   ASSERT_FALSE(kind.empty());
-  commit(6, 1, page(6).code(1));
-  EXPECT_EQ(page(6).code(2), kind);
+  commit(Page::Sample, row::sample::DepthFrom, page(Page::Sample).code(row::sample::DepthFrom));
+  EXPECT_EQ(page(Page::Sample).code(row::sample::Kind), kind);
 }
 
 struct ResultStep {
@@ -56,15 +57,15 @@ class ResultList : public SampleEffects, public ::testing::WithParamInterface<Re
 
 TEST_P(ResultList, RowNineCollectsResults) {
   const auto& c = GetParam();
-  page(6).setType(9, c.type);
-  page(6).setCell(9, Col::Width, c.type == "L" ? "13" : "100");
-  page(6).setCode(9, c.previousCode);
-  page(6).setText(9, c.previousText);
-  for (const auto& step : c.steps) commit(6, 9, step.code, step.text);
-  EXPECT_EQ(page(6).code(9), c.code);
-  EXPECT_EQ(page(6).text(9), c.text);
-  EXPECT_EQ(page(6).type(9), c.typeAfter);
-  EXPECT_EQ(page(6).width(9), c.widthAfter);
+  page(Page::Sample).setType(row::sample::Result, c.type);
+  page(Page::Sample).setCell(row::sample::Result, Col::Width, c.type == "L" ? "13" : "100");
+  page(Page::Sample).setCode(row::sample::Result, c.previousCode);
+  page(Page::Sample).setText(row::sample::Result, c.previousText);
+  for (const auto& step : c.steps) commit(Page::Sample, row::sample::Result, step.code, step.text);
+  EXPECT_EQ(page(Page::Sample).code(row::sample::Result), c.code);
+  EXPECT_EQ(page(Page::Sample).text(row::sample::Result), c.text);
+  EXPECT_EQ(page(Page::Sample).type(row::sample::Result), c.typeAfter);
+  EXPECT_EQ(page(Page::Sample).width(row::sample::Result), c.widthAfter);
   // The sample store and file hold what the page shows.
   const int column = session->stores.current.sample - 1;
   EXPECT_EQ(session->stores.samples.cell(column, 9),
@@ -96,13 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SampleEffects, SampleAndSiteFilesAreWritten) {
-  commit(6, 8, "BP 1", "BP 1");
+  commit(Page::Sample, row::sample::Designation, "BP 1", "BP 1");
   const auto lines = linesOf(exposureFile(".paf"));
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[0], "PROBE_AUF0");
   EXPECT_EQ(lines[8], "BP 1\xC2\xA7");
   EXPECT_EQ(linesOf(exposureFile(".bst")).at(26),
-            page(2).code(27) + "\xC2\xA7" + page(2).text(27));
+            page(Page::Site).code(row::site::SampleCount) + "\xC2\xA7" +
+                page(Page::Site).text(row::site::SampleCount));
   EXPECT_EQ(session->window.caption.rfind(
                 "Geologisch/geotechnische Datenerfassung  \"V E L D A\"    Aufschluss: KB 3  "
                 "Proben:",

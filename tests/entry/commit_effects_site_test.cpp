@@ -1,10 +1,14 @@
-// Page 2: heights in both datums, a new exposure's name, the address block,
-// the tabs that follow the name and the site file.
+// The site page: heights in both datums, a new exposure's name, the address
+// block, the tabs that follow the name and the site file.
 #include "base/text_codec.h"
+#include "dictionary/field_rows.h"
 #include "entry/commit_effects_fixture.h"
 
 namespace velda::testing {
 namespace {
+
+constexpr int kAdriatic = row::site::GroundLevelAdriatic;
+constexpr int kTarner = row::site::GroundLevelTarner;
 
 struct HeightCase {
   int row;
@@ -18,26 +22,28 @@ class SiteHeights : public CommitEffectsTest, public ::testing::WithParamInterfa
 TEST_P(SiteHeights, EachDatumFollowsTheOther) {
   openFixtureExposure();
   const auto& c = GetParam();
-  commit(2, c.row, c.value);
-  EXPECT_EQ(page(2).code(c.derivedRow), c.derived);
-  EXPECT_EQ(page(2).text(c.derivedRow), c.derived);
+  commit(Page::Site, c.row, c.value);
+  EXPECT_EQ(page(Page::Site).code(c.derivedRow), c.derived);
+  EXPECT_EQ(page(Page::Site).text(c.derivedRow), c.derived);
   // The new ground level reaches the site file.
-  EXPECT_EQ(linesOf(exposureFile(".bst")).at(11), page(2).code(12) + "\xC2\xA7" + page(2).text(12));
+  EXPECT_EQ(linesOf(exposureFile(".bst")).at(11),
+            page(Page::Site).code(row::site::GroundLevelTarner) + "\xC2\xA7" +
+                page(Page::Site).text(row::site::GroundLevelTarner));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datums, SiteHeights,
-                         ::testing::Values(HeightCase{11, "170.00", 12, "13.32"},
-                                           HeightCase{12, "13.32", 11, "170.00"},
-                                           HeightCase{11, "156.68", 12, "0.00"},
-                                           HeightCase{12, "-50.00", 11, "106.68"},
-                                           HeightCase{11, "", 12, ""},
-                                           HeightCase{12, "", 11, ""}));
+                         ::testing::Values(HeightCase{kAdriatic, "170.00", kTarner, "13.32"},
+                                           HeightCase{kTarner, "13.32", kAdriatic, "170.00"},
+                                           HeightCase{kAdriatic, "156.68", kTarner, "0.00"},
+                                           HeightCase{kTarner, "-50.00", kAdriatic, "106.68"},
+                                           HeightCase{kAdriatic, "", kTarner, ""},
+                                           HeightCase{kTarner, "", kAdriatic, ""}));
 
 TEST_F(SiteHeights, GroundLevelInTheLocalDatumIsRemembered) {
   openFixtureExposure();
-  commit(2, 11, "170.00");
+  commit(Page::Site, row::site::GroundLevelAdriatic, "170.00");
   EXPECT_NEAR(session->memory.groundLevelTn, 13.32, 1e-9);
-  commit(2, 12, "20.50");
+  commit(Page::Site, row::site::GroundLevelTarner, "20.50");
   EXPECT_NEAR(session->memory.groundLevelTn, 20.50, 1e-9);
 }
 
@@ -46,81 +52,84 @@ class SiteName : public CommitEffectsTest {
   void SetUp() override {
     CommitEffectsTest::SetUp();
     session->open.projectName = "OU_Wendlach";
-    ASSERT_TRUE(readProjectFile(page(1), session->open.dataFolder, "OU_Wendlach").ok());
-    setValue(1, 15, "neuer Aufschluss");
+    ASSERT_TRUE(readProjectFile(page(Page::Project), session->open.dataFolder, "OU_Wendlach").ok());
+    setValue(Page::Project, 15, "neuer Aufschluss");
   }
-  void setValue(int p, int row, const std::string& v) {
+  void setValue(Page p, int row, const std::string& v) {
     page(p).setCode(row, v);
     page(p).setText(row, v);
   }
 };
 
 TEST_F(SiteName, FirstNameTakesTheSurveyorAndCountsTheExposure) {
-  ASSERT_EQ(page(1).code(14), "1");  // one exposure folder in the fixture project
-  commit(2, 2, "KB 4");
-  EXPECT_EQ(page(1).code(14), "2");
-  EXPECT_EQ(page(1).text(14), "2");
+  // One exposure folder in the fixture project.
+  ASSERT_EQ(page(Page::Project).code(row::project::ExposureCount), "1");
+  commit(Page::Site, row::site::ExposureName, "KB 4");
+  EXPECT_EQ(page(Page::Project).code(row::project::ExposureCount), "2");
+  EXPECT_EQ(page(Page::Project).text(row::project::ExposureCount), "2");
   EXPECT_EQ(session->open.exposureCounter, 2);
   for (int row : {9, 14}) {
-    EXPECT_EQ(page(2).code(row), "1");
-    EXPECT_EQ(page(2).text(row), "Vermessungsbüro Talhammer & Partner");
+    EXPECT_EQ(page(Page::Site).code(row), "1");
+    EXPECT_EQ(page(Page::Site).text(row), "Vermessungsbüro Talhammer & Partner");
   }
   for (int row : {8, 13}) {
-    EXPECT_EQ(page(2).code(row), "1");
-    EXPECT_EQ(page(2).text(row), "Vermessung");
+    EXPECT_EQ(page(Page::Site).code(row), "1");
+    EXPECT_EQ(page(Page::Site).text(row), "Vermessung");
   }
   EXPECT_EQ(session->open.exposureName, "KB 4");
-  EXPECT_TRUE(session->window.tabVisible[3]);
-  EXPECT_EQ(page(2).type(18), ".");
-  EXPECT_EQ(page(2).code(18), "0");
+  EXPECT_TRUE(session->window.tabVisible[Page::Exposure]);
+  EXPECT_EQ(page(Page::Site).type(row::site::Inclination), ".");
+  EXPECT_EQ(page(Page::Site).code(row::site::Inclination), "0");
   // A new exposure's site file waits for the page change.
   EXPECT_FALSE(std::filesystem::exists(temp.path() / "daten/OU_Wendlach/KB_4"));
   EXPECT_EQ(session->state.pendingSave, PendingSave::Site);
 }
 
 TEST_F(SiteName, WithoutSurveyingOfficeTheMethodsStayEmpty) {
-  setValue(1, 8, "");
-  commit(2, 2, "KB 4");
-  for (int row : {8, 9, 13, 14}) EXPECT_EQ(page(2).code(row), "") << row;
+  setValue(Page::Project, row::project::SurveyingOffice, "");
+  commit(Page::Site, row::site::ExposureName, "KB 4");
+  for (int row : {8, 9, 13, 14}) EXPECT_EQ(page(Page::Site).code(row), "") << row;
 }
 
 TEST_F(SiteName, RenamingKeepsTheCounterAndRemembersTheOldName) {
-  setValue(2, 2, "KB 4");
-  commit(2, 2, "KB 5");
-  EXPECT_EQ(page(1).code(14), "1");
+  setValue(Page::Site, row::site::ExposureName, "KB 4");
+  commit(Page::Site, row::site::ExposureName, "KB 5");
+  EXPECT_EQ(page(Page::Project).code(row::project::ExposureCount), "1");
   EXPECT_EQ(session->effects.previousExposureName, "KB 4");
-  EXPECT_EQ(page(2).code(9), "");
+  EXPECT_EQ(page(Page::Site).code(row::site::PositionSurveyor), "");
 }
 
 TEST_F(SiteName, EmptiedNameHidesTheTabsFromTheExposureOn) {
-  for (int tab = 3; tab <= 13; ++tab) session->window.tabVisible[tab] = true;
-  setValue(2, 2, "KB 4");
-  commit(2, 2, "");
-  for (int tab = 3; tab <= 12; ++tab) EXPECT_FALSE(session->window.tabVisible[tab]) << tab;
-  EXPECT_TRUE(session->window.tabVisible[13]);
+  for (Page tab : pagesFromTo(Page::Exposure, Page::Compilations))
+    session->window.tabVisible[tab] = true;
+  setValue(Page::Site, row::site::ExposureName, "KB 4");
+  commit(Page::Site, row::site::ExposureName, "");
+  for (Page tab : pagesFromTo(Page::Exposure, Page::ExternalBackup))
+    EXPECT_FALSE(session->window.tabVisible[tab]) << pageIndex(tab);
+  EXPECT_TRUE(session->window.tabVisible[Page::Compilations]);
 }
 
 TEST_F(CommitEffectsTest, AddressBlockFillsPostcodePlaceAndStreet) {
   openFixtureExposure();
   session->memory.addressBlockChosen = true;
   session->menu.addressBlocksEnabled = true;
-  commit(2, 5, "8010|Graz|Hauptplatz 1");
-  EXPECT_EQ(page(2).code(3), "8010");
-  EXPECT_EQ(page(2).text(4), "Graz");
-  EXPECT_EQ(page(2).code(5), "Hauptplatz 1");
-  EXPECT_EQ(page(2).text(5), "Hauptplatz 1");
+  commit(Page::Site, row::site::Street, "8010|Graz|Hauptplatz 1");
+  EXPECT_EQ(page(Page::Site).code(row::site::Postcode), "8010");
+  EXPECT_EQ(page(Page::Site).text(row::site::Town), "Graz");
+  EXPECT_EQ(page(Page::Site).code(row::site::Street), "Hauptplatz 1");
+  EXPECT_EQ(page(Page::Site).text(row::site::Street), "Hauptplatz 1");
   EXPECT_FALSE(session->memory.addressBlockChosen);
   EXPECT_FALSE(session->menu.addressBlocksEnabled);
   // Without the marker a "|" is just a character of the street.
-  commit(2, 5, "A|B");
-  EXPECT_EQ(page(2).code(5), "A|B");
-  EXPECT_EQ(page(2).code(3), "8010");
+  commit(Page::Site, row::site::Street, "A|B");
+  EXPECT_EQ(page(Page::Site).code(row::site::Street), "A|B");
+  EXPECT_EQ(page(Page::Site).code(row::site::Postcode), "8010");
 }
 
 TEST_F(CommitEffectsTest, SiteFileIsWrittenByteForByte) {
   openFixtureExposure();
-  page(1).setCode(15, "KB 3");
-  commit(2, 30, "Bohrplatz geräumt", "Bohrplatz geräumt");
+  page(Page::Project).setCode(row::project::SelectExposure, "KB 3");
+  commit(Page::Site, row::site::Remark, "Bohrplatz geräumt", "Bohrplatz geräumt");
   const auto expected = bytesOf(kEffectsFixtures / "expected" / "KB_3_remark.bst");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(bytesOf(exposureFile(".bst")), expected);
@@ -129,14 +138,14 @@ TEST_F(CommitEffectsTest, SiteFileIsWrittenByteForByte) {
 
 TEST_F(CommitEffectsTest, FailedSiteWriteShowsThePlatformMessageAndKeepsThePage) {
   openFixtureExposure();
-  page(1).setCode(15, "KB 3");
+  page(Page::Project).setCode(row::project::SelectExposure, "KB 3");
   // A folder where the site file should be: the file system refuses the write.
   std::filesystem::remove(exposureFile(".bst"));
   std::filesystem::create_directory(exposureFile(".bst"));
-  commit(2, 30, "neu");
+  commit(Page::Site, row::site::Remark, "neu");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_NE(dialogs.messages[0].text.find("kann nicht geschrieben werden"), std::string::npos);
-  EXPECT_EQ(page(2).code(30), "neu");
+  EXPECT_EQ(page(Page::Site).code(row::site::Remark), "neu");
   EXPECT_EQ(session->state.pendingSave, PendingSave::Site);
 }
 

@@ -12,7 +12,7 @@ using testing::EntryFixture;
 
 // Makes a page the active one with the given type letters on rows 1.., so
 // that a test controls which rows are shown.
-void activate(EntryFixture& f, int page, const std::vector<std::string>& types) {
+void activate(EntryFixture& f, Page page, const std::vector<std::string>& types) {
   f.session().state.activePage = page;
   for (std::size_t i = 0; i < types.size(); ++i) {
     f.page(page).setType(static_cast<int>(i) + 1, types[i]);
@@ -23,9 +23,9 @@ void activate(EntryFixture& f, int page, const std::vector<std::string>& types) 
 
 TEST(EntrySelectionTest, RowWithoutLabelSelectsNothing) {
   EntryFixture f;
-  activate(f, page_no::Backfill, {"N", "N", "L", "C"});
+  activate(f, Page::Backfill, {"N", "N", "L", "C"});
   f.engine().selectRow(2);
-  f.page(page_no::Backfill).setCell(3, Col::Label, "");
+  f.page(Page::Backfill).setCell(3, Col::Label, "");
   f.engine().selectRow(3);
   const auto& editor = f.session().editor;
   EXPECT_EQ(editor.field.type, "");
@@ -40,14 +40,14 @@ TEST(EntrySelectionTest, RowWithoutLabelSelectsNothing) {
 
 TEST(EntrySelectionTest, SelectingShowsLabelsAndMovesTheMarker) {
   EntryFixture f;
-  activate(f, page_no::Backfill, {"N", "N", "L", "C"});
-  f.page(page_no::Backfill).setText(2, "4.00");
+  activate(f, Page::Backfill, {"N", "N", "L", "C"});
+  f.page(Page::Backfill).setText(2, "4.00");
   f.engine().selectRow(1);
   f.engine().selectRow(2);
-  const auto& grid = f.page(page_no::Backfill);
+  const auto& grid = f.page(Page::Backfill);
   EXPECT_EQ(grid.cell(1, Col::Marker), "");
   EXPECT_EQ(grid.cell(2, Col::Marker), ">");
-  EXPECT_EQ(f.session().state.selectedRow[page_no::Backfill], 2);
+  EXPECT_EQ(f.session().state.selectedRow[Page::Backfill], 2);
   const auto& editor = f.session().editor;
   EXPECT_EQ(editor.fieldLabel, grid.label(2));
   EXPECT_EQ(editor.fieldTypeLabel, "N " + grid.width(2));
@@ -61,34 +61,34 @@ TEST(EntrySelectionTest, SelectingShowsLabelsAndMovesTheMarker) {
 
 TEST(EntrySelectionTest, ArrowKeysSkipHiddenRows) {
   EntryFixture f;
-  activate(f, page_no::Backfill, {"N", "N", "", "", "L", "", ""});
+  activate(f, Page::Backfill, {"N", "N", "", "", "L", "", ""});
   f.engine().selectRow(2);
-  ASSERT_EQ(f.session().state.selectedRow[page_no::Backfill], 2) << f.page(9).rowCount();
+  ASSERT_EQ(f.session().state.selectedRow[Page::Backfill], 2) << f.page(Page::Backfill).rowCount();
   f.engine().pressGridKey(GridKey::Down);
-  EXPECT_EQ(f.session().state.selectedRow[page_no::Backfill], 5) << f.page(9).label(5);
+  EXPECT_EQ(f.session().state.selectedRow[Page::Backfill], 5) << f.page(Page::Backfill).label(5);
   // The last shown row: nothing below it is shown, the selection stays.
   f.engine().pressGridKey(GridKey::Down);
-  EXPECT_EQ(f.session().state.selectedRow[page_no::Backfill], 5);
+  EXPECT_EQ(f.session().state.selectedRow[Page::Backfill], 5);
   f.engine().pressGridKey(GridKey::Up);
-  EXPECT_EQ(f.session().state.selectedRow[page_no::Backfill], 2);
+  EXPECT_EQ(f.session().state.selectedRow[Page::Backfill], 2);
   f.engine().pressGridKey(GridKey::Up);
   f.engine().pressGridKey(GridKey::Up);
-  EXPECT_EQ(f.session().state.selectedRow[page_no::Backfill], 1);
+  EXPECT_EQ(f.session().state.selectedRow[Page::Backfill], 1);
 }
 
 TEST(EntrySelectionTest, FixedRowsCannotBeSelected) {
   EntryFixture f;
-  activate(f, page_no::Layer, {"N", "N", "L", "L"});
-  f.session().editor.fixedRows[page_no::Layer] = 3;
+  activate(f, Page::Layer, {"N", "N", "L", "L"});
+  f.session().editor.fixedRows[Page::Layer] = 3;
   f.engine().selectRow(3);
   f.engine().selectRow(1);
   f.engine().selectRow(2);
-  EXPECT_EQ(f.session().state.selectedRow[page_no::Layer], 3);
+  EXPECT_EQ(f.session().state.selectedRow[Page::Layer], 3);
 }
 
 TEST(EntrySelectionTest, F2TogglesTheInspectionOfTheStores) {
   EntryFixture f;
-  activate(f, page_no::Backfill, {"N"});
+  activate(f, Page::Backfill, {"N"});
   f.engine().pressGridKey(GridKey::F2);
   EXPECT_TRUE(f.session().editor.inspectionVisible);
   f.engine().pressGridKey(GridKey::F2);
@@ -96,7 +96,7 @@ TEST(EntrySelectionTest, F2TogglesTheInspectionOfTheStores) {
 }
 
 struct KeyCase {
-  int page;
+  Page page;
   int row;
   const char* type;
   const char* width;
@@ -123,13 +123,13 @@ TEST_P(EditKeyTest, FieldAcceptsOnlyItsKeys) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, EditKeyTest, ::testing::Values(
-  KeyCase{9, 1, "N", "3,2", "1,5", "1.5"},
-  KeyCase{9, 1, "N", "3,2", "-1a2 b.3", "-12.3"},
-  KeyCase{9, 1, "N", "3,2", "12\b3", "13"},
-  KeyCase{10, 11, "C", "1", "xa", "A"},
-  KeyCase{10, 11, "C", "1", "j", "J"},
-  KeyCase{9, 4, "C", "5", "Kiesel und Sand", "Kiese"},
-  KeyCase{9, 4, "C", "5", "Größe", "Größe"}
+  KeyCase{Page::Backfill, 1, "N", "3,2", "1,5", "1.5"},
+  KeyCase{Page::Backfill, 1, "N", "3,2", "-1a2 b.3", "-12.3"},
+  KeyCase{Page::Backfill, 1, "N", "3,2", "12\b3", "13"},
+  KeyCase{Page::Security, 11, "C", "1", "xa", "A"},
+  KeyCase{Page::Security, 11, "C", "1", "j", "J"},
+  KeyCase{Page::Backfill, 4, "C", "5", "Kiesel und Sand", "Kiese"},
+  KeyCase{Page::Backfill, 4, "C", "5", "Größe", "Größe"}
 ));
 // clang-format on
 
@@ -142,7 +142,7 @@ TEST(EntryEditingTest, ListOpensOnlyOnAFreshSelection) {
   ASSERT_GE(f.entryWithCode("neues Projekt"), 0);
   EXPECT_FALSE(f.session().editor.codeListInUse);
   EXPECT_TRUE(f.engine().clickListEntry(f.entryWithCode("neues Projekt")));
-  EXPECT_EQ(f.page(1).code(1), "neues Projekt");
+  EXPECT_EQ(f.page(Page::Project).code(row::project::SelectProject), "neues Projekt");
   EXPECT_EQ(f.session().editor.open, OpenEditor::None);
   EXPECT_TRUE(f.session().lists.codes.empty());
   f.engine().pressGridKey(GridKey::Enter);
@@ -165,8 +165,8 @@ TEST(EntryEditingTest, CodeColumnToggleChangesTheListInUse) {
 
 TEST(EntryEditingTest, PickerCommitsDateTimeAndDuration) {
   EntryFixture f;
-  f.session().state.activePage = page_no::Security;
-  auto& grid = f.page(page_no::Security);
+  f.session().state.activePage = Page::Security;
+  auto& grid = f.page(Page::Security);
   for (int row : {1, 5, 10}) grid.setCell(row, Col::Label, "Feld");
   grid.setType(1, "D");
   grid.setType(5, "T");
@@ -201,8 +201,8 @@ TEST(EntryEditingTest, LeavingTheOpenEditorClosesThePickerWithoutACommit) {
   EntryFixture f;
   EXPECT_TRUE(f.engine().leaveOpenEditor());  // nothing open: nothing to do
   EXPECT_EQ(f.session().editor.open, OpenEditor::None);
-  f.session().state.activePage = page_no::Security;
-  auto& grid = f.page(page_no::Security);
+  f.session().state.activePage = Page::Security;
+  auto& grid = f.page(Page::Security);
   grid.setCell(1, Col::Label, "Feld");
   grid.setType(1, "D");
   f.engine().selectRow(1);
@@ -229,7 +229,7 @@ TEST(EntryEditingTest, LeavingTheOpenEditorTakesTheHighlightedListEntry) {
   EXPECT_TRUE(f.engine().leaveOpenEditor());
 
   EXPECT_EQ(f.session().editor.open, OpenEditor::None);
-  EXPECT_EQ(f.page(1).code(row::project::SelectProject), "neues Projekt");
+  EXPECT_EQ(f.page(Page::Project).code(row::project::SelectProject), "neues Projekt");
 }
 
 TEST(EntryEditingTest, LayerCascadeTablesName15Rows) {

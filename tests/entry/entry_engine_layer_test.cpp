@@ -17,13 +17,13 @@ void openLayerPage(EntryFixture& f) {
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
   ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "neuer Aufschluss"));
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
-  f.engine().changePage(page_no::Exposure);
-  ASSERT_TRUE(f.typeInto(2, "10"));
-  ASSERT_TRUE(f.chooseText(3, "Kernbohrung"));
-  ASSERT_TRUE(f.typeInto(5, "146"));
-  EXPECT_TRUE(f.session().window.tabVisible[page_no::Layer]);
-  f.engine().changePage(page_no::Layer);
-  ASSERT_EQ(f.session().state.activePage, page_no::Layer);
+  f.engine().changePage(Page::Exposure);
+  ASSERT_TRUE(f.typeInto(row::exposure::DepthTo, "10"));
+  ASSERT_TRUE(f.chooseText(row::exposure::Kind, "Kernbohrung"));
+  ASSERT_TRUE(f.typeInto(row::exposure::BoreholeDiameter, "146"));
+  EXPECT_TRUE(f.session().window.tabVisible[Page::Layer]);
+  f.engine().changePage(Page::Layer);
+  ASSERT_EQ(f.session().state.activePage, Page::Layer);
 }
 
 const std::filesystem::path layerFile(const EntryFixture& f) {
@@ -34,8 +34,8 @@ TEST(EntryLayerTest, NewLayerStartsAtZeroAndLocksItsDepths) {
   EntryFixture f;
   openLayerPage(f);
   auto& s = f.session();
-  EXPECT_EQ(f.page(4).code(1), "0.00");
-  EXPECT_EQ(s.state.selectedRow[4], 2);
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::DepthFrom), "0.00");
+  EXPECT_EQ(s.state.selectedRow[Page::Layer], 2);
   EXPECT_EQ(s.menu.deleteCaption, "akt. Schicht löschen");
   EXPECT_EQ(s.menu.deleteEntryCaption, "akt. Schicht wirklich löschen");
   EXPECT_TRUE(s.menu.deleteEnabled);
@@ -43,11 +43,11 @@ TEST(EntryLayerTest, NewLayerStartsAtZeroAndLocksItsDepths) {
   EXPECT_EQ(s.window.caption,
             "Geologisch/geotechnische Datenerfassung  \"V E L D A\"    Aufschluss: B 1 / ET:10.00m  [3]");
   // Deeper than the exposure: refused with the depth rule's message.
-  EXPECT_FALSE(f.typeInto(2, "12"));
+  EXPECT_FALSE(f.typeInto(row::layer::DepthTo, "12"));
   EXPECT_EQ(f.dialogs.messageTexts().back(), "\"Teufe bis\" größer als Endtiefe Aufschluss!");
-  EXPECT_TRUE(f.typeInto(2, "2.5"));
-  EXPECT_EQ(f.page(4).code(2), "2.50");
-  EXPECT_EQ(s.editor.fixedRows[4], 3);
+  EXPECT_TRUE(f.typeInto(row::layer::DepthTo, "2.5"));
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::DepthTo), "2.50");
+  EXPECT_EQ(s.editor.fixedRows[Page::Layer], 3);
   const auto lines = EntryFixture::fileLines(layerFile(f));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "SCHICHT0");
@@ -58,26 +58,26 @@ TEST(EntryLayerTest, NewLayerStartsAtZeroAndLocksItsDepths) {
 TEST(EntryLayerTest, DeletingTheFirstSecondaryComponentClearsTheOthersAfterYes) {
   EntryFixture f;
   openLayerPage(f);
-  ASSERT_TRUE(f.typeInto(2, "2.5"));
-  ASSERT_TRUE(f.chooseText(4, "Kies"));
-  ASSERT_TRUE(f.chooseText(11, "sandig"));
-  ASSERT_TRUE(f.chooseText(15, "schluffig"));
-  ASSERT_FALSE(f.page(4).code(11).empty());
-  ASSERT_FALSE(f.page(4).code(15).empty());
+  ASSERT_TRUE(f.typeInto(row::layer::DepthTo, "2.5"));
+  ASSERT_TRUE(f.chooseText(row::layer::MainComponent1, "Kies"));
+  ASSERT_TRUE(f.chooseText(row::layer::SecondaryComponent1, "sandig"));
+  ASSERT_TRUE(f.chooseText(row::layer::SecondaryComponent2, "schluffig"));
+  ASSERT_FALSE(f.page(Page::Layer).code(row::layer::SecondaryComponent1).empty());
+  ASSERT_FALSE(f.page(Page::Layer).code(row::layer::SecondaryComponent2).empty());
 
   f.dialogs.expectQuestion(Answer::No);
-  EXPECT_FALSE(f.chooseCode(11, " "));
+  EXPECT_FALSE(f.chooseCode(row::layer::SecondaryComponent1, " "));
   EXPECT_EQ(f.dialogs.questions.back().text,
             "Bei löschen von 1.NA werden eventuelle 2.+ 3.NA auch gelöscht! \"totzdem löschen?\"");
-  EXPECT_FALSE(f.page(4).code(11).empty());
-  EXPECT_FALSE(f.page(4).code(15).empty());
+  EXPECT_FALSE(f.page(Page::Layer).code(row::layer::SecondaryComponent1).empty());
+  EXPECT_FALSE(f.page(Page::Layer).code(row::layer::SecondaryComponent2).empty());
 
   f.dialogs.expectQuestion(Answer::Yes);
-  f.engine().selectRow(4);
-  EXPECT_TRUE(f.chooseCode(11, " "));
-  for (int row = 10; row <= 21; ++row) EXPECT_EQ(f.page(4).code(row), "") << row;
-  EXPECT_EQ(f.session().state.selectedRow[4], 21);
-  EXPECT_FALSE(f.page(4).code(4).empty());
+  f.engine().selectRow(row::layer::MainComponent1);
+  EXPECT_TRUE(f.chooseCode(row::layer::SecondaryComponent1, " "));
+  for (int row = 10; row <= 21; ++row) EXPECT_EQ(f.page(Page::Layer).code(row), "") << row;
+  EXPECT_EQ(f.session().state.selectedRow[Page::Layer], 21);
+  EXPECT_FALSE(f.page(Page::Layer).code(row::layer::MainComponent1).empty());
   // The file follows: the secondary components are gone from it as well.
   const auto lines = EntryFixture::fileLines(layerFile(f));
   ASSERT_GE(lines.size(), 22u);
@@ -89,30 +89,30 @@ TEST(EntryLayerTest, DeletingTheFirstSecondaryComponentClearsTheOthersAfterYes) 
 TEST(EntryLayerTest, FillChoiceAsksBeforeItDropsTheSoilDescription) {
   EntryFixture f;
   openLayerPage(f);
-  ASSERT_TRUE(f.typeInto(2, "2.5"));
-  ASSERT_TRUE(f.chooseText(4, "Kies"));
-  ASSERT_TRUE(f.chooseText(11, "sandig"));
-  const std::string mainComponent = f.page(4).code(4);
+  ASSERT_TRUE(f.typeInto(row::layer::DepthTo, "2.5"));
+  ASSERT_TRUE(f.chooseText(row::layer::MainComponent1, "Kies"));
+  ASSERT_TRUE(f.chooseText(row::layer::SecondaryComponent1, "sandig"));
+  const std::string mainComponent = f.page(Page::Layer).code(row::layer::MainComponent1);
 
   f.dialogs.expectQuestion(Answer::No);
-  EXPECT_FALSE(f.chooseCode(4, "A"));
+  EXPECT_FALSE(f.chooseCode(row::layer::MainComponent1, "A"));
   EXPECT_EQ(f.dialogs.questions.back().text,
             "Bei Ansch.,Hohlr.,Kernverl. werden alle Einträge der Schicht gelöscht! neu "
             "Auswahl\"totzdem\" übernehmen?");
-  EXPECT_EQ(f.page(4).code(4), mainComponent);
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::MainComponent1), mainComponent);
   EXPECT_EQ(f.session().editor.open, OpenEditor::List);
 
   f.dialogs.expectQuestion(Answer::Yes);
   EXPECT_TRUE(f.engine().leaveList());
-  EXPECT_EQ(f.page(4).code(4), "A");
-  EXPECT_EQ(f.page(4).code(11), "");
-  EXPECT_EQ(f.page(4).code(2), "2.50");
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::MainComponent1), "A");
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::SecondaryComponent1), "");
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::DepthTo), "2.50");
 }
 
 TEST(EntryLayerTest, EmptyDepthIsProtected) {
   EntryFixture f;
   openLayerPage(f);
-  EXPECT_FALSE(f.typeInto(2, ""));
+  EXPECT_FALSE(f.typeInto(row::layer::DepthTo, ""));
   EXPECT_EQ(f.dialogs.messageTexts().back(), "\"Teufefelder\" dürfen nicht gelöscht werden!");
   EXPECT_EQ(f.session().editor.open, OpenEditor::EditField);
 }

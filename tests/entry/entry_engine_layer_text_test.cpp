@@ -13,22 +13,22 @@ using testing::EntryFixture;
 
 // A layer from 0.00 to 1.50 m of sand: its long and its short text differ.
 void fillSandLayer(PageGrid& layer) {
-  layer.setCode(row::layer::TeufeVon, "0.00");
-  layer.setText(row::layer::TeufeVon, "0.00");
-  layer.setCode(row::layer::TeufeBis, "1.50");
-  layer.setText(row::layer::TeufeBis, "1.50");
-  layer.setCode(row::layer::Hauptanteil1, "S");
-  layer.setText(row::layer::Hauptanteil1, "Sand");
+  layer.setCode(row::layer::DepthFrom, "0.00");
+  layer.setText(row::layer::DepthFrom, "0.00");
+  layer.setCode(row::layer::DepthTo, "1.50");
+  layer.setText(row::layer::DepthTo, "1.50");
+  layer.setCode(row::layer::MainComponent1, "S");
+  layer.setText(row::layer::MainComponent1, "Sand");
 }
 
 TEST(EntryLayerTextTest, ClickOnTheTextBoxTogglesTheFormAndComposesAgain) {
   EntryFixture f;
   auto& s = f.session();
-  fillSandLayer(f.page(page_no::Layer));
-  const std::string longText = composeLayerText(f.page(page_no::Layer), LayerTextForm::Long);
-  const std::string shortText = composeLayerText(f.page(page_no::Layer), LayerTextForm::Short);
+  fillSandLayer(f.page(Page::Layer));
+  const std::string longText = composeLayerText(f.page(Page::Layer), LayerTextForm::Long);
+  const std::string shortText = composeLayerText(f.page(Page::Layer), LayerTextForm::Short);
   ASSERT_NE(longText, shortText);
-  s.state.activePage = page_no::Layer;
+  s.state.activePage = Page::Layer;
   ASSERT_TRUE(s.state.layerTextForm);
   f.engine().toggleLayerTextForm();
   EXPECT_FALSE(s.state.layerTextForm);
@@ -41,8 +41,8 @@ TEST(EntryLayerTextTest, ClickOnTheTextBoxTogglesTheFormAndComposesAgain) {
 TEST(EntryLayerTextTest, OnAnotherPageOnlyTheFlagChanges) {
   EntryFixture f;
   auto& s = f.session();
-  fillSandLayer(f.page(page_no::Layer));
-  s.state.activePage = page_no::Site;
+  fillSandLayer(f.page(Page::Layer));
+  s.state.activePage = Page::Site;
   s.layerDescription = "alt";
   f.engine().toggleLayerTextForm();
   EXPECT_FALSE(s.state.layerTextForm);

@@ -28,18 +28,17 @@ TEST(EntryOpenTest, ChoosingAnExposureReadsItsFilesAndShowsItsTabs) {
   EntryFixture f;
   openKb3(f);
   auto& s = f.session();
-  EXPECT_EQ(s.state.activePage, page_no::Site);
+  EXPECT_EQ(s.state.activePage, Page::Site);
   EXPECT_EQ(s.open.exposureName, "KB_3");
-  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "KB 3");
-  EXPECT_EQ(f.page(3).code(2), "3.00");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "KB 3");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthTo), "3.00");
   EXPECT_DOUBLE_EQ(s.state.deepestExposureDepth,
-                   leadingNumber(f.page(2).code(row::site::ExposureEndDepth)));
+                   leadingNumber(f.page(Page::Site).code(row::site::ExposureEndDepth)));
   EXPECT_GT(s.stores.layers.recordCount(), 1);
-  for (int page : {page_no::Exposure, page_no::Layer, page_no::Groundwater, page_no::Sample,
-                   page_no::Installation, page_no::Backfill, page_no::ExternalBackup,
-                   page_no::Compilations})
-    EXPECT_TRUE(s.window.tabVisible[page]) << page;
-  EXPECT_FALSE(s.window.tabVisible[page_no::Drawing]);
+  for (Page page : {Page::Exposure, Page::Layer, Page::Groundwater, Page::Sample,
+                    Page::Installation, Page::Backfill, Page::ExternalBackup, Page::Compilations})
+    EXPECT_TRUE(s.window.tabVisible[page]) << pageIndex(page);
+  EXPECT_FALSE(s.window.tabVisible[Page::Drawing]);
   EXPECT_EQ(s.state.pendingSave, PendingSave::None);
 }
 
@@ -48,28 +47,28 @@ TEST(EntryOpenTest, LayerDepthsAreLockedUntilFreedAndCommandsMoveBetweenLayers) 
   openKb3(f);
   auto& s = f.session();
   auto& e = f.engine();
-  e.changePage(page_no::Layer);
-  ASSERT_EQ(s.state.activePage, page_no::Layer);
-  EXPECT_EQ(s.editor.fixedRows[4], 3);
-  EXPECT_EQ(s.state.selectedRow[4], 3);
-  const std::string firstBottom = f.page(4).code(row::layer::TeufeBis);
+  e.changePage(Page::Layer);
+  ASSERT_EQ(s.state.activePage, Page::Layer);
+  EXPECT_EQ(s.editor.fixedRows[Page::Layer], 3);
+  EXPECT_EQ(s.state.selectedRow[Page::Layer], 3);
+  const std::string firstBottom = f.page(Page::Layer).code(row::layer::DepthTo);
   ASSERT_FALSE(firstBottom.empty());
-  e.selectRow(row::layer::TeufeBis);
-  EXPECT_EQ(s.state.selectedRow[4], 3);
+  e.selectRow(row::layer::DepthTo);
+  EXPECT_EQ(s.state.selectedRow[Page::Layer], 3);
 
-  e.selectRow(119);  // "TEUFE VON/BIS ÄNDERN"
+  e.selectRow(row::layer::ChangeDepths);  // "TEUFE VON/BIS ÄNDERN"
   e.mouseReleaseOnGrid();
-  EXPECT_EQ(s.editor.fixedRows[4], 1);
-  EXPECT_EQ(s.state.selectedRow[4], 1);
-  e.selectRow(row::layer::TeufeBis);
-  EXPECT_EQ(s.state.selectedRow[4], 2);
+  EXPECT_EQ(s.editor.fixedRows[Page::Layer], 1);
+  EXPECT_EQ(s.state.selectedRow[Page::Layer], 1);
+  e.selectRow(row::layer::DepthTo);
+  EXPECT_EQ(s.state.selectedRow[Page::Layer], 2);
 
   e.nextLayer();
   EXPECT_EQ(s.stores.current.layer, 2);
-  EXPECT_EQ(f.page(4).code(row::layer::TeufeVon), firstBottom);
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::DepthFrom), firstBottom);
   e.previousLayer();
   EXPECT_EQ(s.stores.current.layer, 1);
-  EXPECT_EQ(f.page(4).code(row::layer::TeufeBis), firstBottom);
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::DepthTo), firstBottom);
   e.previousLayer();
   EXPECT_EQ(s.stores.current.layer, 1);
 }
@@ -78,12 +77,12 @@ TEST(EntryOpenTest, GoToLayerNeitherMarksNorWrites) {
   EntryFixture f;
   openKb3(f);
   auto& s = f.session();
-  f.engine().changePage(page_no::Layer);
-  s.editor.fixedRows[4] = 3;
-  ASSERT_TRUE(f.typeInto(row::layer::GeheZuSchicht, "99"));
+  f.engine().changePage(Page::Layer);
+  s.editor.fixedRows[Page::Layer] = 3;
+  ASSERT_TRUE(f.typeInto(row::layer::GoToLayer, "99"));
   EXPECT_EQ(s.state.pendingSave, PendingSave::None);
   EXPECT_EQ(s.stores.current.layer, s.stores.layers.recordCount());
-  EXPECT_EQ(f.page(4).code(row::layer::GeheZuSchicht), "");
+  EXPECT_EQ(f.page(Page::Layer).code(row::layer::GoToLayer), "");
 }
 
 TEST(EntryOpenTest, OtherPagesUseTheTextListAgain) {
@@ -92,8 +91,8 @@ TEST(EntryOpenTest, OtherPagesUseTheTextListAgain) {
   auto& s = f.session();
   f.engine().toggleCodeColumn();
   EXPECT_TRUE(s.editor.codeListInUse);
-  f.engine().changePage(page_no::Groundwater);
-  f.engine().selectRow(row::groundwater::Art);
+  f.engine().changePage(Page::Groundwater);
+  f.engine().selectRow(row::groundwater::Kind);
   f.engine().mouseReleaseOnGrid();
   ASSERT_EQ(s.editor.open, OpenEditor::List);
   EXPECT_FALSE(s.editor.codeListInUse);
@@ -109,14 +108,14 @@ TEST(EntryOpenTest, LayerBoxShowsTheChosenFormOfTheDescription) {
   testing::EntryFixture f;
   ASSERT_NO_FATAL_FAILURE(f.openExample("KB_3"));
   auto& s = f.session();
-  f.engine().changePage(page_no::Layer);
+  f.engine().changePage(Page::Layer);
   const std::string longText = s.layerDescription;
   EXPECT_FALSE(longText.empty());
   s.state.layerTextForm = false;
-  f.engine().changePage(page_no::Layer);
+  f.engine().changePage(Page::Layer);
   EXPECT_FALSE(s.layerDescription.empty());
   EXPECT_NE(s.layerDescription, longText);
-  EXPECT_EQ(composeLayerText(s.pages[page_no::Layer], LayerTextForm::Short), s.layerDescription);
+  EXPECT_EQ(composeLayerText(s.pages[Page::Layer], LayerTextForm::Short), s.layerDescription);
 }
 
 }  // namespace
@@ -144,7 +143,7 @@ class OpenReportFixture {
   }
 
   EntrySession& session() { return app_.session(); }
-  PageGrid& page(int n) { return session().pages[n]; }
+  PageGrid& page(Page page) { return session().pages[page]; }
   fs::path data() const { return temp_.path() / "daten"; }
   fs::path exposureFolder() const { return data() / "P" / "E"; }
 
@@ -178,19 +177,20 @@ TEST(EntryOpenReportTest, InsaneNumbersAreLeftOutOfThePagesAndReported) {
     const char* name;
     const char* extension;
     std::string bytes;
-    int page, row;
+    Page page;
+    int row;
     std::vector<std::string> reportParts;
   };
   const std::vector<Case> cases = {
       {"an exposure end depth of 1e308", ".auf",
        fieldFile(120, {{1, "0.00\xA7" "0.00"}, {2, "1e308\xA7" "1e308"}, {8, "3.50\xA7" "3.50"}}),
-       page_no::Exposure, 2, {"E.auf", "\"1e308\"", "\"Tiefe bis[m]\""}},
+       Page::Exposure, 2, {"E.auf", "\"1e308\"", "\"Tiefe bis[m]\""}},
       {"inf as exposure end depth of the site", ".bst",
-       fieldFile(30, {{2, "E\xA7" "E"}, {24, "inf\xA7inf"}}), page_no::Site, 24,
+       fieldFile(30, {{2, "E\xA7" "E"}, {24, "inf\xA7inf"}}), Page::Site, 24,
        {"E.bst", "\"inf\"", "\"ENDTIEFE AUFSCHL.\""}},
       {"a ground level of 1e20", ".bst", fieldFile(30, {{2, "E\xA7" "E"}, {12, "1e20\xA7" "1e20"}}),
-       page_no::Site, 12, {"E.bst", "\"1e20\"", "\"GOK [mTN]\""}},
-      {"nan as shaft diameter", ".abs", fieldFile(11, {{2, "nan\xA7nan"}}), page_no::Security, 2,
+       Page::Site, 12, {"E.bst", "\"1e20\"", "\"GOK [mTN]\""}},
+      {"nan as shaft diameter", ".abs", fieldFile(11, {{2, "nan\xA7nan"}}), Page::Security, 2,
        {"E.abs", "\"nan\"", "\"Durchm.[m]\""}},
   };
   for (const auto& c : cases) {
@@ -220,11 +220,12 @@ TEST(EntryOpenReportTest, TheSaneRestOfAFileWithABadNumberIsTaken) {
 
   openExposure(f.session());
 
-  EXPECT_EQ(f.page(page_no::Exposure).code(1), "0.00");
-  EXPECT_EQ(f.page(page_no::Exposure).code(8), "3.50");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthFrom), "0.00");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::inSection(2, row::exposure::DepthTo)),
+            "3.50");
   // The end depth comes from the sane section only.
   EXPECT_DOUBLE_EQ(f.session().state.deepestExposureDepth, 3.5);
-  EXPECT_EQ(f.page(page_no::Site).code(7), "341287.90");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::Northing), "341287.90");
   EXPECT_DOUBLE_EQ(f.session().memory.groundLevelTn, 0.0);
 }
 
@@ -249,7 +250,7 @@ TEST(EntryOpenReportTest, LinesPastWhatTheFileFormatKnowsAreReported) {
   openExposure(f.session());
 
   EXPECT_TRUE(f.dialogs.reported({"E.auf", "bis Zeile 120", "5 weitere Zeilen"}));
-  EXPECT_EQ(f.page(page_no::Exposure).code(1), "0.00");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthFrom), "0.00");
   EXPECT_EQ(bytesOf(f.exposureFolder() / "E.auf"), bytes);
 }
 
@@ -281,7 +282,7 @@ TEST(EntryOpenReportTest, ADamagedProjectFileIsReportedAndNotRepaired) {
   EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_EQ(bytesOf(file), utf16);
   EXPECT_EQ(f.session().open.projectName, "P");
-  EXPECT_EQ(f.page(page_no::Project).code(row::project::ShortName), "P");
+  EXPECT_EQ(f.page(Page::Project).code(row::project::ShortName), "P");
 }
 
 TEST(EntryOpenReportTest, AnIntactProjectFileOfAnotherShortSignIsRepairedOnOpening) {
@@ -295,7 +296,7 @@ TEST(EntryOpenReportTest, AnIntactProjectFileOfAnotherShortSignIsRepairedOnOpeni
   EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_EQ(bytesOf(file), fieldFile(14, {{1, "P\xA7P"}, {2, "P\xA7P"}, {3, "Neubau\xA7Neubau"},
                                           {14, "0\xA7" "0"}}));
-  EXPECT_EQ(f.page(page_no::Project).code(3), "Neubau");
+  EXPECT_EQ(f.page(Page::Project).code(row::project::Title), "Neubau");
 }
 
 TEST(EntryOpenReportTest, ARepairThatCannotBeWrittenIsShownAndTheOldFileKept) {

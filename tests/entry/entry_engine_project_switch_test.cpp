@@ -38,13 +38,13 @@ class ProjectSwitchTest : public ::testing::Test {
 
   // "neues Projekt" on the project page and the short name typed after it.
   void startNewProject(const std::string& shortName) {
-    f.engine().changePage(page_no::Project);
+    f.engine().changePage(Page::Project);
     chooseNewProject(shortName);
   }
   // The same without entering the project page again, so that nothing
   // pending is written by the page change.
   void chooseNewProject(const std::string& shortName) {
-    ASSERT_EQ(f.session().state.activePage, page_no::Project);
+    ASSERT_EQ(f.session().state.activePage, Page::Project);
     ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "neues Projekt"));
     ASSERT_TRUE(f.typeInto(row::project::ShortName, shortName));
   }
@@ -54,14 +54,14 @@ class ProjectSwitchTest : public ::testing::Test {
     const auto& s = f.session();
     EXPECT_EQ(s.open.exposureName, "");
     EXPECT_EQ(s.open.edvNumber, "");
-    EXPECT_EQ(f.page(page_no::Project).code(row::project::SelectExposure), "");
-    EXPECT_EQ(f.page(page_no::Site).code(row::site::ExposureName), "");
-    EXPECT_EQ(f.page(page_no::Site).code(row::site::ExposureEndDepth), "");
+    EXPECT_EQ(f.page(Page::Project).code(row::project::SelectExposure), "");
+    EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "");
+    EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureEndDepth), "");
     EXPECT_EQ(s.stores.layers.recordCount(), 0);
     EXPECT_DOUBLE_EQ(s.state.deepestExposureDepth, 0.0);
     EXPECT_DOUBLE_EQ(s.memory.groundLevelTn, 0.0);
-    for (int page = page_no::Site; page <= page_no::ExternalBackup; ++page)
-      EXPECT_FALSE(s.window.tabVisible[page]) << "tab " << page;
+    for (Page page : pagesFromTo(Page::Site, Page::ExternalBackup))
+      EXPECT_FALSE(s.window.tabVisible[page]) << "tab " << pageIndex(page);
   }
 
   EntryFixture f;
@@ -81,7 +81,8 @@ TEST_F(ProjectSwitchTest, NewProjectAfterAnOpenedExposureLeavesTheOldProjectUnto
   const auto before = filesBelow(oldProjectFolder());
   startNewProject("NEU");
   expectNoExposureLeft();
-  EXPECT_EQ(f.page(page_no::Project).code(13), "") << "gezeichnet / geprüft of the old project";
+  EXPECT_EQ(f.page(Page::Project).code(row::project::DrawnChecked), "")
+      << "gezeichnet / geprüft of the old project";
   EXPECT_EQ(f.session().open.projectName, "NEU");
   EXPECT_EQ(f.engine().quit(), "");
 
@@ -95,11 +96,11 @@ TEST_F(ProjectSwitchTest, NewExposureOfTheNewProjectGoesIntoTheNewProjectOnly) {
   const auto before = filesBelow(oldProjectFolder());
   startNewProject("NEU");
   ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "neuer Aufschluss"));
-  ASSERT_EQ(f.session().state.activePage, page_no::Site);
-  EXPECT_EQ(f.page(page_no::Site).code(row::site::BgkNumber), "NEU");
-  EXPECT_EQ(f.page(page_no::Site).code(row::site::ExposureEndDepth), "");
+  ASSERT_EQ(f.session().state.activePage, Page::Site);
+  EXPECT_EQ(f.page(Page::Site).code(row::site::BgkNumber), "NEU");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureEndDepth), "");
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
-  f.engine().changePage(page_no::Project);
+  f.engine().changePage(Page::Project);
 
   EXPECT_EQ(filesBelow(oldProjectFolder()), before);
   const auto site = EntryFixture::fileLines(f.dataFolder() / "NEU" / "B_1" / "B_1.bst");
@@ -119,7 +120,7 @@ TEST_F(ProjectSwitchTest, NewExposureOfTheNewProjectGoesIntoTheNewProjectOnly) {
 TEST_F(ProjectSwitchTest, NewProjectWithoutAnOpenedExposureKeepsTheOldFileToo) {
   const auto before = filesBelow(oldProjectFolder());
   startNewProject("NEU");
-  EXPECT_EQ(f.page(page_no::Project).code(13), "");
+  EXPECT_EQ(f.page(Page::Project).code(row::project::DrawnChecked), "");
   EXPECT_EQ(f.engine().quit(), "");
   EXPECT_EQ(filesBelow(oldProjectFolder()), before);
   EXPECT_EQ(EntryFixture::fileLines(f.dataFolder() / "NEU" / "NEU.prj"), newProjectLines());
@@ -128,7 +129,7 @@ TEST_F(ProjectSwitchTest, NewProjectWithoutAnOpenedExposureKeepsTheOldFileToo) {
 // A change of the old project that was still pending reaches the old
 // project's file before the switch, not the next project's and not nowhere.
 TEST_F(ProjectSwitchTest, PendingChangeOfTheOldProjectIsWrittenToItsOwnFileFirst) {
-  ASSERT_TRUE(f.typeInto(3, "Neuer Titel"));
+  ASSERT_TRUE(f.typeInto(row::project::Title, "Neuer Titel"));
   ASSERT_EQ(f.session().state.pendingSave, PendingSave::Project);
   chooseNewProject("NEU");
   EXPECT_EQ(f.engine().quit(), "");
@@ -147,13 +148,13 @@ TEST_F(ProjectSwitchTest, OtherProjectAfterAnOpenedExposureStartsWithoutIt) {
   fs::create_directories(second);
   fs::copy_file(oldProjectFolder() / "OU_Wendlach.prj", second / "Zweit.prj");
   openKb3();
-  f.engine().changePage(page_no::Project);
+  f.engine().changePage(Page::Project);
   const auto before = filesBelow(oldProjectFolder());
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "Zweit"));
   expectNoExposureLeft();
   EXPECT_EQ(f.session().open.projectName, "Zweit");
-  ASSERT_TRUE(f.typeInto(3, "Zweiter Titel"));
-  f.engine().changePage(page_no::Folder);
+  ASSERT_TRUE(f.typeInto(row::project::Title, "Zweiter Titel"));
+  f.engine().changePage(Page::Folder);
 
   EXPECT_EQ(filesBelow(oldProjectFolder()), before);
   const auto lines = EntryFixture::fileLines(second / "Zweit.prj");
@@ -177,13 +178,13 @@ TEST(ProjectShortNameTest, NewShortNameNeverReachesTheOpenProjectsFile) {
   ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, kOldProject));
   ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "KB_3"));
-  f.engine().changePage(page_no::Project);
+  f.engine().changePage(Page::Project);
   const fs::path oldFile = f.dataFolder() / kOldProject / "OU_Wendlach.prj";
   const auto before = readFileBytes(oldFile);
 
   ASSERT_TRUE(f.typeInto(row::project::ShortName, "XY"));
   EXPECT_EQ(readFileBytes(oldFile), before);
-  f.engine().changePage(page_no::Folder);
+  f.engine().changePage(Page::Folder);
   EXPECT_EQ(readFileBytes(oldFile), before);
   const auto lines = testing::EntryFixture::fileLines(f.dataFolder() / "XY" / "XY.prj");
   ASSERT_EQ(lines.size(), 14u);
@@ -205,13 +206,13 @@ TEST_F(ProjectSwitchTest, NewProjectWithTheNameOfAnExistingOneIsRefused) {
   for (const char* taken : {kOldProject, "OU Wendlach"}) {
     SCOPED_TRACE(taken);
     f.dialogs.messages.clear();
-    f.engine().changePage(page_no::Project);
+    f.engine().changePage(Page::Project);
     ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "neues Projekt"));
     EXPECT_FALSE(f.typeInto(row::project::ShortName, taken));
     EXPECT_EQ(f.dialogs.messageTexts(),
               std::vector<std::string>{"Name von \"Projekt-Kurzzeichen\" ist schon vorhanden"});
     EXPECT_EQ(f.session().editor.open, OpenEditor::EditField) << "the user stays in the field";
-    EXPECT_EQ(f.page(page_no::Project).code(row::project::ShortName), "");
+    EXPECT_EQ(f.page(Page::Project).code(row::project::ShortName), "");
     EXPECT_EQ(f.session().open.projectName, "");
     f.engine().quit();
     EXPECT_EQ(filesBelow(oldProjectFolder()), before);
@@ -221,7 +222,7 @@ TEST_F(ProjectSwitchTest, NewProjectWithTheNameOfAnExistingOneIsRefused) {
 TEST_F(ProjectSwitchTest, TakingADataFolderAgainForgetsTheOpenExposure) {
   openKb3();
   const auto before = filesBelow(oldProjectFolder());
-  f.engine().changePage(page_no::Folder);
+  f.engine().changePage(Page::Folder);
   ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
   expectNoExposureLeft();
   EXPECT_EQ(f.session().open.projectName, "");

@@ -19,14 +19,14 @@ void openExposureWithOneLayer(EntryFixture& f) {
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
   ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "neuer Aufschluss"));
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
-  ASSERT_TRUE(f.typeInto(row::site::GokMueA, "170"));
-  f.engine().changePage(page_no::Exposure);
-  ASSERT_TRUE(f.typeInto(2, "10"));
-  ASSERT_TRUE(f.chooseText(3, "Kernbohrung"));
-  ASSERT_TRUE(f.typeInto(5, "146"));
-  f.engine().changePage(page_no::Layer);
-  ASSERT_TRUE(f.typeInto(2, "2.5"));
-  ASSERT_TRUE(f.chooseText(4, "Kies"));
+  ASSERT_TRUE(f.typeInto(row::site::GroundLevelAdriatic, "170"));
+  f.engine().changePage(Page::Exposure);
+  ASSERT_TRUE(f.typeInto(row::exposure::DepthTo, "10"));
+  ASSERT_TRUE(f.chooseText(row::exposure::Kind, "Kernbohrung"));
+  ASSERT_TRUE(f.typeInto(row::exposure::BoreholeDiameter, "146"));
+  f.engine().changePage(Page::Layer);
+  ASSERT_TRUE(f.typeInto(row::layer::DepthTo, "2.5"));
+  ASSERT_TRUE(f.chooseText(row::layer::MainComponent1, "Kies"));
 }
 
 // Opens the row's list and takes its first entry that is a value.
@@ -49,20 +49,20 @@ std::filesystem::path exposureFile(const EntryFixture& f, const std::string& ext
 TEST(EntryRecordsTest, GroundwaterDepthsStayInsideTheExposure) {
   EntryFixture f;
   openExposureWithOneLayer(f);
-  f.engine().changePage(page_no::Groundwater);
-  ASSERT_EQ(f.session().state.activePage, page_no::Groundwater);
+  f.engine().changePage(Page::Groundwater);
+  ASSERT_EQ(f.session().state.activePage, Page::Groundwater);
   EXPECT_EQ(f.session().menu.deleteEntryCaption, "akt. GW wirklich löschen");
-  EXPECT_FALSE(f.typeInto(1, "12"));
+  EXPECT_FALSE(f.typeInto(row::groundwater::EncounteredDepth, "12"));
   EXPECT_EQ(f.dialogs.messageTexts().back(),
             "\"GW Werte\" müssen kleiner als Aufschluss-Endtiefe (10.00) sein!");
   f.engine().replaceEditText("3");
   ASSERT_TRUE(f.engine().leaveEditField());
-  EXPECT_EQ(f.page(5).code(1), "3.00");
+  EXPECT_EQ(f.page(Page::Groundwater).code(row::groundwater::EncounteredDepth), "3.00");
   // Surface water needs a negative depth: the field states refuse it.
-  ASSERT_TRUE(f.chooseCode(2, "10"));
+  ASSERT_TRUE(f.chooseCode(row::groundwater::Kind, "10"));
   EXPECT_EQ(f.dialogs.messageTexts().back(),
             "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!");
-  EXPECT_EQ(f.page(5).code(2), "");
+  EXPECT_EQ(f.page(Page::Groundwater).code(row::groundwater::Kind), "");
   EXPECT_EQ(f.session().saveIndicatorCode, "GW");
 }
 
@@ -72,48 +72,48 @@ TEST(EntryRecordsTest, InstallationPipesAndBackfillEndingByTheCloseButton) {
   auto& s = f.session();
   auto& e = f.engine();
 
-  e.changePage(page_no::Installation);
-  ASSERT_EQ(s.state.activePage, page_no::Installation);
-  EXPECT_EQ(f.page(7).code(row::installation::Nummer), "1");
-  e.selectRow(row::installation::Bezeichnung);
+  e.changePage(Page::Installation);
+  ASSERT_EQ(s.state.activePage, Page::Installation);
+  EXPECT_EQ(f.page(Page::Installation).code(row::installation::Number), "1");
+  e.selectRow(row::installation::Designation);
   e.mouseReleaseOnGrid();
   EXPECT_EQ(s.editor.editText, "B 1 - ");
   e.typeKeys("P1");
   ASSERT_TRUE(e.leaveEditField());
-  EXPECT_EQ(f.page(7).code(row::installation::Bezeichnung), "B 1 - P1");
-  ASSERT_TRUE(f.typeInto(row::installation::RohrOk, "-0.8"));
-  ASSERT_TRUE(f.typeInto(row::installation::RohrUk, "12.3"));
-  chooseFirstValue(f, row::installation::Nutzungsart);
-  EXPECT_TRUE(s.window.tabVisible[page_no::Pipe]);
+  EXPECT_EQ(f.page(Page::Installation).code(row::installation::Designation), "B 1 - P1");
+  ASSERT_TRUE(f.typeInto(row::installation::PipeTop, "-0.8"));
+  ASSERT_TRUE(f.typeInto(row::installation::PipeBottom, "12.3"));
+  chooseFirstValue(f, row::installation::Use);
+  EXPECT_TRUE(s.window.tabVisible[Page::Pipe]);
 
   // The first pipe of a new installation: from the pipe top to 0.30 m.
-  e.changePage(page_no::Pipe);
-  ASSERT_EQ(s.state.activePage, page_no::Pipe);
-  EXPECT_EQ(f.page(8).code(row::pipe::Ausbaubezeichnung), "B 1 - P1");
-  EXPECT_EQ(f.page(8).code(row::pipe::TeufeVon), "-0.80");
-  EXPECT_EQ(f.page(8).code(row::pipe::TeufeBis), "0.30");
-  EXPECT_EQ(f.page(2).code(row::site::InstallationCount), "1");
+  e.changePage(Page::Pipe);
+  ASSERT_EQ(s.state.activePage, Page::Pipe);
+  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::InstallationName), "B 1 - P1");
+  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::DepthFrom), "-0.80");
+  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::DepthTo), "0.30");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::InstallationCount), "1");
   EXPECT_EQ(s.menu.deleteCaption, "akt. Teilrohr löschen");
   EXPECT_EQ(s.window.caption.rfind(
                 "Geologisch/geotechnische Datenerfassung  \"V E L D A\"   Ausbau Nr.1 (B 1 - P1) --- RUK(12.30m)", 0),
             0u)
       << s.window.caption;
   // The length sets the pipe's bottom.
-  ASSERT_TRUE(f.typeInto(row::pipe::Teilrohrlaenge, "2.5"));
-  EXPECT_EQ(f.page(8).code(row::pipe::TeufeBis), "1.70");
-  EXPECT_EQ(f.page(8).code(row::pipe::Teilrohrlaenge), "2.50");
+  ASSERT_TRUE(f.typeInto(row::pipe::Length, "2.5"));
+  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::DepthTo), "1.70");
+  EXPECT_EQ(f.page(Page::Pipe).code(row::pipe::Length), "2.50");
   // A bottom outside the installation's pipe is refused.
-  EXPECT_FALSE(f.typeInto(row::pipe::TeufeBis, "13"));
+  EXPECT_FALSE(f.typeInto(row::pipe::DepthTo, "13"));
   EXPECT_EQ(f.dialogs.messageTexts().back(), "\"Teufe von/bis\" nicht innerhalb von Rohr OK/UK!");
   e.replaceEditText("1.7");
   ASSERT_TRUE(e.leaveEditField());
 
   // A new pipe top moves the first pipe after two questions.
-  e.changePage(page_no::Installation);
+  e.changePage(Page::Installation);
   f.dialogs.expectQuestion(Answer::Yes);
   f.dialogs.expectQuestion(Answer::Yes);
-  EXPECT_TRUE(f.typeInto(row::installation::RohrOk, "-0.5"));
-  EXPECT_EQ(f.page(7).code(row::installation::RohrOk), "-0.50");
+  EXPECT_TRUE(f.typeInto(row::installation::PipeTop, "-0.5"));
+  EXPECT_EQ(f.page(Page::Installation).code(row::installation::PipeTop), "-0.50");
   EXPECT_EQ(f.dialogs.questions.size(), 2u);
   const auto pipeLines = EntryFixture::fileLines(exposureFile(f, ".peg"));
   ASSERT_GE(pipeLines.size(), 4u);
@@ -121,13 +121,13 @@ TEST(EntryRecordsTest, InstallationPipesAndBackfillEndingByTheCloseButton) {
   EXPECT_EQ(pipeLines[2], "-0.50\xC2\xA7");
 
   // Backfill: down to the bottom of the exposure at most.
-  e.changePage(page_no::Backfill);
-  ASSERT_EQ(s.state.activePage, page_no::Backfill);
-  EXPECT_EQ(f.page(9).code(row::backfill::TeufeVon), "0.00");
+  e.changePage(Page::Backfill);
+  ASSERT_EQ(s.state.activePage, Page::Backfill);
+  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::DepthFrom), "0.00");
   EXPECT_EQ(s.window.caption.rfind(
                 "Geologisch/geotechnische Datenerfassung  \"V E L D A\"   ET:10.00m", 0),
             0u);
-  EXPECT_FALSE(f.typeInto(row::backfill::TeufeBis, "11"));
+  EXPECT_FALSE(f.typeInto(row::backfill::DepthTo, "11"));
   EXPECT_EQ(f.dialogs.messageTexts().back(),
             "\"Verfüllung Teufe bis\" muss kleiner als Aufschluss-Endtiefe (10.00) sein!");
   e.replaceEditText("10");

@@ -16,7 +16,7 @@ using testing::EntryFixture;
 void startNewExposure(EntryFixture& f) {
   f.copyIntoDataFolder(std::filesystem::path(VELDA_SOURCE_DIR) / "examples" / "daten");
   ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
-  ASSERT_EQ(f.session().state.activePage, page_no::Project);
+  ASSERT_EQ(f.session().state.activePage, Page::Project);
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
   f.engine().selectRow(row::project::SelectExposure);
   f.engine().mouseReleaseOnGrid();
@@ -28,16 +28,16 @@ void startNewExposure(EntryFixture& f) {
 TEST(EntrySessionTest, NewExposureWritesItsSiteFile) {
   EntryFixture f;
   startNewExposure(f);
-  EXPECT_EQ(f.session().state.activePage, page_no::Site);
-  EXPECT_EQ(f.page(1).code(row::project::ShortName), "OU_Wendlach");
-  EXPECT_EQ(f.page(2).code(row::site::BgkNumber), "OU_Wendlach");
+  EXPECT_EQ(f.session().state.activePage, Page::Site);
+  EXPECT_EQ(f.page(Page::Project).code(row::project::ShortName), "OU_Wendlach");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::BgkNumber), "OU_Wendlach");
 
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
-  EXPECT_TRUE(f.session().window.tabVisible[page_no::Exposure]);
+  EXPECT_TRUE(f.session().window.tabVisible[Page::Exposure]);
   EXPECT_EQ(f.session().saveIndicatorCode, "BO");
-  ASSERT_TRUE(f.typeInto(row::site::GokMueA, "170"));
-  EXPECT_EQ(f.page(page_no::Site).code(row::site::GokMueA), "170.00");
-  EXPECT_EQ(f.page(page_no::Site).code(row::site::GokMtn), "13.32");
+  ASSERT_TRUE(f.typeInto(row::site::GroundLevelAdriatic, "170"));
+  EXPECT_EQ(f.page(Page::Site).code(row::site::GroundLevelAdriatic), "170.00");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::GroundLevelTarner), "13.32");
 
   const auto siteFile = f.dataFolder() / "OU_Wendlach" / "B_1" / "B_1.bst";
   ASSERT_TRUE(std::filesystem::exists(siteFile));
@@ -56,31 +56,31 @@ namespace {
 
 using testing::EntryFixture;
 
-// A new exposure "B 1" with its site name and page 3 entered.
+// A new exposure "B 1" with its site name and the exposure page entered.
 void openNewSite(EntryFixture& f) {
   startNewExposure(f);
   ASSERT_TRUE(f.typeInto(row::site::ExposureName, "B 1"));
-  f.engine().changePage(page_no::Exposure);
-  ASSERT_EQ(f.session().state.activePage, page_no::Exposure);
+  f.engine().changePage(Page::Exposure);
+  ASSERT_EQ(f.session().state.activePage, Page::Exposure);
 }
 
 TEST(EntrySessionTest, RefusedNumberKeepsTheUserInTheField) {
   EntryFixture f;
   openNewSite(f);
   auto& s = f.session();
-  EXPECT_EQ(f.page(3).code(1), "0.00");
-  EXPECT_FALSE(f.typeInto(2, "12.345"));
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthFrom), "0.00");
+  EXPECT_FALSE(f.typeInto(row::exposure::DepthTo, "12.345"));
   EXPECT_EQ(f.dialogs.messageTexts().back(), "falsche Vor- bzw. Nachkommaanzahl! (3,2)");
   EXPECT_EQ(s.editor.open, OpenEditor::EditField);
   EXPECT_TRUE(s.editor.editEnabled);
   EXPECT_EQ(s.editor.editText, "12.345");
-  EXPECT_EQ(f.page(3).code(2), "");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthTo), "");
   // The user corrects the text and leaves the field again.
   f.engine().replaceEditText("5,5");
   EXPECT_EQ(s.editor.editText, "5.5");
   EXPECT_TRUE(f.engine().pressEditKey(EditKey::Enter));
-  EXPECT_EQ(f.page(3).code(2), "5.50");
-  EXPECT_EQ(f.page(3).text(2), "5.50");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthTo), "5.50");
+  EXPECT_EQ(f.page(Page::Exposure).text(row::exposure::DepthTo), "5.50");
   EXPECT_FALSE(s.editor.editEnabled);
   EXPECT_EQ(s.saveIndicatorCode, "AU");
   EXPECT_EQ(s.state.pendingSave, PendingSave::Exposure);
@@ -101,34 +101,34 @@ TEST(EntrySessionTest, LeavingTheOpenEditFieldCommitsOrStopsTheNextAction) {
   EXPECT_EQ(f.dialogs.messageTexts().back(), "falsche Vor- bzw. Nachkommaanzahl! (3,2)");
   EXPECT_EQ(s.editor.open, OpenEditor::EditField);
   EXPECT_EQ(s.editor.editText, "12.345");
-  EXPECT_EQ(f.page(3).code(2), "");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthTo), "");
 
   f.engine().replaceEditText("5");
   EXPECT_TRUE(f.engine().leaveOpenEditor());
   EXPECT_EQ(s.editor.open, OpenEditor::None);
-  EXPECT_EQ(f.page(3).code(2), "5.00");
+  EXPECT_EQ(f.page(Page::Exposure).code(row::exposure::DepthTo), "5.00");
   EXPECT_EQ(s.state.pendingSave, PendingSave::Exposure);
 }
 
 TEST(EntrySessionTest, LeavingTheExposurePageWithoutDiameterIsRefused) {
   EntryFixture f;
   openNewSite(f);
-  ASSERT_TRUE(f.typeInto(2, "5"));
-  f.engine().changePage(page_no::Site);
+  ASSERT_TRUE(f.typeInto(row::exposure::DepthTo, "5"));
+  f.engine().changePage(Page::Site);
   EXPECT_EQ(f.dialogs.messageTexts().back(), "Bohrlochdurchmesser fehlt");
-  EXPECT_EQ(f.session().state.activePage, page_no::Exposure);
+  EXPECT_EQ(f.session().state.activePage, Page::Exposure);
 }
 
 TEST(EntrySessionTest, PendingChangeIsWrittenWhenAnotherTabGetsTheFocus) {
   EntryFixture f;
   openNewSite(f);
-  ASSERT_TRUE(f.typeInto(2, "5"));
+  ASSERT_TRUE(f.typeInto(row::exposure::DepthTo, "5"));
   const auto exposureFile = f.dataFolder() / "OU_Wendlach" / "B_1" / "B_1.auf";
   std::filesystem::remove(exposureFile);
   // Leaving the exposure page needs the borehole diameter of the section.
-  f.page(3).setCode(5, "100");
+  f.page(Page::Exposure).setCode(row::exposure::BoreholeDiameter, "100");
   ASSERT_EQ(f.session().state.pendingSave, PendingSave::Exposure);
-  f.engine().changePage(page_no::Folder);
+  f.engine().changePage(Page::Folder);
   EXPECT_EQ(f.session().state.pendingSave, PendingSave::None);
   const auto lines = EntryFixture::fileLines(exposureFile);
   ASSERT_EQ(lines.size(), 120u);
@@ -139,7 +139,7 @@ TEST(EntrySessionTest, PendingChangeIsWrittenWhenAnotherTabGetsTheFocus) {
 TEST(EntrySessionTest, ClosingTheWindowWritesThePendingChange) {
   EntryFixture f;
   openNewSite(f);
-  ASSERT_TRUE(f.typeInto(2, "5"));
+  ASSERT_TRUE(f.typeInto(row::exposure::DepthTo, "5"));
   const auto exposureFile = f.dataFolder() / "OU_Wendlach" / "B_1" / "B_1.auf";
   std::filesystem::remove(exposureFile);
   EXPECT_EQ(f.engine().closeWindow(), "");
@@ -155,7 +155,7 @@ TEST(EntrySessionTest, ExposureNameOfAnotherFolderIsRefused) {
   EXPECT_FALSE(f.typeInto(row::site::ExposureName, "B 2"));
   EXPECT_EQ(f.dialogs.messageTexts().back(),
             "Name von \"Aufschlussbezeichnung\" ist schon vorhanden");
-  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "");
 }
 
 // Renaming would have to move the exposure's folder and files, which this
@@ -163,8 +163,8 @@ TEST(EntrySessionTest, ExposureNameOfAnotherFolderIsRefused) {
 TEST(EntrySessionTest, RenamingAnExposureIsRefusedBeforeAnythingIsWritten) {
   EntryFixture f;
   openNewSite(f);
-  f.engine().changePage(page_no::Site);
-  ASSERT_EQ(f.session().state.activePage, page_no::Site);
+  f.engine().changePage(Page::Site);
+  ASSERT_EQ(f.session().state.activePage, Page::Site);
   const auto project = f.dataFolder() / "OU_Wendlach";
   const auto filesBefore = testing::filesBelow(project);
   ASSERT_EQ(filesBefore.count("B_1/B_1.bst"), 1u);
@@ -176,8 +176,8 @@ TEST(EntrySessionTest, RenamingAnExposureIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(f.dialogs.messages.back().text,
             "Umbenennen eines Aufschlusses ist in dieser Version noch nicht verfügbar.");
   EXPECT_TRUE(f.dialogs.questions.empty());
-  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "B 1");
-  EXPECT_EQ(f.page(2).text(row::site::ExposureName), "B 1");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "B 1");
+  EXPECT_EQ(f.page(Page::Site).text(row::site::ExposureName), "B 1");
   EXPECT_EQ(f.session().open.exposureName, "B 1");
   EXPECT_FALSE(f.session().memory.exposureRenameMarked);
   EXPECT_EQ(f.session().editor.open, OpenEditor::None);
@@ -189,7 +189,7 @@ TEST(EntrySessionTest, RenamingAnExposureIsRefusedBeforeAnythingIsWritten) {
 TEST(EntrySessionTest, ARenameToATakenOrWildcardNameIsRefusedAsBefore) {
   EntryFixture f;
   openNewSite(f);
-  f.engine().changePage(page_no::Site);
+  f.engine().changePage(Page::Site);
   std::filesystem::create_directories(f.dataFolder() / "OU_Wendlach" / "B_2");
   EXPECT_FALSE(f.typeInto(row::site::ExposureName, "B 2"));
   EXPECT_EQ(f.dialogs.messageTexts().back(),
@@ -199,18 +199,18 @@ TEST(EntrySessionTest, ARenameToATakenOrWildcardNameIsRefusedAsBefore) {
   EXPECT_FALSE(f.engine().leaveEditField());
   EXPECT_EQ(f.dialogs.messageTexts().back(),
             "Name von \"Aufschlussbezeichnung\" darf keine \" * ? \" ");
-  EXPECT_EQ(f.page(2).code(row::site::ExposureName), "B 1");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "B 1");
 }
 
 TEST(EntrySessionTest, PagesWithoutExposureSendTheUserBack) {
   EntryFixture f;
   ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
-  f.engine().changePage(page_no::Site);
+  f.engine().changePage(Page::Site);
   EXPECT_EQ(f.dialogs.messageTexts().back(), "kein Aufschluss ausgewählt");
-  EXPECT_EQ(f.session().state.activePage, page_no::Project);
-  f.engine().changePage(page_no::Backfill);
+  EXPECT_EQ(f.session().state.activePage, Page::Project);
+  f.engine().changePage(Page::Backfill);
   EXPECT_EQ(f.dialogs.messageTexts().back(), "kein aktueller Aufschluss ausgewählt");
-  EXPECT_EQ(f.session().state.activePage, page_no::Pipe);
+  EXPECT_EQ(f.session().state.activePage, Page::Pipe);
 }
 
 TEST(EntrySessionTest, ADirectoryHoldingAProjectFileIsNoDataFolder) {
@@ -220,7 +220,7 @@ TEST(EntrySessionTest, ADirectoryHoldingAProjectFileIsNoDataFolder) {
   writeFileAtomic(project / "P.prj", "x\r\n");
   const auto choice = f.engine().takeDataFolder(project);
   EXPECT_FALSE(choice.accepted);
-  EXPECT_EQ(f.session().state.activePage, page_no::Folder);
+  EXPECT_EQ(f.session().state.activePage, Page::Folder);
   EXPECT_TRUE(f.session().open.dataFolder.empty());
 }
 
@@ -238,7 +238,7 @@ TEST(EntrySessionTest, NewProjectIsWrittenUnderTheShortNameJustTyped) {
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "neues Projekt"));
   ASSERT_TRUE(f.typeInto(row::project::ShortName, "NP 1"));
   EXPECT_EQ(f.session().open.projectName, "NP 1");
-  ASSERT_TRUE(f.typeInto(3, "Neubau Brücke"));
+  ASSERT_TRUE(f.typeInto(row::project::Title, "Neubau Brücke"));
   EXPECT_EQ(f.engine().closeWindow(), "");
   const auto projectFile = f.dataFolder() / "NP_1" / "NP_1.prj";
   ASSERT_TRUE(std::filesystem::exists(projectFile));

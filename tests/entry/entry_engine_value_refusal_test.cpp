@@ -30,7 +30,7 @@ void openKb3(EntryFixture& f) {
   ASSERT_TRUE(f.engine().takeDataFolder(f.dataFolder()).accepted);
   ASSERT_TRUE(f.chooseCode(row::project::SelectProject, "OU_Wendlach"));
   ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "KB_3"));
-  ASSERT_EQ(f.session().state.activePage, page_no::Site);
+  ASSERT_EQ(f.session().state.activePage, Page::Site);
 }
 
 // Opens the edit field of a row of the active page.
@@ -58,7 +58,7 @@ int openListWithEntry(EntryFixture& f, int row, const std::string& text) {
 
 struct WayIn {
   const char* name;
-  int page;
+  Page page;
   int row;
   OpenEditor editorAfter;  // where the user stays
   // Brings the value in; returns what the engine answered.
@@ -86,29 +86,29 @@ bool pasteAtOnce(EntryFixture& f, int row, const std::string& value) {
 }
 
 const WayIn kWaysIn[] = {
-    {"typed street", page_no::Site, 5, OpenEditor::EditField,
-     [](EntryFixture& f, const std::string& v) { return typeKeyByKey(f, 5, v); }},
-    {"pasted remark", page_no::Site, row::site::Remark, OpenEditor::EditField,
+    {"typed street", Page::Site, row::site::Street, OpenEditor::EditField,
+     [](EntryFixture& f, const std::string& v) { return typeKeyByKey(f, row::site::Street, v); }},
+    {"pasted remark", Page::Site, row::site::Remark, OpenEditor::EditField,
      [](EntryFixture& f, const std::string& v) { return pasteAtOnce(f, row::site::Remark, v); }},
     // A new exposure name is written into the site file before its commit.
-    {"typed exposure name", page_no::Site, row::site::ExposureName, OpenEditor::EditField,
+    {"typed exposure name", Page::Site, row::site::ExposureName, OpenEditor::EditField,
      [](EntryFixture& f, const std::string& v) {
        return pasteAtOnce(f, row::site::ExposureName, v);
      }},
-    {"typed project title", page_no::Project, row::project::Title, OpenEditor::EditField,
+    {"typed project title", Page::Project, row::project::Title, OpenEditor::EditField,
      [](EntryFixture& f, const std::string& v) {
-       f.engine().changePage(page_no::Project);
+       f.engine().changePage(Page::Project);
        return pasteAtOnce(f, row::project::Title, v);
      }},
-    {"list entry", page_no::Site, 17, OpenEditor::List,
+    {"list entry", Page::Site, row::site::ExposurePurpose, OpenEditor::List,
      [](EntryFixture& f, const std::string& v) {
-       return f.engine().clickListEntry(openListWithEntry(f, 17, v));
+       return f.engine().clickListEntry(openListWithEntry(f, row::site::ExposurePurpose, v));
      }},
     // The layer list empties the row before it writes a new choice.
-    {"layer list entry", page_no::Layer, row::layer::Hauptanteil1, OpenEditor::List,
+    {"layer list entry", Page::Layer, row::layer::MainComponent1, OpenEditor::List,
      [](EntryFixture& f, const std::string& v) {
-       f.engine().changePage(page_no::Layer);
-       return f.engine().clickListEntry(openListWithEntry(f, row::layer::Hauptanteil1, v));
+       f.engine().changePage(Page::Layer);
+       return f.engine().clickListEntry(openListWithEntry(f, row::layer::MainComponent1, v));
      }},
 };
 
@@ -176,12 +176,12 @@ TEST(ValueRefusalCommitTest, CommonCommitRefusesAValueItCannotStore) {
     const auto project = f.dataFolder() / "OU_Wendlach";
     const auto filesBefore = filesBelow(project);
     f.engine().selectRow(row::site::Remark);
-    f.session().state.editingPage = page_no::Site;
-    const std::string before = f.page(page_no::Site).code(row::site::Remark);
+    f.session().state.editingPage = Page::Site;
+    const std::string before = f.page(Page::Site).code(row::site::Remark);
 
     EXPECT_FALSE(commitField(f.session(), c.code, c.text)) << c.code;
     EXPECT_EQ(f.dialogs.messageTexts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(f.page(page_no::Site).code(row::site::Remark), before);
+    EXPECT_EQ(f.page(Page::Site).code(row::site::Remark), before);
     EXPECT_EQ(f.session().state.pendingSave, PendingSave::None);
     EXPECT_EQ(filesBelow(project), filesBefore);
   }
@@ -195,7 +195,7 @@ TEST(ValueRefusalCommitTest, ProjectFolderWithSectionSignCannotBeChosen) {
   fs::create_directories(odd);
   ASSERT_EQ(writeFileAtomic(odd / "A\xC2\xA7" "B.prj", "A\xA7" "B\xA7" "A\xA7" "B\r\n"), "");
   const auto filesBefore = filesBelow(f.dataFolder());
-  f.engine().changePage(page_no::Project);
+  f.engine().changePage(Page::Project);
   f.engine().selectRow(row::project::SelectProject);
   f.engine().mouseReleaseOnGrid();
   const int index = f.entryWithCode("A\xC2\xA7" "B");
@@ -203,7 +203,7 @@ TEST(ValueRefusalCommitTest, ProjectFolderWithSectionSignCannotBeChosen) {
 
   EXPECT_FALSE(f.engine().clickListEntry(index));
   EXPECT_EQ(f.dialogs.messageTexts(), std::vector<std::string>{kSectionSignMessage});
-  EXPECT_EQ(f.page(page_no::Project).code(row::project::SelectProject), "OU_Wendlach");
+  EXPECT_EQ(f.page(Page::Project).code(row::project::SelectProject), "OU_Wendlach");
   EXPECT_EQ(f.session().open.projectName, "OU_Wendlach");
   EXPECT_EQ(f.session().open.exposureName, "KB_3");
   EXPECT_EQ(f.session().editor.open, OpenEditor::List);

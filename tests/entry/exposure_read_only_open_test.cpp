@@ -58,13 +58,14 @@ TEST_F(ReadOnlyOpen, GivesWhatChoosingTheExposureInTheProgramGives) {
   ASSERT_NO_FATAL_FAILURE(f.openExample("KB_3"));
   const EntrySession& s = f.session();
 
-  for (int page = page_no::Site; page <= kLastDataPage; ++page) {
-    ASSERT_EQ(opened->pages[page].rowCount(), s.pages[page].rowCount()) << "page " << page;
+  for (const Page page : pagesFromTo(Page::Site, kLastDataPage)) {
+    ASSERT_EQ(opened->pages[page].rowCount(), s.pages[page].rowCount())
+        << "page " << pageIndex(page);
     for (int row = 1; row < s.pages[page].rowCount(); ++row) {
       EXPECT_EQ(opened->pages[page].code(row), s.pages[page].code(row))
-          << "page " << page << " row " << row;
+          << "page " << pageIndex(page) << " row " << row;
       EXPECT_EQ(opened->pages[page].text(row), s.pages[page].text(row))
-          << "page " << page << " row " << row;
+          << "page " << pageIndex(page) << " row " << row;
     }
   }
   for (const auto& layout : kStoreLayouts) {
@@ -95,7 +96,7 @@ TEST_F(ReadOnlyOpen, WritesNothingEvenWhereTheProgramWouldRepair) {
   ASSERT_TRUE(opened.ok()) << opened.message();
   EXPECT_EQ(testing::filesBelow(data()), before);
   // In memory the project carries its folder's name, as in the program.
-  EXPECT_EQ(opened->pages[page_no::Project].code(row::project::ShortName), "OU_Wendlach");
+  EXPECT_EQ(opened->pages[Page::Project].code(row::project::ShortName), "OU_Wendlach");
 }
 
 TEST_F(ReadOnlyOpen, WhatCouldNotBeReadIsReportedInReadingOrder) {
@@ -121,7 +122,7 @@ TEST_F(ReadOnlyOpen, WhatCouldNotBeReadIsReportedInReadingOrder) {
   EXPECT_EQ(securityAt, 2);
   EXPECT_NE(unread.messages[2].find("kann nicht gelesen werden"), std::string::npos);
   // What could be read is there; the ground level was left out.
-  EXPECT_EQ(opened->pages[page_no::Site].code(row::site::GokMtn), "");
+  EXPECT_EQ(opened->pages[Page::Site].code(row::site::GroundLevelTarner), "");
   EXPECT_GT(opened->stores.layers.recordCount(), 1);
   EXPECT_EQ(testing::filesBelow(data()), before);
 }

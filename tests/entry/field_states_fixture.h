@@ -45,32 +45,32 @@ class FieldStatesTest : public ::testing::Test {
     session = &app->session();
   }
 
-  PageGrid& grid(int page) { return app->pages()[page]; }
+  PageGrid& grid(Page page) { return app->pages()[page]; }
 
-  void enter(int page, const std::vector<RowValue>& values) {
+  void enter(Page page, const std::vector<RowValue>& values) {
     for (const auto& v : values) {
       grid(page).setCode(v.row, v.code);
       grid(page).setText(v.row, v.text.empty() ? v.code : v.text);
     }
   }
-  void select(int page, int row) { app->state().selectedRow[page] = row; }
-  void apply(int page) { applyFieldStates(*session, page); }
+  void select(Page page, int row) { app->state().selectedRow[page] = row; }
+  void apply(Page page) { applyFieldStates(*session, page); }
 
   // Every listed row has the listed type letter ("" = hidden).
-  void expectTypes(int page, const std::vector<RowType>& expected) {
+  void expectTypes(Page page, const std::vector<RowType>& expected) {
     for (const auto& [row, type] : expected)
-      EXPECT_EQ(grid(page).type(row), type) << "page " << page << " row " << row;
+      EXPECT_EQ(grid(page).type(row), type) << "page " << pageIndex(page) << " row " << row;
   }
-  void expectHidden(int page, int first, int last) {
+  void expectHidden(Page page, int first, int last) {
     for (int row = first; row <= last; ++row)
-      EXPECT_EQ(grid(page).rowHeight(row), 0) << "page " << page << " row " << row;
+      EXPECT_EQ(grid(page).rowHeight(row), 0) << "page " << pageIndex(page) << " row " << row;
   }
-  void expectValue(int page, int row, const std::string& code, const std::string& text) {
-    EXPECT_EQ(grid(page).code(row), code) << "page " << page << " row " << row;
-    EXPECT_EQ(grid(page).text(row), text) << "page " << page << " row " << row;
+  void expectValue(Page page, int row, const std::string& code, const std::string& text) {
+    EXPECT_EQ(grid(page).code(row), code) << "page " << pageIndex(page) << " row " << row;
+    EXPECT_EQ(grid(page).text(row), text) << "page " << pageIndex(page) << " row " << row;
   }
-  bool tab(int page) const { return app->window().tabVisible[page]; }
-  void setTab(int page, bool shown) { app->window().tabVisible[page] = shown; }
+  bool tab(Page page) const { return app->window().tabVisible[page]; }
+  void setTab(Page page, bool shown) { app->window().tabVisible[page] = shown; }
 
   ScriptedDialogs dialogs;
   std::unique_ptr<Application> app;

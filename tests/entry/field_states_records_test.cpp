@@ -1,21 +1,12 @@
 // Field states of the record pages: groundwater, samples, installations,
 // partial pipes, backfill, installation security and water samples.
+#include "dictionary/field_rows.h"
 #include "entry/field_states_fixture.h"
 #include "store/pipe_store.h"
 #include "store/store_cell.h"
 
 namespace velda::testing {
 namespace {
-
-constexpr int kProject = 1;
-constexpr int kSite = 2;
-constexpr int kGroundwater = 5;
-constexpr int kSample = 6;
-constexpr int kInstallation = 7;
-constexpr int kPipe = 8;
-constexpr int kBackfill = 9;
-constexpr int kSecurity = 10;
-constexpr int kWaterSample = 11;
 
 using GroundwaterStates = FieldStatesTest;
 
@@ -37,34 +28,34 @@ TEST_F(GroundwaterStates, ObservationsOpenOneAfterTheOther) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
     startProgram(false);
-    enter(kGroundwater, cases[i].values);
-    apply(kGroundwater);
-    expectTypes(kGroundwater, cases[i].types);
+    enter(Page::Groundwater, cases[i].values);
+    apply(Page::Groundwater);
+    expectTypes(Page::Groundwater, cases[i].types);
   }
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(GroundwaterStates, SurfaceWaterBelowGroundIsRefused) {
-  enter(kGroundwater, {{1, "1.50"}, {2, "10", "Oberflächenwasser"}});
+  enter(Page::Groundwater, {{1, "1.50"}, {2, "10", "Oberflächenwasser"}});
   session->stores.groundwater.setCell(0, 2, makeStoreCell("10", "Oberflächenwasser"));
-  apply(kGroundwater);
+  apply(Page::Groundwater);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text,
             "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-  expectValue(kGroundwater, 2, "", "");
-  expectHidden(kGroundwater, 3, 8);
+  expectValue(Page::Groundwater, row::groundwater::Kind, "", "");
+  expectHidden(Page::Groundwater, 3, 8);
   // The store must not keep what was refused.
   EXPECT_FALSE(holdsValue(session->stores.groundwater.cell(0, 2)));
   EXPECT_EQ(session->stores.groundwater.cell(0, 1), makeStoreCell("1.50", "1.50"));
 }
 
 TEST_F(GroundwaterStates, SurfaceWaterAboveGroundIsTaken) {
-  enter(kGroundwater, {{1, "-0.30"}, {2, "10", "Oberflächenwasser"}});
-  apply(kGroundwater);
+  enter(Page::Groundwater, {{1, "-0.30"}, {2, "10", "Oberflächenwasser"}});
+  apply(Page::Groundwater);
   EXPECT_TRUE(dialogs.messages.empty());
-  expectValue(kGroundwater, 2, "10", "Oberflächenwasser");
-  EXPECT_EQ(grid(kGroundwater).type(3), "T");
+  expectValue(Page::Groundwater, row::groundwater::Kind, "10", "Oberflächenwasser");
+  EXPECT_EQ(grid(Page::Groundwater).type(row::groundwater::EncounteredAt), "T");
 }
 
 using SampleStates = FieldStatesTest;
@@ -93,19 +84,19 @@ TEST_F(SampleStates, SampleTypeChoosesRowsListsAndLaboratory) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     startProgram(false);
-    enter(kProject, {{9, "L9"}, {10, "L10"}, {11, "L11"}});
-    enter(kSample, {{1, "1.00"}, {2, c.type}});
-    apply(kSample);
-    const PageGrid& page = grid(kSample);
-    EXPECT_EQ(page.type(3), c.lowerDepthType);
-    EXPECT_EQ(page.label(3), c.lowerDepthLabel);
-    EXPECT_EQ(page.type(4), c.extractionType);
-    EXPECT_EQ(page.width(4), c.extractionWidth);
-    EXPECT_EQ(page.width(6), c.targetList);
-    EXPECT_EQ(page.type(5), c.dateType);
-    EXPECT_EQ(page.code(7), c.lab);
-    EXPECT_EQ(page.type(6), "L");  // the date is filled, so the target opens
-    expectTypes(kSample, {{12, "."}, {13, "."}, {8, ""}, {9, ""}});
+    enter(Page::Project, {{9, "L9"}, {10, "L10"}, {11, "L11"}});
+    enter(Page::Sample, {{1, "1.00"}, {2, c.type}});
+    apply(Page::Sample);
+    const PageGrid& page = grid(Page::Sample);
+    EXPECT_EQ(page.type(row::sample::DepthTo), c.lowerDepthType);
+    EXPECT_EQ(page.label(row::sample::DepthTo), c.lowerDepthLabel);
+    EXPECT_EQ(page.type(row::sample::Method), c.extractionType);
+    EXPECT_EQ(page.width(row::sample::Method), c.extractionWidth);
+    EXPECT_EQ(page.width(row::sample::Purpose), c.targetList);
+    EXPECT_EQ(page.type(row::sample::Date), c.dateType);
+    EXPECT_EQ(page.code(row::sample::Lab), c.lab);
+    EXPECT_EQ(page.type(row::sample::Purpose), "L");  // the date is filled, so the target opens
+    expectTypes(Page::Sample, {{12, "."}, {13, "."}, {8, ""}, {9, ""}});
   }
 }
 
@@ -114,20 +105,20 @@ TEST_F(SampleStates, NewSampleGetsTheDateOfTheLastSample) {
   samples.setColumnCount(2);
   samples.setCell(0, 1, makeStoreCell("0.50", "0.50"));
   samples.setCell(0, 5, makeStoreCell("03.04.2024", "03.04.2024"));
-  enter(kSample, {{1, "1.00"}, {2, "1"}});
-  apply(kSample);
-  expectValue(kSample, 5, "03.04.2024", "03.04.2024");
+  enter(Page::Sample, {{1, "1.00"}, {2, "1"}});
+  apply(Page::Sample);
+  expectValue(Page::Sample, row::sample::Date, "03.04.2024", "03.04.2024");
 
   // A date already given is kept.
-  enter(kSample, {{5, "09.09.2024"}});
-  apply(kSample);
-  expectValue(kSample, 5, "09.09.2024", "09.09.2024");
+  enter(Page::Sample, {{5, "09.09.2024"}});
+  apply(Page::Sample);
+  expectValue(Page::Sample, row::sample::Date, "09.09.2024", "09.09.2024");
 }
 
 TEST_F(SampleStates, LowerDepthTurnsTheDateIntoDateAndTime) {
-  enter(kSample, {{1, "1.00"}, {2, "1"}, {3, "1.50"}});
-  apply(kSample);
-  EXPECT_EQ(grid(kSample).type(5), "T");
+  enter(Page::Sample, {{1, "1.00"}, {2, "1"}, {3, "1.50"}});
+  apply(Page::Sample);
+  EXPECT_EQ(grid(Page::Sample).type(row::sample::Date), "T");
 }
 
 TEST_F(SampleStates, LaboratoryOffersOtherFromTheTargetsLaboratoryList) {
@@ -138,97 +129,99 @@ TEST_F(SampleStates, LaboratoryOffersOtherFromTheTargetsLaboratoryList) {
   for (const Case& c : {Case{"18", "17"}, Case{"1", "16"}, Case{"14", "18"}, Case{"17", "18"}}) {
     SCOPED_TRACE(c.type);
     startProgram(false);
-    enter(kSample, {{1, "1.00"}, {2, c.type}, {6, "1"}, {7, "99", "Anderer"}});
-    select(kSample, 7);
-    apply(kSample);
-    EXPECT_EQ(grid(kSample).type(7), "C");
-    EXPECT_EQ(grid(kSample).width(7), "100");
-    select(kSample, 1);
-    apply(kSample);
-    EXPECT_EQ(grid(kSample).type(7), "L");
-    EXPECT_EQ(grid(kSample).width(7), c.labList);
+    enter(Page::Sample, {{1, "1.00"}, {2, c.type}, {6, "1"}, {7, "99", "Anderer"}});
+    select(Page::Sample, row::sample::Lab);
+    apply(Page::Sample);
+    EXPECT_EQ(grid(Page::Sample).type(row::sample::Lab), "C");
+    EXPECT_EQ(grid(Page::Sample).width(row::sample::Lab), "100");
+    select(Page::Sample, row::sample::DepthFrom);
+    apply(Page::Sample);
+    EXPECT_EQ(grid(Page::Sample).type(row::sample::Lab), "L");
+    EXPECT_EQ(grid(Page::Sample).width(row::sample::Lab), c.labList);
   }
 }
 
 TEST_F(SampleStates, BgkModeShowsNameAndResultAndFixesTheDetailRows) {
   startProgram(true);
-  enter(kSample, {{1, "1.00"}, {2, "8"}, {6, "1"}});
-  apply(kSample);
-  expectTypes(kSample, {{4, "L"}, {5, "T"}, {6, "L"}, {7, "C"}, {8, "C"}, {9, "L"}});
-  EXPECT_EQ(grid(kSample).width(8), "100");
-  EXPECT_EQ(grid(kSample).width(9), "13");
+  enter(Page::Sample, {{1, "1.00"}, {2, "8"}, {6, "1"}});
+  apply(Page::Sample);
+  expectTypes(Page::Sample, {{4, "L"}, {5, "T"}, {6, "L"}, {7, "C"}, {8, "C"}, {9, "L"}});
+  EXPECT_EQ(grid(Page::Sample).width(row::sample::Designation), "100");
+  EXPECT_EQ(grid(Page::Sample).width(row::sample::Result), "13");
 }
 
 TEST_F(SampleStates, SampleWithoutDepthShowsOnlyTheDepth) {
-  enter(kSample, {{2, "1"}, {6, "1"}});
-  apply(kSample);
-  EXPECT_EQ(grid(kSample).type(1), "N");
-  expectHidden(kSample, 7, 9);
-  EXPECT_EQ(grid(kSample).type(2), "");
+  enter(Page::Sample, {{2, "1"}, {6, "1"}});
+  apply(Page::Sample);
+  EXPECT_EQ(grid(Page::Sample).type(row::sample::DepthFrom), "N");
+  expectHidden(Page::Sample, 7, 9);
+  EXPECT_EQ(grid(Page::Sample).type(row::sample::Kind), "");
 }
 
 using InstallationStates = FieldStatesTest;
 
 TEST_F(InstallationStates, NameOpensTheInstallationWithTheSitesPosition) {
-  enter(kProject, {{8, "3", "Vermessung Nord"}});
-  enter(kSite, {{6, "1200.00"}, {7, "340000.00"}, {11, "170.00"}, {12, "13.32"}});
-  apply(kInstallation);
-  expectHidden(kInstallation, 6, 26);
-  expectHidden(kInstallation, 29, 31);
-  EXPECT_FALSE(tab(kInstallation));
+  enter(Page::Project, {{8, "3", "Vermessung Nord"}});
+  enter(Page::Site, {{6, "1200.00"}, {7, "340000.00"}, {11, "170.00"}, {12, "13.32"}});
+  apply(Page::Installation);
+  expectHidden(Page::Installation, 6, 26);
+  expectHidden(Page::Installation, 29, 31);
+  EXPECT_FALSE(tab(Page::Installation));
 
-  enter(kInstallation, {{2, "B 1 - P1"}});
-  apply(kInstallation);
-  expectTypes(kInstallation, {{3, "L"},  {4, "N"},  {6, "L"},  {7, "L"},  {8, "L"},
-                              {9, "D"},  {10, "N"}, {11, "N"}, {12, "L"}, {13, "L"},
-                              {14, "D"}, {15, "N"}, {16, "N"}, {17, "L"}, {18, "N"},
-                              {19, "N"}, {20, "N"}, {21, ""},  {23, ""},  {27, ""}});
-  expectValue(kInstallation, 10, "1200.00", "1200.00");
-  expectValue(kInstallation, 11, "340000.00", "340000.00");
-  expectValue(kInstallation, 15, "170.00", "170.00");
-  expectValue(kInstallation, 16, "13.32", "13.32");
-  expectValue(kInstallation, 8, "3", "Vermessung Nord");
-  expectValue(kInstallation, 7, "1", "Vermessung");
-  expectValue(kInstallation, 12, "1", "Vermessung");
-  for (int page : {kInstallation, kBackfill, kSecurity}) EXPECT_TRUE(tab(page)) << page;
-  EXPECT_FALSE(tab(kPipe));
+  enter(Page::Installation, {{2, "B 1 - P1"}});
+  apply(Page::Installation);
+  expectTypes(Page::Installation, {{3, "L"},  {4, "N"},  {6, "L"},  {7, "L"},  {8, "L"},
+                                   {9, "D"},  {10, "N"}, {11, "N"}, {12, "L"}, {13, "L"},
+                                   {14, "D"}, {15, "N"}, {16, "N"}, {17, "L"}, {18, "N"},
+                                   {19, "N"}, {20, "N"}, {21, ""},  {23, ""},  {27, ""}});
+  expectValue(Page::Installation, row::installation::Easting, "1200.00", "1200.00");
+  expectValue(Page::Installation, row::installation::Northing, "340000.00", "340000.00");
+  expectValue(Page::Installation, row::installation::Point1Adriatic, "170.00", "170.00");
+  expectValue(Page::Installation, row::installation::Point1Tarner, "13.32", "13.32");
+  expectValue(Page::Installation, row::installation::PositionSurveyor, "3", "Vermessung Nord");
+  expectValue(Page::Installation, row::installation::PositionMethod, "1", "Vermessung");
+  expectValue(Page::Installation, row::installation::HeightMethod, "1", "Vermessung");
+  for (Page page : {Page::Installation, Page::Backfill, Page::Security})
+    EXPECT_TRUE(tab(page)) << pageIndex(page);
+  EXPECT_FALSE(tab(Page::Pipe));
 }
 
 TEST_F(InstallationStates, PipeTopAndUseOpenTheRestAndThePipeTab) {
-  enter(kInstallation, {{2, "P1"}, {10, "1.00"}, {16, "13.32"}, {20, "-0.80"}});
-  apply(kInstallation);
-  expectTypes(kInstallation, {{21, "N"}, {22, "N"}, {23, "L"}, {24, "L"}, {25, "N"}, {26, "N"},
-                              {27, "T"}, {29, "L"}, {30, "H"}, {31, "N"}});
-  EXPECT_FALSE(tab(kPipe));
+  enter(Page::Installation, {{2, "P1"}, {10, "1.00"}, {16, "13.32"}, {20, "-0.80"}});
+  apply(Page::Installation);
+  expectTypes(Page::Installation, {{21, "N"}, {22, "N"}, {23, "L"}, {24, "L"}, {25, "N"}, {26, "N"},
+                                   {27, "T"}, {29, "L"}, {30, "H"}, {31, "N"}});
+  EXPECT_FALSE(tab(Page::Pipe));
 
-  enter(kInstallation, {{23, "2"}});
-  apply(kInstallation);
-  EXPECT_FALSE(tab(kPipe));
-  enter(kInstallation, {{22, "12.30"}});
-  apply(kInstallation);
-  EXPECT_TRUE(tab(kPipe));
-  enter(kInstallation, {{22, ""}});
-  apply(kInstallation);
-  EXPECT_FALSE(tab(kPipe));
+  enter(Page::Installation, {{23, "2"}});
+  apply(Page::Installation);
+  EXPECT_FALSE(tab(Page::Pipe));
+  enter(Page::Installation, {{22, "12.30"}});
+  apply(Page::Installation);
+  EXPECT_TRUE(tab(Page::Pipe));
+  enter(Page::Installation, {{22, ""}});
+  apply(Page::Installation);
+  EXPECT_FALSE(tab(Page::Pipe));
 }
 
 TEST_F(InstallationStates, FirstMeasuringPointNamesTheRestWaterLevel) {
-  enter(kInstallation, {{2, "P1"}, {10, "1.00"}, {6, "3"}});
-  apply(kInstallation);
-  EXPECT_EQ(grid(kInstallation).label(26), "RWSP ab Verschl.-OK");
+  enter(Page::Installation, {{2, "P1"}, {10, "1.00"}, {6, "3"}});
+  apply(Page::Installation);
+  EXPECT_EQ(grid(Page::Installation).label(row::installation::RestWaterLevel),
+            "RWSP ab Verschl.-OK");
 }
 
 TEST_F(InstallationStates, SurveyorsKeepWhatWasChosen) {
-  enter(kProject, {{8, "3", "Vermessung Nord"}});
-  enter(kInstallation, {{2, "P1"}, {10, "1.00"}, {7, "2", "GPS"}, {13, "99", "Anderer"}});
-  select(kInstallation, 13);
-  apply(kInstallation);
-  expectValue(kInstallation, 8, "", "");
-  expectValue(kInstallation, 7, "2", "GPS");
-  expectValue(kInstallation, 13, "99", "Anderer");
-  EXPECT_EQ(grid(kInstallation).type(13), "C");
-  EXPECT_EQ(grid(kInstallation).width(13), "100");
-  EXPECT_EQ(grid(kInstallation).type(8), "L");
+  enter(Page::Project, {{8, "3", "Vermessung Nord"}});
+  enter(Page::Installation, {{2, "P1"}, {10, "1.00"}, {7, "2", "GPS"}, {13, "99", "Anderer"}});
+  select(Page::Installation, row::installation::HeightSurveyor);
+  apply(Page::Installation);
+  expectValue(Page::Installation, row::installation::PositionSurveyor, "", "");
+  expectValue(Page::Installation, row::installation::PositionMethod, "2", "GPS");
+  expectValue(Page::Installation, row::installation::HeightSurveyor, "99", "Anderer");
+  EXPECT_EQ(grid(Page::Installation).type(row::installation::HeightSurveyor), "C");
+  EXPECT_EQ(grid(Page::Installation).width(row::installation::HeightSurveyor), "100");
+  EXPECT_EQ(grid(Page::Installation).type(row::installation::PositionSurveyor), "L");
 }
 
 using PipeStates = FieldStatesTest;
@@ -247,14 +240,14 @@ TEST_F(PipeStates, NewPipeContinuesThePipeAbove) {
   // Pipe 1 of installation 2: 0.00 to 2.00, 50 mm PVC full pipe.
   putPipe(stores.pipes, 2, 0,
           {{2, "0.00"}, {3, "2.00"}, {4, "50"}, {5, "1", "PVC"}, {6, "vo", "Vollrohr"}});
-  enter(kInstallation, {{22, "12.30"}});
-  enter(kPipe, {{2, "2.00"}});
-  apply(kPipe);
-  expectValue(kPipe, 4, "4.00", "4.00");
-  expectValue(kPipe, 5, "50", "50");
-  expectValue(kPipe, 6, "1", "PVC");
-  expectValue(kPipe, 7, "vo", "Vollrohr");
-  expectTypes(kPipe, {{3, "N"}, {4, "N"}, {5, "N"}, {6, "L"}, {7, "L"}, {8, "C"}, {9, ""}});
+  enter(Page::Installation, {{22, "12.30"}});
+  enter(Page::Pipe, {{2, "2.00"}});
+  apply(Page::Pipe);
+  expectValue(Page::Pipe, row::pipe::DepthTo, "4.00", "4.00");
+  expectValue(Page::Pipe, row::pipe::Diameter, "50", "50");
+  expectValue(Page::Pipe, row::pipe::Material, "1", "PVC");
+  expectValue(Page::Pipe, row::pipe::Kind, "vo", "Vollrohr");
+  expectTypes(Page::Pipe, {{3, "N"}, {4, "N"}, {5, "N"}, {6, "L"}, {7, "L"}, {8, "C"}, {9, ""}});
   // The pipe is kept in its store column.
   EXPECT_EQ(splitStoreCell(stores.pipes.cell(1, pipeStoreRow(2, 3))).code, "4.00");
 }
@@ -263,37 +256,37 @@ TEST_F(PipeStates, NewPipeEndsAtTheInstallationsBottomAtTheLatest) {
   RecordStores& stores = session->stores;
   stores.current.pipe = 2;
   putPipe(stores.pipes, 1, 0, {{2, "0.00"}, {3, "3.00"}});
-  enter(kInstallation, {{22, "4.50"}});
-  enter(kPipe, {{2, "3.00"}});
-  apply(kPipe);
-  expectValue(kPipe, 4, "4.50", "4.50");
+  enter(Page::Installation, {{22, "4.50"}});
+  enter(Page::Pipe, {{2, "3.00"}});
+  apply(Page::Pipe);
+  expectValue(Page::Pipe, row::pipe::DepthTo, "4.50", "4.50");
 }
 
 TEST_F(PipeStates, FirstPipeAndPipeWithBottomAreNotFilled) {
-  enter(kPipe, {{2, "0.00"}});
-  apply(kPipe);
-  expectValue(kPipe, 4, "", "");
-  expectHidden(kPipe, 5, 11);
+  enter(Page::Pipe, {{2, "0.00"}});
+  apply(Page::Pipe);
+  expectValue(Page::Pipe, row::pipe::DepthTo, "", "");
+  expectHidden(Page::Pipe, 5, 11);
 
   RecordStores& stores = session->stores;
   stores.current.pipe = 2;
   putPipe(stores.pipes, 1, 0, {{2, "0.00"}, {3, "3.00"}, {4, "50"}});
-  enter(kPipe, {{2, "3.00"}, {4, "3.50"}, {5, "40"}});
-  apply(kPipe);
-  expectValue(kPipe, 4, "3.50", "3.50");
-  expectValue(kPipe, 5, "40", "40");
+  enter(Page::Pipe, {{2, "3.00"}, {4, "3.50"}, {5, "40"}});
+  apply(Page::Pipe);
+  expectValue(Page::Pipe, row::pipe::DepthTo, "3.50", "3.50");
+  expectValue(Page::Pipe, row::pipe::Diameter, "40", "40");
 }
 
 TEST_F(PipeStates, FilterPipesHaveSlotAndFilterRows) {
-  enter(kPipe, {{2, "0.00"}, {4, "2.00"}, {7, "fs"}});
-  apply(kPipe);
-  expectTypes(kPipe, {{9, "N"}, {10, "N"}, {11, "N"}});
+  enter(Page::Pipe, {{2, "0.00"}, {4, "2.00"}, {7, "fs"}});
+  apply(Page::Pipe);
+  expectTypes(Page::Pipe, {{9, "N"}, {10, "N"}, {11, "N"}});
 
-  enter(kPipe, {{7, "vo"}, {9, "0.50"}, {10, "0.10"}});
-  apply(kPipe);
-  expectHidden(kPipe, 9, 11);
-  expectValue(kPipe, 9, "", "");
-  expectValue(kPipe, 10, "", "");
+  enter(Page::Pipe, {{7, "vo"}, {9, "0.50"}, {10, "0.10"}});
+  apply(Page::Pipe);
+  expectHidden(Page::Pipe, 9, 11);
+  expectValue(Page::Pipe, row::pipe::SlotWidth, "", "");
+  expectValue(Page::Pipe, row::pipe::FilterFrom, "", "");
 }
 
 using BackfillSecurityStates = FieldStatesTest;
@@ -306,10 +299,10 @@ TEST_F(BackfillSecurityStates, BackfillMaterialNeedsBothDepths) {
   };
   for (const Case& c : {Case{"0.00", "1.00", true}, Case{"", "1.00", false},
                         Case{"0.00", "", false}}) {
-    enter(kBackfill, {{1, c.from}, {2, c.to}});
-    apply(kBackfill);
-    EXPECT_EQ(grid(kBackfill).type(3), c.open ? "L" : "");
-    EXPECT_EQ(grid(kBackfill).type(4), c.open ? "C" : "");
+    enter(Page::Backfill, {{1, c.from}, {2, c.to}});
+    apply(Page::Backfill);
+    EXPECT_EQ(grid(Page::Backfill).type(row::backfill::Material), c.open ? "L" : "");
+    EXPECT_EQ(grid(Page::Backfill).type(row::backfill::Details), c.open ? "C" : "");
   }
 }
 
@@ -320,34 +313,34 @@ TEST_F(BackfillSecurityStates, ShaftHeightComesFromTheInstallationAtTheShaftCove
   installations.setCell(0, 18, makeStoreCell("171.00", "171.00"));
   installations.setCell(1, 17, makeStoreCell("5", "Schachtdeckel-OK"));
   installations.setCell(1, 18, makeStoreCell("170.40", "170.40"));
-  enter(kSite, {{11, "170.00"}});
-  enter(kSecurity, {{2, "1.00"}});
-  apply(kSecurity);
-  expectTypes(kSecurity, {{3, "N"}, {4, "N"}});
-  expectValue(kSecurity, 3, "-0.40", "-0.40");
+  enter(Page::Site, {{11, "170.00"}});
+  enter(Page::Security, {{2, "1.00"}});
+  apply(Page::Security);
+  expectTypes(Page::Security, {{3, "N"}, {4, "N"}});
+  expectValue(Page::Security, row::security::ShaftHeight, "-0.40", "-0.40");
 }
 
 TEST_F(BackfillSecurityStates, ShaftHeightIsZeroWithoutShaftCover) {
-  enter(kSecurity, {{2, "1.00"}});
-  apply(kSecurity);
-  expectValue(kSecurity, 3, "0.00", "0.00");
+  enter(Page::Security, {{2, "1.00"}});
+  apply(Page::Security);
+  expectValue(Page::Security, row::security::ShaftHeight, "0.00", "0.00");
 
   // Without a shaft diameter the shaft rows close and forget their values.
-  enter(kSecurity, {{2, ""}, {4, "1.20"}});
-  apply(kSecurity);
-  expectHidden(kSecurity, 3, 4);
-  expectValue(kSecurity, 3, "", "");
-  expectValue(kSecurity, 4, "", "");
+  enter(Page::Security, {{2, ""}, {4, "1.20"}});
+  apply(Page::Security);
+  expectHidden(Page::Security, 3, 4);
+  expectValue(Page::Security, row::security::ShaftHeight, "", "");
+  expectValue(Page::Security, row::security::ShaftDepth, "", "");
 }
 
 TEST_F(BackfillSecurityStates, CoverRowsFollowTheCoverSize) {
-  enter(kSecurity, {{6, "600"}});
-  apply(kSecurity);
-  expectTypes(kSecurity, {{7, "N"}, {8, ""}, {9, "N"}});
-  enter(kSecurity, {{6, ""}, {9, "40"}});
-  apply(kSecurity);
-  expectHidden(kSecurity, 7, 9);
-  expectValue(kSecurity, 9, "", "");
+  enter(Page::Security, {{6, "600"}});
+  apply(Page::Security);
+  expectTypes(Page::Security, {{7, "N"}, {8, ""}, {9, "N"}});
+  enter(Page::Security, {{6, ""}, {9, "40"}});
+  apply(Page::Security);
+  expectHidden(Page::Security, 7, 9);
+  expectValue(Page::Security, row::security::CoverLoad, "", "");
 }
 
 using WaterSampleStates = FieldStatesTest;
@@ -359,33 +352,33 @@ TEST_F(WaterSampleStates, DepthLabelNamesTheInstallationsFirstMeasuringPoint) {
   installations.setCell(0, 6, makeStoreCell("1", "ROK"));
   installations.setCell(1, 2, makeStoreCell("P2", "P2"));
   installations.setCell(1, 6, makeStoreCell("10", "GOK"));
-  enter(kWaterSample, {{1, "P2"}});
-  apply(kWaterSample);
-  EXPECT_EQ(grid(kWaterSample).type(2), "N");
-  EXPECT_EQ(grid(kWaterSample).label(2), "Teufe ab GOK");
-  expectHidden(kWaterSample, 3, 8);
+  enter(Page::WaterSample, {{1, "P2"}});
+  apply(Page::WaterSample);
+  EXPECT_EQ(grid(Page::WaterSample).type(row::water_sample::DepthFrom), "N");
+  EXPECT_EQ(grid(Page::WaterSample).label(row::water_sample::DepthFrom), "Teufe ab GOK");
+  expectHidden(Page::WaterSample, 3, 8);
 }
 
 TEST_F(WaterSampleStates, DepthOpensTheDetailsWithTheChemistryLaboratory) {
-  enter(kProject, {{11, "4", "Chemielabor Ost"}});
-  enter(kWaterSample, {{1, "P1"}, {2, "3.00"}});
-  apply(kWaterSample);
-  expectTypes(kWaterSample, {{3, "L"}, {4, "T"}, {5, "L"}, {6, "L"}, {7, ""}, {8, ""}});
-  expectValue(kWaterSample, 6, "4", "Chemielabor Ost");
-  EXPECT_EQ(grid(kWaterSample).width(6), "18");
+  enter(Page::Project, {{11, "4", "Chemielabor Ost"}});
+  enter(Page::WaterSample, {{1, "P1"}, {2, "3.00"}});
+  apply(Page::WaterSample);
+  expectTypes(Page::WaterSample, {{3, "L"}, {4, "T"}, {5, "L"}, {6, "L"}, {7, ""}, {8, ""}});
+  expectValue(Page::WaterSample, row::water_sample::Lab, "4", "Chemielabor Ost");
+  EXPECT_EQ(grid(Page::WaterSample).width(row::water_sample::Lab), "18");
 
-  enter(kWaterSample, {{6, "99", "Anderer"}});
-  select(kWaterSample, 6);
-  apply(kWaterSample);
-  EXPECT_EQ(grid(kWaterSample).type(6), "C");
-  EXPECT_EQ(grid(kWaterSample).width(6), "100");
+  enter(Page::WaterSample, {{6, "99", "Anderer"}});
+  select(Page::WaterSample, row::water_sample::Lab);
+  apply(Page::WaterSample);
+  EXPECT_EQ(grid(Page::WaterSample).type(row::water_sample::Lab), "C");
+  EXPECT_EQ(grid(Page::WaterSample).width(row::water_sample::Lab), "100");
 }
 
 TEST_F(WaterSampleStates, BgkModeShowsResultAndName) {
   startProgram(true);
-  enter(kWaterSample, {{1, "P1"}, {2, "3.00"}});
-  apply(kWaterSample);
-  expectTypes(kWaterSample, {{7, "C"}, {8, "C"}});
+  enter(Page::WaterSample, {{1, "P1"}, {2, "3.00"}});
+  apply(Page::WaterSample);
+  expectTypes(Page::WaterSample, {{7, "C"}, {8, "C"}});
 }
 
 }  // namespace
@@ -398,20 +391,22 @@ namespace {
 using FieldStatesIdempotence = FieldStatesTest;
 
 TEST_F(FieldStatesIdempotence, SecondRunChangesNothingOnAnyPage) {
-  enter(1, {{2, "P"}, {8, "3", "Vermessung Nord"}, {11, "4", "Chemielabor"}, {14, "2"}});
-  enter(2, {{2, "B 1"}, {3, "1010"}, {11, "170.00"}, {12, "13.32"}, {19, "7", "Anderer"}});
-  enter(3, {{1, "0.00"}, {2, "5.00"}, {3, "1"}, {4, "800"}, {5, "900"}, {7, "5.00"}});
-  enter(4, {{1, "0.00"}, {2, "2.50"}, {4, "S"}, {5, "<"}, {11, "U"}, {44, "m"}, {45, "T"}});
-  enter(5, {{1, "3.20"}, {2, "1"}, {3, "x"}, {4, "2.80"}});
-  enter(6, {{1, "1.00"}, {2, "18"}, {6, "1"}});
-  enter(7, {{2, "P1"}, {6, "1"}, {20, "-0.80"}, {22, "12.30"}, {23, "2"}});
-  enter(8, {{2, "0.00"}, {7, "fs"}});
-  enter(9, {{1, "0.00"}, {2, "1.00"}});
-  enter(10, {{2, "1.00"}, {6, "600"}});
-  enter(11, {{1, "P1"}, {2, "3.00"}});
-  select(2, 19);
-  for (int page = 1; page <= 11; ++page) {
-    SCOPED_TRACE(page);
+  enter(Page::Project,
+        {{2, "P"}, {8, "3", "Vermessung Nord"}, {11, "4", "Chemielabor"}, {14, "2"}});
+  enter(Page::Site, {{2, "B 1"}, {3, "1010"}, {11, "170.00"}, {12, "13.32"}, {19, "7", "Anderer"}});
+  enter(Page::Exposure, {{1, "0.00"}, {2, "5.00"}, {3, "1"}, {4, "800"}, {5, "900"}, {7, "5.00"}});
+  enter(Page::Layer,
+        {{1, "0.00"}, {2, "2.50"}, {4, "S"}, {5, "<"}, {11, "U"}, {44, "m"}, {45, "T"}});
+  enter(Page::Groundwater, {{1, "3.20"}, {2, "1"}, {3, "x"}, {4, "2.80"}});
+  enter(Page::Sample, {{1, "1.00"}, {2, "18"}, {6, "1"}});
+  enter(Page::Installation, {{2, "P1"}, {6, "1"}, {20, "-0.80"}, {22, "12.30"}, {23, "2"}});
+  enter(Page::Pipe, {{2, "0.00"}, {7, "fs"}});
+  enter(Page::Backfill, {{1, "0.00"}, {2, "1.00"}});
+  enter(Page::Security, {{2, "1.00"}, {6, "600"}});
+  enter(Page::WaterSample, {{1, "P1"}, {2, "3.00"}});
+  select(Page::Site, row::site::DrillMaster);
+  for (Page page : pagesFromTo(Page::Project, Page::WaterSample)) {
+    SCOPED_TRACE(pageIndex(page));
     apply(page);
     const PageGrid first = grid(page);
     const auto tabs = app->window().tabVisible;

@@ -16,8 +16,8 @@ using testing::EntryFixture;
 // The example drilling "KB 3" open on its layer page.
 void openLayerPage(EntryFixture& f) {
   ASSERT_NO_FATAL_FAILURE(f.openExample("KB_3"));
-  f.engine().changePage(page_no::Layer);
-  ASSERT_EQ(f.session().state.activePage, page_no::Layer);
+  f.engine().changePage(Page::Layer);
+  ASSERT_EQ(f.session().state.activePage, Page::Layer);
 }
 
 struct Unavailable {
@@ -28,8 +28,8 @@ struct Unavailable {
 
 TEST(NotAvailableTest, TheRowSaysSoAndNothingChanges) {
   const Unavailable cases[] = {
-      {"colour picker", row::layer::FarbenSchicht, kColourPickerNotAvailableMessage},
-      {"building blocks", row::layer::Schichtbausteine, kBuildingBlocksNotAvailableMessage},
+      {"colour picker", row::layer::LayerColours, kColourPickerNotAvailableMessage},
+      {"building blocks", row::layer::BuildingBlocks, kBuildingBlocksNotAvailableMessage},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -37,8 +37,8 @@ TEST(NotAvailableTest, TheRowSaysSoAndNothingChanges) {
     ASSERT_NO_FATAL_FAILURE(openLayerPage(f));
     auto& s = f.session();
     f.engine().selectRow(c.row);
-    ASSERT_EQ(s.state.selectedRow[page_no::Layer], c.row);
-    const PageGrid layerBefore = f.page(page_no::Layer);
+    ASSERT_EQ(s.state.selectedRow[Page::Layer], c.row);
+    const PageGrid layerBefore = f.page(Page::Layer);
     const auto storesBefore = s.stores.layers.columnCount();
     const auto pendingBefore = s.state.pendingSave;
     const auto files = testing::filesBelow(f.dataFolder());
@@ -52,8 +52,8 @@ TEST(NotAvailableTest, TheRowSaysSoAndNothingChanges) {
     EXPECT_FALSE(s.editor.listEnabled);
     EXPECT_FALSE(s.editor.editEnabled);
     for (int row = 1; row < layerBefore.rowCount(); ++row) {
-      EXPECT_EQ(f.page(page_no::Layer).code(row), layerBefore.code(row)) << row;
-      EXPECT_EQ(f.page(page_no::Layer).text(row), layerBefore.text(row)) << row;
+      EXPECT_EQ(f.page(Page::Layer).code(row), layerBefore.code(row)) << row;
+      EXPECT_EQ(f.page(Page::Layer).text(row), layerBefore.text(row)) << row;
     }
     EXPECT_EQ(s.stores.layers.columnCount(), storesBefore);
     EXPECT_EQ(s.state.pendingSave, pendingBefore);

@@ -1,3 +1,4 @@
+#include "dictionary/field_rows.h"
 #include "entry/number_check.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ class NumberWidthTest : public ::testing::TestWithParam<Case> {};
 TEST_P(NumberWidthTest, DigitsPaddingAndRange) {
   const Case& c = GetParam();
   Pages pages;
-  const NeighbourContext context{pages, 1, 3, 0.0};
+  const NeighbourContext context{pages, Page::Project, 3, 0.0};
   SelectedField field{"N", c.width, c.range};
   const auto result = checkNumber(c.typed, field, context);
   EXPECT_EQ(result.failed, c.failed) << c.typed;
@@ -60,11 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Widths, NumberWidthTest, ::testing::Values(
 
 TEST(NumberCheckTest, NotANumberIsReportedBeforeTheMessage) {
   Pages pages;
-  const auto result = checkNumber("1..2", SelectedField{"N", "3,2", ""}, {pages, 1, 3, 0.0});
+  const auto result =
+      checkNumber("1..2", SelectedField{"N", "3,2", ""}, {pages, Page::Project, 3, 0.0});
   EXPECT_TRUE(result.notANumber);
   EXPECT_TRUE(result.failed);
   EXPECT_EQ(result.message, "Wert zu groß oder zu klein!");
-  EXPECT_FALSE(checkNumber("1.2", SelectedField{"N", "3,2", ""}, {pages, 1, 3, 0.0}).notANumber);
+  EXPECT_FALSE(
+      checkNumber("1.2", SelectedField{"N", "3,2", ""}, {pages, Page::Project, 3, 0.0}).notANumber);
 }
 
 TEST(NumberCheckTest, DigitCountIgnoresTheSign) {
@@ -79,9 +82,9 @@ TEST(NumberCheckTest, DigitCountIgnoresTheSign) {
 // ---- neighbour rules ----
 
 struct NeighbourCase {
-  int page;
+  Page page;
   int row;
-  std::vector<std::tuple<int, int, const char*>> cells;  // page, row, code
+  std::vector<std::tuple<Page, int, const char*>> cells;  // page, row, code
   double deepest;
   const char* typed;
   const char* message;  // "" when accepted
@@ -97,56 +100,124 @@ TEST_P(NeighbourRuleTest, LastFailingRuleWins) {
   const NeighbourContext context{pages, c.page, c.row, c.deepest};
   const auto result = checkNumber(c.typed, SelectedField{"N", "5,2", ""}, context);
   EXPECT_EQ(result.failed ? result.message : std::string(), c.message)
-      << "page " << c.page << " row " << c.row << " value " << c.typed;
+      << "page " << pageIndex(c.page) << " row " << c.row << " value " << c.typed;
 }
+
+namespace ly = row::layer;
+namespace sa = row::sample;
+namespace ex = row::exposure;
+namespace gw = row::groundwater;
+namespace in = row::installation;
+namespace pp = row::pipe;
+namespace bf = row::backfill;
+namespace st = row::site;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rules, NeighbourRuleTest, ::testing::Values(
   // Layers: deeper than the top, not deeper than the exposure.
-  NeighbourCase{4, 2, {{4, 1, "2.00"}}, 10.0, "1.50", "Wert zu groß oder zu klein!"},
-  NeighbourCase{4, 2, {{4, 1, "2.00"}}, 10.0, "2.00", "Wert zu groß oder zu klein!"},
-  NeighbourCase{4, 2, {{4, 1, "2.00"}}, 10.0, "12.00", "\"Teufe bis\" größer als Endtiefe Aufschluss!"},
-  NeighbourCase{4, 2, {{4, 1, "2.00"}}, 10.0, "10.00", ""},
+  NeighbourCase{Page::Layer, ly::DepthTo,
+                {{Page::Layer, ly::DepthFrom, "2.00"}},
+                10.0, "1.50", "Wert zu groß oder zu klein!"},
+  NeighbourCase{Page::Layer, ly::DepthTo,
+                {{Page::Layer, ly::DepthFrom, "2.00"}},
+                10.0, "2.00", "Wert zu groß oder zu klein!"},
+  NeighbourCase{Page::Layer, ly::DepthTo,
+                {{Page::Layer, ly::DepthFrom, "2.00"}},
+                10.0, "12.00", "\"Teufe bis\" größer als Endtiefe Aufschluss!"},
+  NeighbourCase{Page::Layer, ly::DepthTo,
+                {{Page::Layer, ly::DepthFrom, "2.00"}},
+                10.0, "10.00", ""},
   // Both layer rules fail: the later one's message is shown.
-  NeighbourCase{4, 2, {{4, 1, "2.00"}}, 0.5, "1.00", "\"Teufe bis\" größer als Endtiefe Aufschluss!"},
+  NeighbourCase{Page::Layer, ly::DepthTo,
+                {{Page::Layer, ly::DepthFrom, "2.00"}},
+                0.5, "1.00", "\"Teufe bis\" größer als Endtiefe Aufschluss!"},
   // Samples: kind 15 has no lower depth rule and no end depth rule.
-  NeighbourCase{6, 3, {{6, 1, "3.00"}, {6, 2, "1"}}, 0, "2.00", "Wert zu groß oder zu klein!"},
-  NeighbourCase{6, 3, {{6, 1, "3.00"}, {6, 2, "15"}, {2, 24, "5.00"}}, 0, "2.00", ""},
-  NeighbourCase{6, 1, {{6, 2, "1"}, {2, 24, "5.00"}}, 0, "6.00",
-                "\"Entnahmetiefe\" muss kleiner als Aufschluss-Endtiefe (5.00) sein!"},
-  NeighbourCase{6, 1, {{6, 2, "15"}, {2, 24, "5.00"}}, 0, "6.00", ""},
+  NeighbourCase{Page::Sample, sa::DepthTo,
+                {{Page::Sample, sa::DepthFrom, "3.00"}, {Page::Sample, sa::Kind, "1"}},
+                0, "2.00", "Wert zu groß oder zu klein!"},
+  NeighbourCase{Page::Sample, sa::DepthTo,
+                {{Page::Sample, sa::DepthFrom, "3.00"}, {Page::Sample, sa::Kind, "15"},
+                 {Page::Site, st::ExposureEndDepth, "5.00"}},
+                0, "2.00", ""},
+  NeighbourCase{Page::Sample, sa::DepthFrom,
+                {{Page::Sample, sa::Kind, "1"}, {Page::Site, st::ExposureEndDepth, "5.00"}},
+                0, "6.00", "\"Entnahmetiefe\" muss kleiner als Aufschluss-Endtiefe (5.00) sein!"},
+  NeighbourCase{Page::Sample, sa::DepthFrom,
+                {{Page::Sample, sa::Kind, "15"}, {Page::Site, st::ExposureEndDepth, "5.00"}},
+                0, "6.00", ""},
   // Exposure sections.
-  NeighbourCase{3, 8, {{3, 7, "4.00"}}, 0, "3.00", "Wert zu groß oder zu klein!"},
-  NeighbourCase{3, 2, {{3, 1, "0.00"}, {3, 8, "4.00"}}, 0, "4.00",
-                "\"Teufe bis\" muss kleiner als nächste \"Teufe bis\" sein!"},
-  NeighbourCase{3, 2, {{3, 1, "0.00"}, {3, 8, "4.00"}}, 0, "3.99", ""},
-  NeighbourCase{3, 38, {{3, 37, "1.00"}, {3, 44, "4.00"}}, 0, "5.00", ""},
+  NeighbourCase{Page::Exposure, ex::inSection(2, ex::DepthTo),
+                {{Page::Exposure, ex::inSection(2, ex::DepthFrom), "4.00"}},
+                0, "3.00", "Wert zu groß oder zu klein!"},
+  NeighbourCase{Page::Exposure, ex::DepthTo,
+                {{Page::Exposure, ex::DepthFrom, "0.00"},
+                 {Page::Exposure, ex::inSection(2, ex::DepthTo), "4.00"}},
+                0, "4.00", "\"Teufe bis\" muss kleiner als nächste \"Teufe bis\" sein!"},
+  NeighbourCase{Page::Exposure, ex::DepthTo,
+                {{Page::Exposure, ex::DepthFrom, "0.00"},
+                 {Page::Exposure, ex::inSection(2, ex::DepthTo), "4.00"}},
+                0, "3.99", ""},
+  NeighbourCase{Page::Exposure, ex::inSection(7, ex::DepthTo),
+                {{Page::Exposure, ex::inSection(7, ex::DepthFrom), "1.00"},
+                 {Page::Exposure, ex::inSection(8, ex::DepthTo), "4.00"}},
+                0, "5.00", ""},
   // Groundwater inside the exposure.
-  NeighbourCase{5, 4, {{2, 24, "8.50"}}, 0, "9.00",
-                "\"GW Werte\" müssen kleiner als Aufschluss-Endtiefe (8.50) sein!"},
-  NeighbourCase{5, 6, {{2, 24, "8.50"}}, 0, "8.50", ""},
-  NeighbourCase{5, 3, {{2, 24, "8.50"}}, 0, "9.00", ""},
+  NeighbourCase{Page::Groundwater, gw::RiseDepth,
+                {{Page::Site, st::ExposureEndDepth, "8.50"}},
+                0, "9.00", "\"GW Werte\" müssen kleiner als Aufschluss-Endtiefe (8.50) sein!"},
+  NeighbourCase{Page::Groundwater, gw::RestLevel,
+                {{Page::Site, st::ExposureEndDepth, "8.50"}},
+                0, "8.50", ""},
+  NeighbourCase{Page::Groundwater, gw::EncounteredAt,
+                {{Page::Site, st::ExposureEndDepth, "8.50"}},
+                0, "9.00", ""},
   // Partial pipes.
-  NeighbourCase{8, 2, {{7, 20, "-0.80"}, {7, 22, "12.30"}}, 0, "-1.00",
-                "\"Teufe von/bis\" nicht innerhalb von Rohr OK/UK!"},
-  NeighbourCase{8, 4, {{7, 20, "-0.80"}, {7, 22, "12.30"}, {8, 2, "-0.80"}}, 0, "12.30", ""},
-  NeighbourCase{8, 2, {{7, 20, "-0.80"}, {7, 22, "12.30"}, {8, 10, "3.00"}}, 0, "4.00",
-                "Fehler bei \"Teufe von/bis\" oder \"Filter von/bis\"!"},
-  NeighbourCase{8, 4, {{7, 20, "-0.80"}, {7, 22, "12.30"}, {8, 2, "0.00"}, {8, 11, "6.00"}}, 0,
-                "5.00", "Fehler bei \"Teufe von/bis\" oder \"Filter von/bis\"!"},
-  NeighbourCase{8, 10, {{8, 2, "1.00"}, {8, 4, "3.00"}}, 0, "3.50",
-                "\"Filter von/bis\" nicht innerhalb von Teufe von/bis!"},
-  NeighbourCase{8, 4, {{7, 20, "-0.80"}, {7, 22, "12.30"}, {8, 2, "2.00"}}, 0, "1.00",
-                "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
+  NeighbourCase{Page::Pipe, pp::DepthFrom,
+                {{Page::Installation, in::PipeTop, "-0.80"},
+                 {Page::Installation, in::PipeBottom, "12.30"}},
+                0, "-1.00", "\"Teufe von/bis\" nicht innerhalb von Rohr OK/UK!"},
+  NeighbourCase{Page::Pipe, pp::DepthTo,
+                {{Page::Installation, in::PipeTop, "-0.80"},
+                 {Page::Installation, in::PipeBottom, "12.30"},
+                 {Page::Pipe, pp::DepthFrom, "-0.80"}},
+                0, "12.30", ""},
+  NeighbourCase{Page::Pipe, pp::DepthFrom,
+                {{Page::Installation, in::PipeTop, "-0.80"},
+                 {Page::Installation, in::PipeBottom, "12.30"},
+                 {Page::Pipe, pp::FilterFrom, "3.00"}},
+                0, "4.00", "Fehler bei \"Teufe von/bis\" oder \"Filter von/bis\"!"},
+  NeighbourCase{Page::Pipe, pp::DepthTo,
+                {{Page::Installation, in::PipeTop, "-0.80"},
+                 {Page::Installation, in::PipeBottom, "12.30"}, {Page::Pipe, pp::DepthFrom, "0.00"},
+                 {Page::Pipe, pp::FilterTo, "6.00"}},
+                0, "5.00", "Fehler bei \"Teufe von/bis\" oder \"Filter von/bis\"!"},
+  NeighbourCase{Page::Pipe, pp::FilterFrom,
+                {{Page::Pipe, pp::DepthFrom, "1.00"}, {Page::Pipe, pp::DepthTo, "3.00"}},
+                0, "3.50", "\"Filter von/bis\" nicht innerhalb von Teufe von/bis!"},
+  NeighbourCase{Page::Pipe, pp::DepthTo,
+                {{Page::Installation, in::PipeTop, "-0.80"},
+                 {Page::Installation, in::PipeBottom, "12.30"},
+                 {Page::Pipe, pp::DepthFrom, "2.00"}},
+                0, "1.00", "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
   // Pipe bottom above its top and outside the installation: the last rule wins.
-  NeighbourCase{8, 4, {{7, 20, "0.00"}, {7, 22, "12.30"}, {8, 2, "2.00"}}, 0, "-1.00",
-                "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
+  NeighbourCase{Page::Pipe, pp::DepthTo,
+                {{Page::Installation, in::PipeTop, "0.00"},
+                 {Page::Installation, in::PipeBottom, "12.30"},
+                 {Page::Pipe, pp::DepthFrom, "2.00"}},
+                0, "-1.00", "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
   // Backfill.
-  NeighbourCase{9, 1, {{9, 2, "2.00"}}, 10.0, "3.00", "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
-  NeighbourCase{9, 2, {{9, 1, "2.00"}, {2, 24, "10.00"}}, 10.0, "11.00",
+  NeighbourCase{Page::Backfill, bf::DepthFrom,
+                {{Page::Backfill, bf::DepthTo, "2.00"}},
+                10.0, "3.00", "\"Teufe bis\" muss grösser als \"Teufe von\" sein!"},
+  NeighbourCase{Page::Backfill, bf::DepthTo,
+                {{Page::Backfill, bf::DepthFrom, "2.00"},
+                 {Page::Site, st::ExposureEndDepth, "10.00"}},
+                10.0, "11.00",
                 "\"Verfüllung Teufe bis\" muss kleiner als Aufschluss-Endtiefe (10.00) sein!"},
-  NeighbourCase{9, 2, {{9, 1, "2.00"}}, 10.0, "10.00", ""},
-  NeighbourCase{9, 2, {}, 10.0, "11.00", ""}
+  NeighbourCase{Page::Backfill, bf::DepthTo,
+                {{Page::Backfill, bf::DepthFrom, "2.00"}},
+                10.0, "10.00", ""},
+  NeighbourCase{Page::Backfill, bf::DepthTo, {}, 10.0, "11.00", ""}
 ));
 // clang-format on
 

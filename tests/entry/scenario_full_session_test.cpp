@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/field_rows.h"
+#include "dictionary/layer_layout.h"
 #include "entry/scenario_steps.h"
 #include "entry/scenario_support.h"
 
@@ -26,53 +27,55 @@ TEST(ScenarioFullSessionTest, ProjectExposureSectionsAndLayersEndingByTheCloseBu
 
   // Layer 1, 0.00 to 1.20: a silt with components, attributes, an embedded
   // sand layer and a supplement.
-  e.changePage(page_no::Layer);
-  ASSERT_EQ(s.state.activePage, page_no::Layer);
+  e.changePage(Page::Layer);
+  ASSERT_EQ(s.state.activePage, Page::Layer);
   namespace l = row::layer;
-  EXPECT_EQ(f.page(4).code(l::TeufeVon), "0.00");
-  ASSERT_TRUE(f.typeInto(l::TeufeBis, "1.2"));
-  ASSERT_TRUE(f.chooseText(l::Hauptanteil1, "Schluff"));
-  ASSERT_TRUE(f.chooseText(11, "sandig"));
-  ASSERT_TRUE(f.chooseText(10, "schwach"));
-  ASSERT_TRUE(f.chooseText(15, "kiesig"));
-  ASSERT_TRUE(f.chooseText(16, "<"));
-  EXPECT_EQ(f.page(4).type(17), "N");
-  ASSERT_TRUE(f.typeInto(17, "20"));
-  ASSERT_TRUE(f.typeInto(l::ErgaenzungSchicht, "mit Ziegelresten"));
-  ASSERT_TRUE(f.chooseText(28, "steif"));
-  ASSERT_TRUE(f.chooseCode(38, "8"));  // Geruch auffällig
+  EXPECT_EQ(f.page(Page::Layer).code(l::DepthFrom), "0.00");
+  ASSERT_TRUE(f.typeInto(l::DepthTo, "1.2"));
+  ASSERT_TRUE(f.chooseText(l::MainComponent1, "Schluff"));
+  ASSERT_TRUE(f.chooseText(l::SecondaryComponent1, "sandig"));
+  ASSERT_TRUE(f.chooseText(l::SecondaryAttribute1, "schwach"));
+  ASSERT_TRUE(f.chooseText(l::SecondaryComponent2, "kiesig"));
+  const int sizeAttribute = layer_layout::sizeAttributeOf(l::SecondaryComponent2);
+  const int size = layer_layout::sizeOf(l::SecondaryComponent2);
+  ASSERT_TRUE(f.chooseText(sizeAttribute, "<"));
+  EXPECT_EQ(f.page(Page::Layer).type(size), "N");
+  ASSERT_TRUE(f.typeInto(size, "20"));
+  ASSERT_TRUE(f.typeInto(l::LayerSupplement, "mit Ziegelresten"));
+  ASSERT_TRUE(f.chooseText(l::Property1, "steif"));
+  ASSERT_TRUE(f.chooseCode(l::AdditionalInfo, "8"));  // Geruch auffällig
   // The embedded layer: lenses of fine sand.
-  ASSERT_TRUE(f.chooseText(l::AttributEinlagerung1, "mit Linsen von"));
-  ASSERT_TRUE(f.chooseText(45, "Feinsand"));
-  ASSERT_TRUE(f.chooseText(52, "schluffig"));
-  EXPECT_EQ(f.page(4).type(63), "C");
-  ASSERT_TRUE(f.typeInto(77, "30"));
+  ASSERT_TRUE(f.chooseText(l::Embedded1Attribute, "mit Linsen von"));
+  ASSERT_TRUE(f.chooseText(l::Embedded1MainComponent, "Feinsand"));
+  ASSERT_TRUE(f.chooseText(l::SecondaryComponent1 + layer_layout::kBlockOffsets[1], "schluffig"));
+  EXPECT_EQ(f.page(Page::Layer).type(l::Embedded1Supplement), "C");
+  ASSERT_TRUE(f.typeInto(l::Embedded1Thickness, "30"));
 
   // Layer 2, 1.20 to 3.00: gravel, sandy.
-  f.choose(117);  // NÄCHSTE SCHICHT
-  EXPECT_EQ(f.page(4).code(l::TeufeVon), "1.20");
-  ASSERT_TRUE(f.typeInto(l::TeufeBis, "3"));
-  ASSERT_TRUE(f.chooseText(l::Hauptanteil1, "Kies"));
-  ASSERT_TRUE(f.chooseText(11, "sandig"));
+  f.choose(l::NextLayerBelow);  // NÄCHSTE SCHICHT
+  EXPECT_EQ(f.page(Page::Layer).code(l::DepthFrom), "1.20");
+  ASSERT_TRUE(f.typeInto(l::DepthTo, "3"));
+  ASSERT_TRUE(f.chooseText(l::MainComponent1, "Kies"));
+  ASSERT_TRUE(f.chooseText(l::SecondaryComponent1, "sandig"));
 
   // Layer 3 starts lower than layer 2 ends: the table has a hole.
-  f.choose(117);  // NÄCHSTE SCHICHT
-  EXPECT_EQ(f.page(4).code(l::TeufeVon), "3.00");
-  f.choose(119);  // TEUFE VON/BIS ÄNDERN
-  ASSERT_TRUE(f.typeInto(l::TeufeBis, "12"));
-  f.choose(119);  // every depth commit locks the depth rows again
-  ASSERT_TRUE(f.typeInto(l::TeufeVon, "5"));
-  ASSERT_TRUE(f.chooseText(l::Hauptanteil1, "Ton"));
+  f.choose(l::NextLayerBelow);  // NÄCHSTE SCHICHT
+  EXPECT_EQ(f.page(Page::Layer).code(l::DepthFrom), "3.00");
+  f.choose(l::ChangeDepths);  // TEUFE VON/BIS ÄNDERN
+  ASSERT_TRUE(f.typeInto(l::DepthTo, "12"));
+  f.choose(l::ChangeDepths);  // every depth commit locks the depth rows again
+  ASSERT_TRUE(f.typeInto(l::DepthFrom, "5"));
+  ASSERT_TRUE(f.chooseText(l::MainComponent1, "Ton"));
   EXPECT_EQ(s.status.layers, "Schichtentabelle hat ein Loch");
 
   // LOCH FÜLLEN: a new layer from 3.00 that ends at 5.00 closes the hole.
-  f.choose(118);  // LOCH FÜLLEN
-  EXPECT_EQ(f.page(4).code(l::TeufeVon), "3.00");
-  ASSERT_TRUE(f.typeInto(l::TeufeBis, "5"));
-  EXPECT_EQ(f.page(4).code(l::TeufeVon), "3.00");
-  ASSERT_TRUE(f.chooseText(l::Hauptanteil1, "Sand"));
+  f.choose(l::FillHole);  // LOCH FÜLLEN
+  EXPECT_EQ(f.page(Page::Layer).code(l::DepthFrom), "3.00");
+  ASSERT_TRUE(f.typeInto(l::DepthTo, "5"));
+  EXPECT_EQ(f.page(Page::Layer).code(l::DepthFrom), "3.00");
+  ASSERT_TRUE(f.chooseText(l::MainComponent1, "Sand"));
   EXPECT_NE(s.status.layers, "Schichtentabelle hat ein Loch");
-  EXPECT_EQ(f.page(2).code(row::site::LayerEndDepth), "12.00");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::LayerEndDepth), "12.00");
 
   // A pending change is written by the close button.
   EXPECT_EQ(e.closeWindow(), "");

@@ -26,65 +26,65 @@ TEST(ScenarioRecordsSessionTest, GroundwaterAndSamplesEndingByTheCloseButton) {
   ASSERT_NO_FATAL_FAILURE(testing::enterOneLayer(f));
 
   // Groundwater 1: met at 3.40 m, rose to 2.80 m, at rest at 2.50 m.
-  e.changePage(page_no::Groundwater);
-  ASSERT_EQ(s.state.activePage, page_no::Groundwater);
-  ASSERT_TRUE(f.typeInto(1, "3.4"));
-  ASSERT_TRUE(f.chooseCode(2, "1"));  // Grundwasser angetroffen
-  f.pickDateAndTime(3, 2026, 3, 10, 9, 30);
-  ASSERT_TRUE(f.typeInto(4, "2.8"));
-  f.pickDateAndTime(5, 2026, 3, 10, 11, 0);
-  ASSERT_TRUE(f.typeInto(6, "2.5"));
-  f.pickDateAndTime(7, 2026, 3, 11, 8, 0);
-  EXPECT_EQ(f.page(2).code(row::site::GroundwaterCount), "1");
+  e.changePage(Page::Groundwater);
+  ASSERT_EQ(s.state.activePage, Page::Groundwater);
+  ASSERT_TRUE(f.typeInto(row::groundwater::EncounteredDepth, "3.4"));
+  ASSERT_TRUE(f.chooseCode(row::groundwater::Kind, "1"));  // Grundwasser angetroffen
+  f.pickDateAndTime(row::groundwater::EncounteredAt, 2026, 3, 10, 9, 30);
+  ASSERT_TRUE(f.typeInto(row::groundwater::RiseDepth, "2.8"));
+  f.pickDateAndTime(row::groundwater::RiseAt, 2026, 3, 10, 11, 0);
+  ASSERT_TRUE(f.typeInto(row::groundwater::RestLevel, "2.5"));
+  f.pickDateAndTime(row::groundwater::RestLevelAt, 2026, 3, 11, 8, 0);
+  EXPECT_EQ(f.page(Page::Site).code(row::site::GroundwaterCount), "1");
 
   // Groundwater 2: surface water needs a depth above ground; with 1.50 m
   // the kind is refused and cleared, with -0.30 m it is taken.
-  f.choose(13);  // NÄCHSTES GW
-  EXPECT_EQ(f.page(5).code(1), "");
-  ASSERT_TRUE(f.typeInto(1, "1.5"));
-  f.chooseCode(2, "10");
+  f.choose(row::groundwater::Next);  // NÄCHSTES GW
+  EXPECT_EQ(f.page(Page::Groundwater).code(row::groundwater::EncounteredDepth), "");
+  ASSERT_TRUE(f.typeInto(row::groundwater::EncounteredDepth, "1.5"));
+  f.chooseCode(row::groundwater::Kind, "10");
   EXPECT_EQ(f.lastMessage(), "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!");
-  EXPECT_EQ(f.page(5).code(2), "");
-  EXPECT_EQ(f.page(5).type(3), "");
-  ASSERT_TRUE(f.typeInto(1, "-0.3"));
-  ASSERT_TRUE(f.chooseCode(2, "10"));
-  f.pickDateAndTime(3, 2026, 3, 12, 14, 15);
-  EXPECT_EQ(f.page(5).type(4), "");
-  EXPECT_EQ(f.page(2).code(row::site::GroundwaterCount), "2");
+  EXPECT_EQ(f.page(Page::Groundwater).code(row::groundwater::Kind), "");
+  EXPECT_EQ(f.page(Page::Groundwater).type(row::groundwater::EncounteredAt), "");
+  ASSERT_TRUE(f.typeInto(row::groundwater::EncounteredDepth, "-0.3"));
+  ASSERT_TRUE(f.chooseCode(row::groundwater::Kind, "10"));
+  f.pickDateAndTime(row::groundwater::EncounteredAt, 2026, 3, 12, 14, 15);
+  EXPECT_EQ(f.page(Page::Groundwater).type(row::groundwater::RiseDepth), "");
+  EXPECT_EQ(f.page(Page::Site).code(row::site::GroundwaterCount), "2");
 
   // Sample 1: a disturbed sample with three results, the last one replaced.
-  e.changePage(page_no::Sample);
-  ASSERT_EQ(s.state.activePage, page_no::Sample);
-  ASSERT_TRUE(f.typeInto(1, "0.5"));
-  ASSERT_TRUE(f.chooseCode(2, "11"));  // Gestörte Probe im Glas (Kategorie B)
-  ASSERT_TRUE(f.typeInto(3, "1"));
-  f.pickDateAndTime(5, 2026, 3, 10, 10, 0);
-  ASSERT_TRUE(f.chooseCode(6, "2"));  // Bodenphysikalische Untersuchung
+  e.changePage(Page::Sample);
+  ASSERT_EQ(s.state.activePage, Page::Sample);
+  ASSERT_TRUE(f.typeInto(row::sample::DepthFrom, "0.5"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Kind, "11"));  // Gestörte Probe im Glas (Kategorie B)
+  ASSERT_TRUE(f.typeInto(row::sample::DepthTo, "1"));
+  f.pickDateAndTime(row::sample::Date, 2026, 3, 10, 10, 0);
+  ASSERT_TRUE(f.chooseCode(row::sample::Purpose, "2"));  // Bodenphysikalische Untersuchung
   // The soil lab of the project is proposed.
-  EXPECT_EQ(f.page(6).code(7), "2");
-  ASSERT_TRUE(f.typeInto(8, "P 1"));
-  ASSERT_TRUE(f.chooseCode(9, "KVS"));
-  ASSERT_TRUE(f.chooseCode(9, "WG"));
-  ASSERT_TRUE(f.chooseCode(9, "ZG"));
-  EXPECT_EQ(f.page(6).code(9), "KVS, WG, ZG");
-  ASSERT_TRUE(f.chooseCode(9, "(letzten Versuch löschen)"));
-  EXPECT_EQ(f.page(6).code(9), "KVS, WG");
-  ASSERT_TRUE(f.chooseCode(9, "KD"));
-  EXPECT_EQ(f.page(6).code(9), "KVS, WG, KD");
+  EXPECT_EQ(f.page(Page::Sample).code(row::sample::Lab), "2");
+  ASSERT_TRUE(f.typeInto(row::sample::Designation, "P 1"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "KVS"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "WG"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "ZG"));
+  EXPECT_EQ(f.page(Page::Sample).code(row::sample::Result), "KVS, WG, ZG");
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "(letzten Versuch löschen)"));
+  EXPECT_EQ(f.page(Page::Sample).code(row::sample::Result), "KVS, WG");
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "KD"));
+  EXPECT_EQ(f.page(Page::Sample).code(row::sample::Result), "KVS, WG, KD");
 
   // Sample 2: a mixed sample for the chemistry lab with a typed result.
-  f.choose(13);  // NÄCHSTE PROBE
-  ASSERT_TRUE(f.typeInto(1, "2"));
-  ASSERT_TRUE(f.chooseCode(2, "14"));  // Mischprobe für chemische Analyse
-  ASSERT_TRUE(f.typeInto(3, "3"));
-  f.pickDateAndTime(5, 2026, 3, 10, 13, 45);
-  ASSERT_TRUE(f.chooseCode(6, "9"));  // Chemische Analyse
-  EXPECT_EQ(f.page(6).code(7), "3");
-  ASSERT_TRUE(f.typeInto(8, "MP 2"));
-  ASSERT_TRUE(f.chooseCode(9, "(Textzeile)"));
-  EXPECT_EQ(f.page(6).type(9), "C");
-  ASSERT_TRUE(f.typeInto(9, "PAK, KW-Index"));
-  EXPECT_EQ(f.page(2).code(row::site::SampleCount), "2");
+  f.choose(row::sample::Next);  // NÄCHSTE PROBE
+  ASSERT_TRUE(f.typeInto(row::sample::DepthFrom, "2"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Kind, "14"));  // Mischprobe für chemische Analyse
+  ASSERT_TRUE(f.typeInto(row::sample::DepthTo, "3"));
+  f.pickDateAndTime(row::sample::Date, 2026, 3, 10, 13, 45);
+  ASSERT_TRUE(f.chooseCode(row::sample::Purpose, "9"));  // Chemische Analyse
+  EXPECT_EQ(f.page(Page::Sample).code(row::sample::Lab), "3");
+  ASSERT_TRUE(f.typeInto(row::sample::Designation, "MP 2"));
+  ASSERT_TRUE(f.chooseCode(row::sample::Result, "(Textzeile)"));
+  EXPECT_EQ(f.page(Page::Sample).type(row::sample::Result), "C");
+  ASSERT_TRUE(f.typeInto(row::sample::Result, "PAK, KW-Index"));
+  EXPECT_EQ(f.page(Page::Site).code(row::site::SampleCount), "2");
 
   EXPECT_EQ(e.closeWindow(), "");
   EXPECT_EQ(s.state.pendingSave, PendingSave::None);
@@ -105,139 +105,141 @@ TEST(ScenarioRecordsSessionTest, InstallationsBackfillSecurityAndWaterSamples) {
   namespace p = row::pipe;
 
   // Installation 1: a gauge standing 0.80 m above ground, 12.80 m of pipe.
-  e.changePage(page_no::Installation);
-  ASSERT_EQ(s.state.activePage, page_no::Installation);
-  EXPECT_EQ(f.page(7).code(in::Nummer), "1");
-  e.selectRow(in::Bezeichnung);
+  e.changePage(Page::Installation);
+  ASSERT_EQ(s.state.activePage, Page::Installation);
+  EXPECT_EQ(f.page(Page::Installation).code(in::Number), "1");
+  e.selectRow(in::Designation);
   e.mouseReleaseOnGrid();
   EXPECT_EQ(s.editor.editText, "B 3 - ");
   e.typeKeys("P1");
   ASSERT_TRUE(e.leaveEditField());
   // A new installation starts from the site's position and heights.
-  EXPECT_EQ(f.page(7).code(10), "-1234.50");
-  EXPECT_EQ(f.page(7).code(15), "170.00");
-  ASSERT_TRUE(f.chooseCode(3, "1"));  // Sicherheitsverschluss mit Deckel
-  ASSERT_TRUE(f.typeInto(4, "150"));
-  ASSERT_TRUE(f.chooseCode(6, "1"));  // Rohroberkante (ROK)
-  ASSERT_TRUE(f.typeInto(in::RohrOk, "-0.8"));
-  EXPECT_EQ(f.page(7).code(15), "170.80");
-  EXPECT_EQ(f.page(7).code(16), "14.12");
-  ASSERT_TRUE(f.typeInto(in::RohrUk, "12"));
-  EXPECT_EQ(f.page(7).code(in::Rohrlaenge), "12.80");
-  ASSERT_TRUE(f.chooseCode(in::Nutzungsart, "1"));  // Pegel
-  EXPECT_EQ(f.page(7).label(26), "RWSP ab ROK");
-  EXPECT_TRUE(s.window.tabVisible[page_no::Pipe]);
+  EXPECT_EQ(f.page(Page::Installation).code(in::Easting), "-1234.50");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Point1Adriatic), "170.00");
+  // Sicherheitsverschluss mit Deckel
+  ASSERT_TRUE(f.chooseCode(in::TopClosure, "1"));
+  ASSERT_TRUE(f.typeInto(in::TopClosureDiameter, "150"));
+  ASSERT_TRUE(f.chooseCode(in::Point1Kind, "1"));  // Rohroberkante (ROK)
+  ASSERT_TRUE(f.typeInto(in::PipeTop, "-0.8"));
+  EXPECT_EQ(f.page(Page::Installation).code(in::Point1Adriatic), "170.80");
+  EXPECT_EQ(f.page(Page::Installation).code(in::Point1Tarner), "14.12");
+  ASSERT_TRUE(f.typeInto(in::PipeBottom, "12"));
+  EXPECT_EQ(f.page(Page::Installation).code(in::PipeLength), "12.80");
+  ASSERT_TRUE(f.chooseCode(in::Use, "1"));  // Pegel
+  EXPECT_EQ(f.page(Page::Installation).label(in::RestWaterLevel), "RWSP ab ROK");
+  EXPECT_TRUE(s.window.tabVisible[Page::Pipe]);
 
   // Its pipes: solid pipe to 4.20 m, filter to 9.20 m, sump to the bottom.
-  e.changePage(page_no::Pipe);
-  ASSERT_EQ(s.state.activePage, page_no::Pipe);
-  EXPECT_EQ(f.page(8).code(p::TeufeVon), "-0.80");
-  ASSERT_TRUE(f.typeInto(p::Teilrohrlaenge, "5"));
-  EXPECT_EQ(f.page(8).code(p::TeufeBis), "4.20");
-  ASSERT_TRUE(f.typeInto(5, "50"));
-  ASSERT_TRUE(f.chooseCode(6, "pv"));
-  ASSERT_TRUE(f.chooseCode(7, "v"));
-  f.choose(15);  // NÄCHSTES TEILROHR
-  EXPECT_EQ(f.page(8).code(p::TeufeVon), "4.20");
-  EXPECT_EQ(f.page(8).code(p::TeufeBis), "9.20");
-  EXPECT_EQ(f.page(8).code(7), "v");
-  ASSERT_TRUE(f.chooseCode(7, "fu"));
-  ASSERT_TRUE(f.typeInto(9, "1"));
-  ASSERT_TRUE(f.typeInto(10, "4.5"));
-  ASSERT_TRUE(f.typeInto(11, "9"));
-  f.choose(15);
-  EXPECT_EQ(f.page(8).code(p::TeufeVon), "9.20");
-  EXPECT_EQ(f.page(8).code(p::TeufeBis), "12.00");
-  ASSERT_TRUE(f.chooseCode(7, "su"));
-  EXPECT_EQ(f.page(8).code(9), "");
+  e.changePage(Page::Pipe);
+  ASSERT_EQ(s.state.activePage, Page::Pipe);
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "-0.80");
+  ASSERT_TRUE(f.typeInto(p::Length, "5"));
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "4.20");
+  ASSERT_TRUE(f.typeInto(p::Diameter, "50"));
+  ASSERT_TRUE(f.chooseCode(p::Material, "pv"));
+  ASSERT_TRUE(f.chooseCode(p::Kind, "v"));
+  f.choose(p::Next);  // NÄCHSTES TEILROHR
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "4.20");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "9.20");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::Kind), "v");
+  ASSERT_TRUE(f.chooseCode(p::Kind, "fu"));
+  ASSERT_TRUE(f.typeInto(p::SlotWidth, "1"));
+  ASSERT_TRUE(f.typeInto(p::FilterFrom, "4.5"));
+  ASSERT_TRUE(f.typeInto(p::FilterTo, "9"));
+  f.choose(p::Next);
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "9.20");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "12.00");
+  ASSERT_TRUE(f.chooseCode(p::Kind, "su"));
+  EXPECT_EQ(f.page(Page::Pipe).code(p::SlotWidth), "");
 
   // Installation 2: a name already taken is refused.
-  e.changePage(page_no::Installation);
-  f.choose(32);  // NÄCHSTER AUSBAU
-  EXPECT_EQ(f.page(7).code(in::Nummer), "2");
-  f.typeInto(in::Bezeichnung, "B 3 - P1");
+  e.changePage(Page::Installation);
+  f.choose(in::Next);  // NÄCHSTER AUSBAU
+  EXPECT_EQ(f.page(Page::Installation).code(in::Number), "2");
+  f.typeInto(in::Designation, "B 3 - P1");
   EXPECT_EQ(f.lastMessage(), "Aufschlussbezeichnung ist schon vorhanden!");
-  EXPECT_EQ(f.page(7).code(in::Bezeichnung), "");
-  ASSERT_TRUE(f.typeInto(in::Bezeichnung, "B 3 - P2"));
-  ASSERT_TRUE(f.chooseCode(6, "1"));
-  ASSERT_TRUE(f.typeInto(in::RohrOk, "-0.6"));
-  ASSERT_TRUE(f.typeInto(in::Rohrlaenge, "6"));
-  EXPECT_EQ(f.page(7).code(in::RohrUk), "5.40");
-  ASSERT_TRUE(f.chooseCode(in::Nutzungsart, "1"));
-  e.changePage(page_no::Pipe);
-  EXPECT_EQ(f.page(8).code(p::Ausbaubezeichnung), "B 3 - P2");
-  EXPECT_EQ(f.page(8).code(p::TeufeVon), "-0.60");
-  ASSERT_TRUE(f.typeInto(p::TeufeBis, "2.4"));
-  ASSERT_TRUE(f.typeInto(5, "32"));
-  ASSERT_TRUE(f.chooseCode(6, "pe"));
-  ASSERT_TRUE(f.chooseCode(7, "v"));
-  f.choose(15);
-  EXPECT_EQ(f.page(8).code(p::TeufeBis), "5.40");
-  ASSERT_TRUE(f.chooseCode(7, "fs"));
-  ASSERT_TRUE(f.typeInto(10, "2.5"));
-  ASSERT_TRUE(f.typeInto(11, "5.3"));
+  EXPECT_EQ(f.page(Page::Installation).code(in::Designation), "");
+  ASSERT_TRUE(f.typeInto(in::Designation, "B 3 - P2"));
+  ASSERT_TRUE(f.chooseCode(in::Point1Kind, "1"));
+  ASSERT_TRUE(f.typeInto(in::PipeTop, "-0.6"));
+  ASSERT_TRUE(f.typeInto(in::PipeLength, "6"));
+  EXPECT_EQ(f.page(Page::Installation).code(in::PipeBottom), "5.40");
+  ASSERT_TRUE(f.chooseCode(in::Use, "1"));
+  e.changePage(Page::Pipe);
+  EXPECT_EQ(f.page(Page::Pipe).code(p::InstallationName), "B 3 - P2");
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthFrom), "-0.60");
+  ASSERT_TRUE(f.typeInto(p::DepthTo, "2.4"));
+  ASSERT_TRUE(f.typeInto(p::Diameter, "32"));
+  ASSERT_TRUE(f.chooseCode(p::Material, "pe"));
+  ASSERT_TRUE(f.chooseCode(p::Kind, "v"));
+  f.choose(p::Next);
+  EXPECT_EQ(f.page(Page::Pipe).code(p::DepthTo), "5.40");
+  ASSERT_TRUE(f.chooseCode(p::Kind, "fs"));
+  ASSERT_TRUE(f.typeInto(p::FilterFrom, "2.5"));
+  ASSERT_TRUE(f.typeInto(p::FilterTo, "5.3"));
 
   // The pipe top of installation 2 is lowered to 0.40 m above ground; all
   // pipes, filters and the bottom move with it (second answer No).
   // Entering the page shows installation 1 again.
-  e.changePage(page_no::Installation);
-  EXPECT_EQ(f.page(7).code(in::Nummer), "1");
-  f.choose(32);
-  EXPECT_EQ(f.page(7).code(in::Nummer), "2");
+  e.changePage(Page::Installation);
+  EXPECT_EQ(f.page(Page::Installation).code(in::Number), "1");
+  f.choose(in::Next);
+  EXPECT_EQ(f.page(Page::Installation).code(in::Number), "2");
   f.dialogs.expectQuestion(Answer::Yes);
   f.dialogs.expectQuestion(Answer::No);
-  EXPECT_TRUE(f.typeInto(in::RohrOk, "-0.4"));
+  EXPECT_TRUE(f.typeInto(in::PipeTop, "-0.4"));
   ASSERT_EQ(f.dialogs.questions.size(), 2u);
   EXPECT_EQ(f.dialogs.questions[0].text, "Soll neue Höhe für ROK übernommen werden");
   EXPECT_EQ(f.dialogs.questions[1].text,
             "[Ja]-nur ROK des 1.Teilrohres ändern / [Nein]- alle Muffen, FilterOK/UK, ROK,RUK ändern");
-  EXPECT_EQ(f.page(7).code(in::RohrOk), "-0.40");
-  EXPECT_EQ(f.page(7).code(in::RohrUk), "5.60");
+  EXPECT_EQ(f.page(Page::Installation).code(in::PipeTop), "-0.40");
+  EXPECT_EQ(f.page(Page::Installation).code(in::PipeBottom), "5.60");
 
   // Backfill: clay seal, filter gravel, cuttings down to the bottom.
-  e.changePage(page_no::Backfill);
-  ASSERT_EQ(s.state.activePage, page_no::Backfill);
-  EXPECT_EQ(f.page(9).code(row::backfill::TeufeVon), "0.00");
-  ASSERT_TRUE(f.typeInto(row::backfill::TeufeBis, "1"));
+  e.changePage(Page::Backfill);
+  ASSERT_EQ(s.state.activePage, Page::Backfill);
+  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::DepthFrom), "0.00");
+  ASSERT_TRUE(f.typeInto(row::backfill::DepthTo, "1"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "1"));
-  f.choose(7);  // NÄCHSTE VERFÜLLUNG
-  EXPECT_EQ(f.page(9).code(row::backfill::TeufeVon), "1.00");
-  ASSERT_TRUE(f.typeInto(row::backfill::TeufeBis, "10"));
+  f.choose(row::backfill::Next);  // NÄCHSTE VERFÜLLUNG
+  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::DepthFrom), "1.00");
+  ASSERT_TRUE(f.typeInto(row::backfill::DepthTo, "10"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "7"));
-  ASSERT_TRUE(f.typeInto(4, "Körnung 2-3,15 mm"));
-  f.choose(7);
-  EXPECT_EQ(f.page(9).code(row::backfill::TeufeVon), "10.00");
-  ASSERT_TRUE(f.typeInto(row::backfill::TeufeBis, "12"));
+  ASSERT_TRUE(f.typeInto(row::backfill::Details, "Körnung 2-3,15 mm"));
+  f.choose(row::backfill::Next);
+  EXPECT_EQ(f.page(Page::Backfill).code(row::backfill::DepthFrom), "10.00");
+  ASSERT_TRUE(f.typeInto(row::backfill::DepthTo, "12"));
   ASSERT_TRUE(f.chooseCode(row::backfill::Material, "6"));
 
   // Installation security: a shaft with its cover and a barrier.
-  e.changePage(page_no::Security);
-  ASSERT_EQ(s.state.activePage, page_no::Security);
-  ASSERT_TRUE(f.typeInto(row::security::SchachtDurchmesser, "1"));
-  EXPECT_EQ(f.page(10).code(3), "0.00");
-  ASSERT_TRUE(f.typeInto(4, "1.2"));
-  ASSERT_TRUE(f.typeInto(6, "600"));
-  ASSERT_TRUE(f.typeInto(7, "400"));
-  ASSERT_TRUE(f.typeInto(9, "125"));
-  ASSERT_TRUE(f.typeInto(11, "J"));
+  e.changePage(Page::Security);
+  ASSERT_EQ(s.state.activePage, Page::Security);
+  ASSERT_TRUE(f.typeInto(row::security::ShaftDiameter, "1"));
+  EXPECT_EQ(f.page(Page::Security).code(row::security::ShaftHeight), "0.00");
+  ASSERT_TRUE(f.typeInto(row::security::ShaftDepth, "1.2"));
+  ASSERT_TRUE(f.typeInto(row::security::CoverDiameter, "600"));
+  ASSERT_TRUE(f.typeInto(row::security::CoverWidth, "400"));
+  ASSERT_TRUE(f.typeInto(row::security::CoverLoad, "125"));
+  ASSERT_TRUE(f.typeInto(row::security::BarrierNote, "J"));
 
   // Water samples from both installations.
-  e.changePage(page_no::WaterSample);
-  ASSERT_EQ(s.state.activePage, page_no::WaterSample);
-  ASSERT_TRUE(f.chooseText(row::water_sample::Ausbau, "B 3 - P1"));
-  EXPECT_EQ(f.page(11).label(row::water_sample::TeufeVon), "Teufe ab ROK");
-  ASSERT_TRUE(f.typeInto(row::water_sample::TeufeVon, "8"));
-  f.pickDateAndTime(4, 2026, 3, 20, 10, 0);
-  EXPECT_EQ(f.page(11).code(6), "3");  // the project's chemistry lab
-  f.choose(10);  // NÄCHSTE WP-PROBE
-  ASSERT_TRUE(f.chooseText(row::water_sample::Ausbau, "B 3 - P2"));
-  ASSERT_TRUE(f.typeInto(row::water_sample::TeufeVon, "4"));
+  e.changePage(Page::WaterSample);
+  ASSERT_EQ(s.state.activePage, Page::WaterSample);
+  ASSERT_TRUE(f.chooseText(row::water_sample::Installation, "B 3 - P1"));
+  EXPECT_EQ(f.page(Page::WaterSample).label(row::water_sample::DepthFrom), "Teufe ab ROK");
+  ASSERT_TRUE(f.typeInto(row::water_sample::DepthFrom, "8"));
+  f.pickDateAndTime(row::water_sample::Date, 2026, 3, 20, 10, 0);
+  // The lab is the project's chemistry lab.
+  EXPECT_EQ(f.page(Page::WaterSample).code(row::water_sample::Lab), "3");
+  f.choose(row::water_sample::Next);  // NÄCHSTE WP-PROBE
+  ASSERT_TRUE(f.chooseText(row::water_sample::Installation, "B 3 - P2"));
+  ASSERT_TRUE(f.typeInto(row::water_sample::DepthFrom, "4"));
 
   // Renaming installation 1 follows into its pipes and water samples.
-  e.changePage(page_no::Installation);
-  EXPECT_EQ(f.page(7).code(in::Nummer), "1");
+  e.changePage(Page::Installation);
+  EXPECT_EQ(f.page(Page::Installation).code(in::Number), "1");
   f.dialogs.expectQuestion(Answer::Yes);
-  ASSERT_TRUE(f.typeInto(in::Bezeichnung, "B 3 - P1a"));
+  ASSERT_TRUE(f.typeInto(in::Designation, "B 3 - P1a"));
   EXPECT_EQ(f.dialogs.questions.back().text,
             "Wollen Sie die \"Ausbaubezeichnung\" wirklich ändern?");
 

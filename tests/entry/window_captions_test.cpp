@@ -21,15 +21,15 @@ struct CaptionFixture {
 
   CaptionFixture() {
     for (auto& grid : pages.grid) grid.setRowCount(40);
-    set(2, row::site::ExposureName, "B 1");
-    set(2, row::site::GokMueA, "170.00");
-    set(2, row::site::GokMtn, "13.32");
-    set(2, row::site::ExposureEndDepth, "10.00");
-    set(7, row::installation::Nummer, "2");
-    set(7, row::installation::Bezeichnung, "B 1 - P2");
-    set(7, row::installation::RohrUk, "12.30");
+    set(Page::Site, row::site::ExposureName, "B 1");
+    set(Page::Site, row::site::GroundLevelAdriatic, "170.00");
+    set(Page::Site, row::site::GroundLevelTarner, "13.32");
+    set(Page::Site, row::site::ExposureEndDepth, "10.00");
+    set(Page::Installation, row::installation::Number, "2");
+    set(Page::Installation, row::installation::Designation, "B 1 - P2");
+    set(Page::Installation, row::installation::PipeBottom, "12.30");
   }
-  void set(int page, int row, const std::string& value) {
+  void set(Page page, int row, const std::string& value) {
     pages[page].setCode(row, value);
     pages[page].setText(row, value);
   }

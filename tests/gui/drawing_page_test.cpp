@@ -62,13 +62,13 @@ class DrawingPageTest : public testing::ExampleWindowTest {
 
   // "anzeigen" of the whole site shows the drawing tab; then it is entered.
   void openDrawingPage() {
-    ASSERT_TRUE(window->tabs()->isTabVisible(kPageCompilations));
-    window->tabs()->setCurrentIndex(kPageCompilations);
+    ASSERT_TRUE(window->tabs()->isTabVisible(pageIndex(Page::Compilations)));
+    window->tabs()->setCurrentIndex(pageIndex(Page::Compilations));
     window->compilationPage()->choice()->setCurrentIndex(0);
     QTest::mouseClick(window->compilationPage()->showButton(), Qt::LeftButton);
-    ASSERT_TRUE(window->tabs()->isTabVisible(kPageDrawing));
-    window->tabs()->setCurrentIndex(kPageDrawing);
-    ASSERT_EQ(core.state().activePage, kPageDrawing);
+    ASSERT_TRUE(window->tabs()->isTabVisible(pageIndex(Page::Drawing)));
+    window->tabs()->setCurrentIndex(pageIndex(Page::Drawing));
+    ASSERT_EQ(core.state().activePage, Page::Drawing);
   }
 
   void showSubPage(DrawingPageWidget::SubPage sub) {
@@ -119,9 +119,9 @@ TEST_F(DrawingPageTest, EnteringThePageShowsTheTitleAndTheSixSubPagesFromTheFirs
 
   // Leaving the page on another sub-page and coming back starts at the first.
   showSubPage(DrawingPageWidget::Tables);
-  window->tabs()->setCurrentIndex(kPageCompilations);
+  window->tabs()->setCurrentIndex(pageIndex(Page::Compilations));
   QTest::mouseClick(window->compilationPage()->showButton(), Qt::LeftButton);
-  window->tabs()->setCurrentIndex(kPageDrawing);
+  window->tabs()->setCurrentIndex(pageIndex(Page::Drawing));
   EXPECT_EQ(page->subPages()->currentIndex(), 0);
 }
 
@@ -315,7 +315,7 @@ TEST_F(DrawingPageTest, TablesPageShowsTheChosenDrawingTableAndFollowsTheShortTe
 }
 
 TEST_F(DrawingPageTest, PlanSubPageReadsWritesAndEditsTheChangeIndex) {
-  const std::string names = core.pages()[kPageProject].text(13);
+  const std::string names = core.pages()[Page::Project].text(row::project::DrawnChecked);
   const auto slash = names.find('/');
   ASSERT_NE(slash, std::string::npos) << names;
   const fs::path planFile = exposureFolder() / "KB_3.ipm";

@@ -47,7 +47,7 @@ using testing::qtApp;
 class EntryPathTest : public testing::ExampleWindowTest {
  protected:
   fs::path exposureFolder() const { return dataFolder() / "OU_Wendlach" / "B_1"; }
-  const PageGrid& page(int n) const { return core.pages()[n]; }
+  const PageGrid& page(Page page) const { return core.pages()[page]; }
   EntrySession& session() { return core.session(); }
   QWidget* focus() const { return QApplication::focusWidget(); }
 
@@ -64,10 +64,10 @@ class EntryPathTest : public testing::ExampleWindowTest {
   }
 
   // Moves the marker with the arrow keys until it stands on the row.
-  void arrowTo(int pageNumber, int row) {
-    for (int i = 0; i < 200 && session().state.selectedRow[pageNumber] != row; ++i)
-      press(session().state.selectedRow[pageNumber] < row ? Qt::Key_Down : Qt::Key_Up);
-    ASSERT_EQ(session().state.selectedRow[pageNumber], row);
+  void arrowTo(Page page, int row) {
+    for (int i = 0; i < 200 && session().state.selectedRow[page] != row; ++i)
+      press(session().state.selectedRow[page] < row ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(session().state.selectedRow[page], row);
   }
 
   // Highlights the entry in the open list with Home and Down, then Enter.
@@ -83,9 +83,10 @@ class EntryPathTest : public testing::ExampleWindowTest {
     press(Qt::Key_Return);
   }
 
-  int rowLabelled(int pageNumber, const std::string& label) const {
-    for (int row = 1; row < page(pageNumber).rowCount(); ++row)
-      if (page(pageNumber).label(row) == label) return row;
+  int rowLabelled(Page page, const std::string& label) const {
+    const PageGrid& grid = core.pages()[page];
+    for (int row = 1; row < grid.rowCount(); ++row)
+      if (grid.label(row) == label) return row;
     return -1;
   }
 
@@ -94,36 +95,36 @@ class EntryPathTest : public testing::ExampleWindowTest {
     window->folderPage()->selectFolder(dataFolder());
     EXPECT_EQ(window->folderPage()->statusLabel()->text().toStdString(), dataFolder().string());
     QTest::mouseClick(window->folderPage()->takeButton(), Qt::LeftButton);
-    ASSERT_EQ(window->tabs()->currentIndex(), kPageProject);
-    ASSERT_TRUE(window->tabs()->isTabVisible(kPageProject));
-    clickRow(kPageProject, row::project::SelectProject);
+    ASSERT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Project));
+    ASSERT_TRUE(window->tabs()->isTabVisible(pageIndex(Page::Project)));
+    clickRow(Page::Project, row::project::SelectProject);
     ASSERT_EQ(focus(), static_cast<QWidget*>(window->textList()));
     clickListEntry("OU_Wendlach");
-    ASSERT_EQ(page(kPageProject).code(row::project::ShortName), "OU_Wendlach");
-    clickRow(kPageProject, row::project::SelectExposure);
+    ASSERT_EQ(page(Page::Project).code(row::project::ShortName), "OU_Wendlach");
+    clickRow(Page::Project, row::project::SelectExposure);
     clickListEntry("neuer Aufschluss");
-    ASSERT_EQ(window->tabs()->currentIndex(), kPageSite);
-    clickRow(kPageSite, row::site::ExposureName);
+    ASSERT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Site));
+    clickRow(Page::Site, row::site::ExposureName);
     ASSERT_EQ(focus(), static_cast<QWidget*>(window->editField()));
     type("B 1");
     press(Qt::Key_Return);
-    ASSERT_EQ(page(kPageSite).code(row::site::ExposureName), "B 1");
+    ASSERT_EQ(page(Page::Site).code(row::site::ExposureName), "B 1");
   }
 
   // The first depth section, 10 m deep, a core boring of 146 mm: ends on the
   // exposure page with the layer tab shown.
   void enterSection() {
     press(Qt::Key_Right);
-    ASSERT_EQ(window->tabs()->currentIndex(), kPageExposure);
-    clickRow(kPageExposure, 2);
+    ASSERT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Exposure));
+    clickRow(Page::Exposure, row::exposure::DepthTo);
     type("10");
     press(Qt::Key_Return);
-    clickRow(kPageExposure, 3);
+    clickRow(Page::Exposure, row::exposure::Kind);
     clickListEntry("Kernbohrung");
-    clickRow(kPageExposure, 5);
+    clickRow(Page::Exposure, row::exposure::BoreholeDiameter);
     type("146");
     press(Qt::Key_Return);
-    ASSERT_EQ(page(kPageExposure).code(5), "146");
+    ASSERT_EQ(page(Page::Exposure).code(row::exposure::BoreholeDiameter), "146");
   }
 
 };
@@ -131,11 +132,11 @@ class EntryPathTest : public testing::ExampleWindowTest {
 TEST_F(EntryPathTest, FolderProjectExposureSectionAndTwoLayersByKeyboard) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
   ASSERT_NO_FATAL_FAILURE(enterSection());
-  EXPECT_TRUE(window->tabs()->isTabVisible(kPageLayers));
+  EXPECT_TRUE(window->tabs()->isTabVisible(pageIndex(Page::Layer)));
   press(Qt::Key_Right);
-  ASSERT_EQ(window->tabs()->currentIndex(), kPageLayers);
-  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(kPageLayers)));
-  EXPECT_EQ(session().state.selectedRow[kPageLayers], row::layer::TeufeBis);
+  ASSERT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Layer));
+  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(Page::Layer)));
+  EXPECT_EQ(session().state.selectedRow[Page::Layer], row::layer::DepthTo);
 
   // Layer 1: Enter opens the depth, "2,5" shows as 2.5, Enter commits.
   press(Qt::Key_Return);
@@ -143,34 +144,35 @@ TEST_F(EntryPathTest, FolderProjectExposureSectionAndTwoLayersByKeyboard) {
   type("2,5");
   EXPECT_EQ(window->editField()->text(), "2.5");
   press(Qt::Key_Return);
-  EXPECT_EQ(page(kPageLayers).code(row::layer::TeufeBis), "2.50");
-  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(kPageLayers)));
-  arrowTo(kPageLayers, row::layer::Hauptanteil1);
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthTo), "2.50");
+  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(Page::Layer)));
+  arrowTo(Page::Layer, row::layer::MainComponent1);
   press(Qt::Key_Return);
   ASSERT_NO_FATAL_FAILURE(chooseByKeys("Kies"));
-  EXPECT_EQ(page(kPageLayers).text(row::layer::Hauptanteil1), "Kies");
-  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(kPageLayers)));
+  EXPECT_EQ(page(Page::Layer).text(row::layer::MainComponent1), "Kies");
+  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(Page::Layer)));
 
   // "NÄCHSTE SCHICHT" by the arrows and Enter.
-  const int nextLayerRow = rowLabelled(kPageLayers, "NÄCHSTE SCHICHT");
+  const int nextLayerRow = rowLabelled(Page::Layer, "NÄCHSTE SCHICHT");
   ASSERT_GT(nextLayerRow, 0);
-  arrowTo(kPageLayers, nextLayerRow);
+  arrowTo(Page::Layer, nextLayerRow);
   press(Qt::Key_Return);
   EXPECT_EQ(session().stores.current.layer, 2);
-  EXPECT_EQ(page(kPageLayers).code(row::layer::TeufeVon), "2.50");
-  EXPECT_EQ(page(kPageLayers).code(row::layer::TeufeBis), "");
-  EXPECT_EQ(session().state.selectedRow[kPageLayers], row::layer::TeufeBis);
-  EXPECT_EQ(window->pageView(kPageLayers)->model()->index(row::layer::TeufeBis, 0).data().toString(), ">");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthFrom), "2.50");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthTo), "");
+  EXPECT_EQ(session().state.selectedRow[Page::Layer], row::layer::DepthTo);
+  EXPECT_EQ(window->pageView(Page::Layer)->model()->index(row::layer::DepthTo, 0).data().toString(),
+            ">");
 
   // Layer 2.
   press(Qt::Key_Return);
   type("4");
   press(Qt::Key_Return);
-  arrowTo(kPageLayers, row::layer::Hauptanteil1);
+  arrowTo(Page::Layer, row::layer::MainComponent1);
   press(Qt::Key_Return);
   ASSERT_NO_FATAL_FAILURE(chooseByKeys("Sand"));
-  EXPECT_EQ(page(kPageLayers).code(row::layer::TeufeBis), "4.00");
-  EXPECT_EQ(page(kPageLayers).text(row::layer::Hauptanteil1), "Sand");
+  EXPECT_EQ(page(Page::Layer).code(row::layer::DepthTo), "4.00");
+  EXPECT_EQ(page(Page::Layer).text(row::layer::MainComponent1), "Sand");
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
 
   // The layer file holds both layers, the grid shows the second.
@@ -183,15 +185,15 @@ TEST_F(EntryPathTest, FolderProjectExposureSectionAndTwoLayersByKeyboard) {
   EXPECT_EQ(lines[123], "2.50\xC2\xA7");
   EXPECT_EQ(lines[124], "4.00\xC2\xA7");
   EXPECT_NE(lines[126].find("Sand"), std::string::npos) << lines[126];
-  PageGridView* view = window->pageView(kPageLayers);
-  EXPECT_EQ(view->model()->index(row::layer::Hauptanteil1, 6).data().toString(), "Sand");
+  PageGridView* view = window->pageView(Page::Layer);
+  EXPECT_EQ(view->model()->index(row::layer::MainComponent1, 6).data().toString(), "Sand");
   EXPECT_EQ(window->windowTitle().toStdString(), session().window.caption);
   EXPECT_NE(window->windowTitle().toStdString().find("Aufschluss: B 1 / ET:10.00m"), std::string::npos);
 }
 
 TEST_F(EntryPathTest, DateFromThePickerGoesIntoTheSiteFile) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
-  clickRow(kPageSite, 10);  // "Datum der Vermessung", a date
+  clickRow(Page::Site, row::site::PositionSurveyDate);  // "Datum der Vermessung", a date
   DatePickerPanel* picker = window->picker();
   ASSERT_TRUE(picker->isVisible());
   EXPECT_EQ(focus(), static_cast<QWidget*>(picker->yearField()));
@@ -208,65 +210,66 @@ TEST_F(EntryPathTest, DateFromThePickerGoesIntoTheSiteFile) {
   QTest::mouseClick(picker->dateButton(), Qt::LeftButton);
 
   EXPECT_FALSE(picker->isVisible());
-  EXPECT_EQ(page(kPageSite).code(10), "05.03.2011");
-  EXPECT_EQ(page(kPageSite).text(10), "05.03.2011");
-  EXPECT_EQ(window->pageView(kPageSite)->model()->index(10, 6).data().toString(), "05.03.2011");
-  EXPECT_EQ(focus(), static_cast<QWidget*>(window->pageView(kPageSite)));
+  EXPECT_EQ(page(Page::Site).code(row::site::PositionSurveyDate), "05.03.2011");
+  EXPECT_EQ(page(Page::Site).text(row::site::PositionSurveyDate), "05.03.2011");
+  EXPECT_EQ(window->pageView(Page::Site)->model()->index(10, 6).data().toString(), "05.03.2011");
+  EXPECT_EQ(focus(), static_cast<QWidget*>(window->pageView(Page::Site)));
   const auto site = fileLines(exposureFolder() / "B_1.bst");
   ASSERT_GE(site.size(), 10u);
   EXPECT_EQ(site[9], "05.03.2011\xC2\xA7" "05.03.2011");
 
   // "Datum/Zeit in Liste löschen" empties the field again.
-  clickRow(kPageSite, 10);
+  clickRow(Page::Site, row::site::PositionSurveyDate);
   ASSERT_TRUE(picker->isVisible());
   QTest::mouseClick(picker->clearButton(), Qt::LeftButton);
-  EXPECT_EQ(page(kPageSite).code(10), "");
+  EXPECT_EQ(page(Page::Site).code(row::site::PositionSurveyDate), "");
   EXPECT_FALSE(picker->isVisible());
 }
 
 TEST_F(EntryPathTest, WidgetsFollowTheEngine) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
   // Tabs: the chain has reached the site and the exposure page.
-  for (int p : {kPageFolder, kPageProject, kPageSite, kPageExposure})
-    EXPECT_TRUE(window->tabs()->isTabVisible(p)) << p;
-  EXPECT_FALSE(window->tabs()->isTabVisible(kPageLayers));
+  for (Page p : {Page::Folder, Page::Project, Page::Site, Page::Exposure})
+    EXPECT_TRUE(window->tabs()->isTabVisible(pageIndex(p))) << pageIndex(p);
+  EXPECT_FALSE(window->tabs()->isTabVisible(pageIndex(Page::Layer)));
   press(Qt::Key_Right);
-  ASSERT_EQ(window->tabs()->currentIndex(), kPageExposure);
+  ASSERT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Exposure));
 
   // Hidden rows follow the field states, before and after a commit opens rows.
-  PageGridView* view = window->pageView(kPageExposure);
+  PageGridView* view = window->pageView(Page::Exposure);
   const auto rowsFollow = [&] {
-    for (int row = 1; row < page(kPageExposure).rowCount(); ++row)
-      if (view->isRowHidden(row) != !page(kPageExposure).isShown(row)) return row;
+    for (int row = 1; row < page(Page::Exposure).rowCount(); ++row)
+      if (view->isRowHidden(row) != !page(Page::Exposure).isShown(row)) return row;
     return 0;
   };
   EXPECT_EQ(rowsFollow(), 0);
   const int shownBefore = [&] {
     int n = 0;
-    for (int row = 1; row < page(kPageExposure).rowCount(); ++row) n += !view->isRowHidden(row);
+    for (int row = 1; row < page(Page::Exposure).rowCount(); ++row) n += !view->isRowHidden(row);
     return n;
   }();
-  clickRow(kPageExposure, 2);
+  clickRow(Page::Exposure, row::exposure::DepthTo);
   type("1x0");  // the letter is dropped by the number field
   EXPECT_EQ(window->editField()->text(), "10");
   press(Qt::Key_Escape);  // Esc commits as well
-  EXPECT_EQ(page(kPageExposure).code(2), "10.00");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::DepthTo), "10.00");
   EXPECT_EQ(rowsFollow(), 0);
   int shownAfter = 0;
-  for (int row = 1; row < page(kPageExposure).rowCount(); ++row) shownAfter += !view->isRowHidden(row);
+  for (int row = 1; row < page(Page::Exposure).rowCount(); ++row)
+    shownAfter += !view->isRowHidden(row);
   EXPECT_GE(shownAfter, shownBefore);
 
   // Save indicator: red with the page's code while pending, green after the
   // tab change wrote the files.
   EXPECT_EQ(window->saveIndicator()->text(), "AU");
   EXPECT_EQ(window->saveIndicator()->palette().color(QPalette::Window), QColor(Qt::red));
-  clickRow(kPageExposure, 3);
+  clickRow(Page::Exposure, row::exposure::Kind);
   clickListEntry("Kernbohrung");
-  clickRow(kPageExposure, 5);
+  clickRow(Page::Exposure, row::exposure::BoreholeDiameter);
   type("146");
   press(Qt::Key_Return);
-  window->tabs()->setCurrentIndex(kPageSite);  // a click on the tab
-  EXPECT_EQ(session().state.activePage, kPageSite);
+  window->tabs()->setCurrentIndex(pageIndex(Page::Site));  // a click on the tab
+  EXPECT_EQ(session().state.activePage, Page::Site);
   EXPECT_EQ(core.state().pendingSave, PendingSave::None);
   EXPECT_EQ(window->saveIndicator()->palette().color(QPalette::Window), QColor(Qt::green));
   EXPECT_EQ(window->windowTitle().toStdString(), session().window.caption);
@@ -275,37 +278,37 @@ TEST_F(EntryPathTest, WidgetsFollowTheEngine) {
   // The code column: menu caption, column and the list in use.
   window->codeColumnAction()->trigger();
   EXPECT_EQ(window->codeColumnAction()->text(), "Codespalte aus");
-  EXPECT_FALSE(window->pageView(kPageSite)->isColumnHidden(5));
-  EXPECT_EQ(window->pageView(kPageSite)->columnWidth(5), 50);
+  EXPECT_FALSE(window->pageView(Page::Site)->isColumnHidden(5));
+  EXPECT_EQ(window->pageView(Page::Site)->columnWidth(5), 50);
   window->codeColumnAction()->trigger();
   EXPECT_EQ(window->codeColumnAction()->text(), "Codespalte ein");
-  EXPECT_TRUE(window->pageView(kPageSite)->isColumnHidden(5));
+  EXPECT_TRUE(window->pageView(Page::Site)->isColumnHidden(5));
 }
 
 TEST_F(EntryPathTest, RefusedValueKeepsTheUserInTheEditField) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
   press(Qt::Key_Right);
-  clickRow(kPageExposure, 2);
+  clickRow(Page::Exposure, row::exposure::DepthTo);
   type("12.345");
   press(Qt::Key_Return);
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages.back().text, "falsche Vor- bzw. Nachkommaanzahl! (3,2)");
   EXPECT_EQ(focus(), static_cast<QWidget*>(window->editField()));
   EXPECT_EQ(window->editField()->text(), "12.345");
-  EXPECT_EQ(page(kPageExposure).code(2), "");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::DepthTo), "");
   // A click on another row does not get past the refused value either.
-  clickRow(kPageExposure, 1);
-  EXPECT_EQ(session().state.selectedRow[kPageExposure], 2);
+  clickRow(Page::Exposure, row::exposure::DepthFrom);
+  EXPECT_EQ(session().state.selectedRow[Page::Exposure], 2);
   EXPECT_EQ(focus(), static_cast<QWidget*>(window->editField()));
   press(Qt::Key_Backspace);
   press(Qt::Key_Return);
-  EXPECT_EQ(page(kPageExposure).code(2), "12.34");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::DepthTo), "12.34");
 }
 
 TEST_F(EntryPathTest, ClickingIntoTheEditFieldEditsTheRowTheArrowsChose) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
-  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(kPageSite)));
-  arrowTo(kPageSite, 3);  // "PLZ", a number
+  ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(Page::Site)));
+  arrowTo(Page::Site, row::site::Postcode);  // "PLZ", a number
   EXPECT_EQ(window->fieldLabel()->text(), "PLZ");
   EXPECT_EQ(window->fieldTypeLabel()->text(), "N 4");
   ASSERT_TRUE(window->editField()->isEnabled());
@@ -317,26 +320,26 @@ TEST_F(EntryPathTest, ClickingIntoTheEditFieldEditsTheRowTheArrowsChose) {
   press(Qt::Key_Backspace);
   type("12");
   press(Qt::Key_Return);
-  EXPECT_EQ(page(kPageSite).code(3), "7912");
+  EXPECT_EQ(page(Page::Site).code(row::site::Postcode), "7912");
 }
 
 // The example exposure "KB 3" with its eight layers and two installations.
 TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
   ASSERT_NO_FATAL_FAILURE(openExampleExposure());
-  ASSERT_TRUE(window->tabs()->isTabVisible(kPageLayers));
-  window->tabs()->setCurrentIndex(kPageLayers);
-  ASSERT_EQ(session().state.activePage, kPageLayers);
-  DataPageWidget* layers = window->dataPage(kPageLayers);
-  ASSERT_EQ(layers->grid()->model()->index(row::layer::TeufeBis, 6).data().toString(), "0.30");
+  ASSERT_TRUE(window->tabs()->isTabVisible(pageIndex(Page::Layer)));
+  window->tabs()->setCurrentIndex(pageIndex(Page::Layer));
+  ASSERT_EQ(session().state.activePage, Page::Layer);
+  DataPageWidget* layers = window->dataPage(Page::Layer);
+  ASSERT_EQ(layers->grid()->model()->index(row::layer::DepthTo, 6).data().toString(), "0.30");
 
   QTest::mouseClick(layers->nextButton(), Qt::LeftButton);
   EXPECT_EQ(session().stores.current.layer, 2);
-  EXPECT_EQ(layers->grid()->model()->index(row::layer::TeufeBis, 6).data().toString(), "1.80");
+  EXPECT_EQ(layers->grid()->model()->index(row::layer::DepthTo, 6).data().toString(), "1.80");
   EXPECT_EQ(layers->layerTextBox()->text().toStdString(), session().layerDescription);
   EXPECT_EQ(layers->layerTextBox()->text().left(9), "0.30-1.80");
   QTest::mouseClick(layers->previousButton(), Qt::LeftButton);
   EXPECT_EQ(session().stores.current.layer, 1);
-  EXPECT_EQ(layers->grid()->model()->index(row::layer::TeufeBis, 6).data().toString(), "0.30");
+  EXPECT_EQ(layers->grid()->model()->index(row::layer::DepthTo, 6).data().toString(), "0.30");
 
   // The text box switches between the long and the short description.
   const QString longText = layers->layerTextBox()->text();
@@ -344,7 +347,7 @@ TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
   EXPECT_FALSE(core.state().layerTextForm);
   EXPECT_NE(layers->layerTextBox()->text(), longText);
   EXPECT_EQ(layers->layerTextBox()->text().toStdString(),
-            composeLayerText(page(kPageLayers), LayerTextForm::Short));
+            composeLayerText(page(Page::Layer), LayerTextForm::Short));
   EXPECT_EQ(layers->layerTextBox()->text().toStdString(), session().layerDescription);
   // What the layer store keeps stays the long text.
   EXPECT_EQ(session().stores.layers.cell(0, kLayerDescriptionRow), longText.toStdString());
@@ -359,9 +362,9 @@ TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
   EXPECT_FALSE(window->inspectionView()->isVisible());
 
   // The installation page's buttons move between the two installations.
-  window->tabs()->setCurrentIndex(kPageInstallation);
-  ASSERT_EQ(session().state.activePage, kPageInstallation);
-  DataPageWidget* installations = window->dataPage(kPageInstallation);
+  window->tabs()->setCurrentIndex(pageIndex(Page::Installation));
+  ASSERT_EQ(session().state.activePage, Page::Installation);
+  DataPageWidget* installations = window->dataPage(Page::Installation);
   const QString first = installations->grid()->model()->index(2, 6).data().toString();
   QTest::mouseClick(installations->nextButton(), Qt::LeftButton);
   EXPECT_EQ(session().stores.current.installation, 2);
@@ -374,7 +377,7 @@ TEST_F(EntryPathTest, RecordButtonsTextBoxAndInspectionOnTheExampleExposure) {
 TEST_F(EntryPathTest, QuitByTheMenuWritesThePendingChangeAndCloses) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
   press(Qt::Key_Right);
-  clickRow(kPageExposure, 2);
+  clickRow(Page::Exposure, row::exposure::DepthTo);
   type("5");
   press(Qt::Key_Return);
   ASSERT_EQ(core.state().pendingSave, PendingSave::Exposure);
@@ -395,11 +398,11 @@ TEST_F(EntryPathTest, QuitByTheMenuWritesThePendingChangeAndCloses) {
 TEST_F(EntryPathTest, TheCloseButtonCommitsTheOpenFieldAndWritesIt) {
   ASSERT_NO_FATAL_FAILURE(openNewExposure());
   press(Qt::Key_Right);
-  clickRow(kPageExposure, 2);
+  clickRow(Page::Exposure, row::exposure::DepthTo);
   type("7");  // still in the edit field when the window is closed
   const fs::path exposureFile = exposureFolder() / "B_1.auf";
   EXPECT_TRUE(window->close());
-  EXPECT_EQ(page(kPageExposure).code(2), "7.00");
+  EXPECT_EQ(page(Page::Exposure).code(row::exposure::DepthTo), "7.00");
   EXPECT_EQ(core.state().pendingSave, PendingSave::None);
   const auto lines = fileLines(exposureFile);
   ASSERT_GE(lines.size(), 2u);
@@ -409,12 +412,12 @@ TEST_F(EntryPathTest, TheCloseButtonCommitsTheOpenFieldAndWritesIt) {
 TEST_F(EntryPathTest, LeftAndRightOnTheFolderTreeMoveBetweenTabsAndF1ShowsHelp) {
   window->folderPage()->selectFolder(dataFolder());
   QTest::mouseClick(window->folderPage()->takeButton(), Qt::LeftButton);
-  ASSERT_EQ(window->tabs()->currentIndex(), kPageProject);
+  ASSERT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Project));
   press(Qt::Key_Left);
-  EXPECT_EQ(window->tabs()->currentIndex(), kPageFolder);
+  EXPECT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Folder));
   EXPECT_EQ(focus(), static_cast<QWidget*>(window->folderPage()->tree()));
   press(Qt::Key_Right);
-  EXPECT_EQ(window->tabs()->currentIndex(), kPageProject);
+  EXPECT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Project));
   press(Qt::Key_F1);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, kHelpMessage);
@@ -427,18 +430,18 @@ TEST_F(EntryPathTest, LeftAndRightOnTheFolderTreeMoveBetweenTabsAndF1ShowsHelp) 
 
 TEST_F(EntryPathTest, CompilationPageShowsSavesAndOpensTheDrawingTab) {
   ASSERT_NO_FATAL_FAILURE(openExampleExposure());
-  ASSERT_TRUE(window->tabs()->isTabVisible(kPageCompilations));
-  window->tabs()->setCurrentIndex(kPageCompilations);
-  ASSERT_EQ(session().state.activePage, kPageCompilations);
+  ASSERT_TRUE(window->tabs()->isTabVisible(pageIndex(Page::Compilations)));
+  window->tabs()->setCurrentIndex(pageIndex(Page::Compilations));
+  ASSERT_EQ(session().state.activePage, Page::Compilations);
   CompilationPage* page = window->compilationPage();
   ASSERT_EQ(page->choice()->count(), 6);
-  EXPECT_FALSE(window->tabs()->isTabVisible(kPageDrawing));
+  EXPECT_FALSE(window->tabs()->isTabVisible(pageIndex(Page::Drawing)));
 
   page->choice()->setCurrentIndex(0);  // "Gesamte Bohrstelle"
   QTest::mouseClick(page->showButton(), Qt::LeftButton);
   const QString shown = page->text()->toPlainText();
   EXPECT_TRUE(shown.contains("KB 3")) << shown.left(200).toStdString();
-  EXPECT_TRUE(window->tabs()->isTabVisible(kPageDrawing));
+  EXPECT_TRUE(window->tabs()->isTabVisible(pageIndex(Page::Drawing)));
   // Layer paragraphs start 30 points in.
   bool indented = false;
   for (QTextBlock b = page->text()->document()->begin(); b.isValid(); b = b.next())
@@ -453,7 +456,7 @@ TEST_F(EntryPathTest, CompilationPageShowsSavesAndOpensTheDrawingTab) {
   EXPECT_EQ(cp1252ToUtf8(*bytes), core.shownCompilation()->plainText() + "\r\n");
 
   // Another page clears the compilation.
-  window->tabs()->setCurrentIndex(kPageSite);
+  window->tabs()->setCurrentIndex(pageIndex(Page::Site));
   EXPECT_TRUE(page->text()->toPlainText().isEmpty());
 }
 

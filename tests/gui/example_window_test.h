@@ -52,12 +52,12 @@ class ExampleWindowTest : public ::testing::Test {
 
   std::filesystem::path dataFolder() const { return temp.path() / "daten"; }
 
-  void clickRow(int pageNumber, int row) {
-    PageGridView* view = window->pageView(pageNumber);
-    ASSERT_EQ(window->tabs()->currentIndex(), pageNumber);
+  void clickRow(Page page, int row) {
+    PageGridView* view = window->pageView(page);
+    ASSERT_EQ(window->tabs()->currentIndex(), pageIndex(page));
     const QModelIndex index = view->model()->index(row, static_cast<int>(Col::Label));
     view->scrollTo(index);
-    ASSERT_FALSE(view->isRowHidden(row)) << "row " << row << " of page " << pageNumber;
+    ASSERT_FALSE(view->isRowHidden(row)) << "row " << row << " of page " << pageIndex(page);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
   }
 
@@ -74,9 +74,9 @@ class ExampleWindowTest : public ::testing::Test {
   void openExampleExposure() {
     window->folderPage()->selectFolder(dataFolder());
     QTest::mouseClick(window->folderPage()->takeButton(), Qt::LeftButton);
-    clickRow(kPageProject, row::project::SelectProject);
+    clickRow(Page::Project, row::project::SelectProject);
     clickListEntry("OU_Wendlach");
-    clickRow(kPageProject, row::project::SelectExposure);
+    clickRow(Page::Project, row::project::SelectExposure);
     clickListEntry("KB_3");
     ASSERT_EQ(core.session().open.exposureName, "KB_3");
   }

@@ -37,11 +37,13 @@ TEST_F(MainWindowTest, ComesUpWithSeventeenCaptionedTabsAndOnlyTheStartTabsShown
   ASSERT_TRUE(window->firstShowDone());
   QTabWidget* tabs = window->tabs();
   ASSERT_EQ(tabs->count(), 17);
-  for (int page = 0; page < 17; ++page) {
-    EXPECT_EQ(tabs->tabText(page).toStdString(), std::string(pageCaption(page))) << page;
-    EXPECT_EQ(tabs->isTabVisible(page), page == 0 || page == 14) << page;
+  for (int index = 0; index < 17; ++index) {
+    const Page page = pageAt(index);
+    EXPECT_EQ(tabs->tabText(index).toStdString(), std::string(pageCaption(page))) << index;
+    EXPECT_EQ(tabs->isTabVisible(index), page == Page::Folder || page == Page::ReferenceTables)
+        << index;
   }
-  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(tabs->currentIndex(), pageIndex(Page::Folder));
   EXPECT_EQ(window->windowTitle().toStdString(),
             "Geologisch/geotechnische Datenerfassung  \"V E L D A\"");
   EXPECT_EQ(window->pos(), QPoint(0, 0));
@@ -49,24 +51,24 @@ TEST_F(MainWindowTest, ComesUpWithSeventeenCaptionedTabsAndOnlyTheStartTabsShown
 }
 
 TEST_F(MainWindowTest, DataPagesShowTheInstalledDictionaryWithEmptyTypesHidden) {
-  for (int page = 1; page <= 11; ++page) {
+  for (Page page : pagesFromTo(Page::Project, Page::WaterSample)) {
     PageGridView* view = window->pageView(page);
-    ASSERT_NE(view, nullptr) << page;
+    ASSERT_NE(view, nullptr) << pageIndex(page);
     const PageGrid& grid = core.pages()[page];
-    ASSERT_EQ(view->model()->rowCount(), grid.rowCount()) << page;
-    ASSERT_GT(grid.rowCount(), 1) << page;
+    ASSERT_EQ(view->model()->rowCount(), grid.rowCount()) << pageIndex(page);
+    ASSERT_GT(grid.rowCount(), 1) << pageIndex(page);
     for (int row = 1; row < grid.rowCount(); ++row) {
-      EXPECT_EQ(view->isRowHidden(row), grid.type(row).empty()) << page << "/" << row;
+      EXPECT_EQ(view->isRowHidden(row), grid.type(row).empty()) << pageIndex(page) << "/" << row;
       EXPECT_EQ(view->model()->index(row, 4).data().toString().toStdString(), grid.label(row));
     }
     EXPECT_EQ(view->model()->index(0, 6).data().toString(), QString("Auswahl"));
     EXPECT_TRUE(view->isColumnHidden(1) && view->isColumnHidden(2) && view->isColumnHidden(3));
     EXPECT_TRUE(view->isColumnHidden(5)) << "code column starts switched off";
-    EXPECT_EQ(view->columnWidth(4), page == 5 ? 300 : 200);
+    EXPECT_EQ(view->columnWidth(4), page == Page::Groundwater ? 300 : 200);
   }
-  // Page 1 row 2 has no type at start: hidden; row 1 "Projekt auswählen" shown.
-  EXPECT_TRUE(window->pageView(1)->isRowHidden(2));
-  EXPECT_FALSE(window->pageView(1)->isRowHidden(1));
+  // The project's short name has no type at start: hidden; "Projekt auswählen" shown.
+  EXPECT_TRUE(window->pageView(Page::Project)->isRowHidden(2));
+  EXPECT_FALSE(window->pageView(Page::Project)->isRowHidden(1));
 }
 
 TEST_F(MainWindowTest, ReferencePageShowsBothTablesReadOnly) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "dictionary/field_rows.h"
 #include "gui/example_window_test.h"
 
 namespace velda::gui {
@@ -19,18 +20,17 @@ namespace fs = std::filesystem;
 const std::string kSectionSignMessage =
     "Das Zeichen \"§\" kann nicht gespeichert werden, weil es in den Projektdateien Code und "
     "Text trennt. Der bisherige Wert bleibt erhalten.";
-constexpr int kStreetRow = 5;  // "Strasse+Onr."
 
 class ValueRefusalWindowTest : public testing::ExampleWindowTest {
  protected:
   fs::path siteFile() const { return dataFolder() / "OU_Wendlach" / "KB_3" / "KB_3.bst"; }
-  const PageGrid& sitePage() const { return core.pages()[kPageSite]; }
+  const PageGrid& sitePage() const { return core.pages()[Page::Site]; }
 
   // Opens the street row of KB 3 and empties the edit field.
   void editStreet() {
     openExampleExposure();
-    ASSERT_EQ(window->tabs()->currentIndex(), kPageSite);
-    clickRow(kPageSite, kStreetRow);
+    ASSERT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Site));
+    clickRow(Page::Site, row::site::Street);
     ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window->editField()));
     for (int i = 0; i < 200 && !window->editField()->text().isEmpty(); ++i)
       QTest::keyClick(window->editField(), Qt::Key_Backspace);
@@ -43,7 +43,7 @@ class ValueRefusalWindowTest : public testing::ExampleWindowTest {
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window->editField()));
     EXPECT_TRUE(window->editField()->isEnabled());
     EXPECT_EQ(window->editField()->text(), typed);
-    EXPECT_EQ(sitePage().code(kStreetRow), street);
+    EXPECT_EQ(sitePage().code(row::site::Street), street);
     EXPECT_EQ(readFileBytes(siteFile()).value_or(""), siteBytes);
     EXPECT_EQ(core.state().pendingSave, PendingSave::None);
   }
@@ -51,7 +51,7 @@ class ValueRefusalWindowTest : public testing::ExampleWindowTest {
 
 TEST_F(ValueRefusalWindowTest, TypedSectionSignIsRefusedOnEnter) {
   editStreet();
-  const std::string street = sitePage().code(kStreetRow);
+  const std::string street = sitePage().code(row::site::Street);
   const std::string siteBytes = readFileBytes(siteFile()).value_or("");
   ASSERT_FALSE(street.empty());
 
@@ -64,7 +64,7 @@ TEST_F(ValueRefusalWindowTest, TypedSectionSignIsRefusedOnEnter) {
 
 TEST_F(ValueRefusalWindowTest, SectionSignFromAnInputMethodIsRefusedWhenTheFieldIsLeft) {
   editStreet();
-  const std::string street = sitePage().code(kStreetRow);
+  const std::string street = sitePage().code(row::site::Street);
   const std::string siteBytes = readFileBytes(siteFile()).value_or("");
 
   const QString typed = QString::fromUtf8("gem. § 7");
@@ -73,9 +73,9 @@ TEST_F(ValueRefusalWindowTest, SectionSignFromAnInputMethodIsRefusedWhenTheField
   QApplication::sendEvent(window->editField(), &event);
   ASSERT_EQ(window->editField()->text(), typed);
   // A click on another row leaves the field.
-  clickRow(kPageSite, row::site::Remark);
+  clickRow(Page::Site, row::site::Remark);
   expectRefusedAndKept(street, siteBytes, typed);
-  EXPECT_EQ(core.state().selectedRow[kPageSite], kStreetRow);
+  EXPECT_EQ(core.state().selectedRow[Page::Site], row::site::Street);
 }
 
 }  // namespace

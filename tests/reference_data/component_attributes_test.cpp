@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/field_rows.h"
 #include "shipped_reference.h"
 
 namespace velda {
@@ -180,8 +181,10 @@ TEST(ComponentAttributes, SizeAttributeSetsTheComponentsGrainSizeRange) {
     const char* component;
     const char* range;
   };
-  for (const Case& c : {Case{4, "Kies", "2/63"}, Case{7, "Blöcke", "200/630"},
-                        Case{11, "kiesig", "2/63"}, Case{15, "steinig", "63/200"}}) {
+  for (const Case& c : {Case{row::layer::MainComponent1, "Kies", "2/63"},
+                        Case{row::layer::MainComponent2, "Blöcke", "200/630"},
+                        Case{row::layer::SecondaryComponent1, "kiesig", "2/63"},
+                        Case{row::layer::SecondaryComponent2, "steinig", "63/200"}}) {
     PageGrid layer = testing::emptyLayerPage();
     layer.setText(c.componentRow, c.component);
     ListContext context;

@@ -9,6 +9,7 @@
 
 #include "dictionary/field_definition.h"
 #include "dictionary/field_dictionary.h"
+#include "dictionary/field_rows.h"
 #include "shipped_reference.h"
 
 namespace velda {
@@ -16,18 +17,30 @@ namespace {
 
 // Hidden rows whose width is the list they get when a rule shows them.
 struct PageRow {
-  int page;
+  Page page;
   int row;
 };
 constexpr PageRow kRowsThatBecomeLists[] = {
-    {1, 4},  {1, 8},  {1, 9},  {1, 10}, {1, 11},           // firm, surveyor, laboratories
-    {2, 19}, {2, 22},                                      // drill master, engineer
-    {4, 3},  {4, 45}, {4, 82},                             // stratigraphy, embedded layers
-    {5, 2},                                                // kind of groundwater
-    {6, 2},  {6, 4},  {6, 6},                              // sample kind, method, target
-    {8, 6},  {8, 7},                                       // pipe material and type
-    {9, 3},                                                // backfill material
-    {11, 3}, {11, 5}, {11, 6},                             // water sample from an installation
+    {Page::Project, row::project::Contractor},
+    {Page::Project, row::project::SurveyingOffice},
+    {Page::Project, row::project::SoilLab},
+    {Page::Project, row::project::ConcreteLab},
+    {Page::Project, row::project::ChemistryLab},
+    {Page::Site, row::site::DrillMaster},
+    {Page::Site, row::site::Geologist},
+    {Page::Layer, row::layer::Stratigraphy},
+    {Page::Layer, row::layer::Embedded1MainComponent},
+    {Page::Layer, row::layer::Embedded2MainComponent},
+    {Page::Groundwater, row::groundwater::Kind},
+    {Page::Sample, row::sample::Kind},
+    {Page::Sample, row::sample::Method},
+    {Page::Sample, row::sample::Purpose},
+    {Page::Pipe, row::pipe::Material},
+    {Page::Pipe, row::pipe::Kind},
+    {Page::Backfill, row::backfill::Material},
+    {Page::WaterSample, row::water_sample::Method},
+    {Page::WaterSample, row::water_sample::Purpose},
+    {Page::WaterSample, row::water_sample::Lab},
 };
 // Lists the sample page's rules switch rows to (results, targets, method).
 constexpr int kListsSetByRules[] = {13, 23, 25, 26, 27, 28};
@@ -44,14 +57,15 @@ int parseNumber(const std::string& text) {
 std::set<int> dictionaryListNumbers(bool bgkMode) {
   std::set<int> numbers(std::begin(kListsSetByRules), std::end(kListsSetByRules));
   const FieldDictionary dictionary = buildFieldDictionary(bgkMode, false);
-  for (int page = 1; page <= 11; ++page)
+  for (Page page : pagesFromTo(Page::Project, Page::WaterSample))
     for (int row = 1; row <= kDictionaryRowsPerPage; ++row) {
       const FieldDefinition def = splitDefinition(dictionary.definition(page, row));
       if (def.type == "L") numbers.insert(parseNumber(def.width));
     }
   for (const auto& [page, row] : kRowsThatBecomeLists) {
     const FieldDefinition def = splitDefinition(dictionary.definition(page, row));
-    EXPECT_TRUE(def.type.empty() || def.type == "L") << "page " << page << " row " << row;
+    EXPECT_TRUE(def.type.empty() || def.type == "L")
+        << "page " << pageIndex(page) << " row " << row;
     numbers.insert(parseNumber(def.width));
   }
   return numbers;
@@ -62,7 +76,7 @@ std::set<int> dictionaryListNumbers(bool bgkMode) {
 SelectionLists prepareLayerList(int number, const char* mainComponent, int selectedRow,
                                 bool soilLists, bool bgkMode) {
   PageGrid layer = testing::emptyLayerPage();
-  layer.setText(4, mainComponent);
+  layer.setText(row::layer::MainComponent1, mainComponent);
   ListContext context;
   context.bgkMode = bgkMode;
   context.soilLists = soilLists;

@@ -4,6 +4,7 @@
 
 #include "base/error_log.h"
 #include "base/text_file.h"
+#include "dictionary/field_rows.h"
 #include "dictionary/reference_files.h"
 #include "shell/application.h"
 #include "support/scripted_dialogs.h"
@@ -89,7 +90,7 @@ TEST(Startup, SucceedsWithoutDrillMastersAndSetsTheStartState) {
   EXPECT_FALSE(s.batchMode);
   EXPECT_EQ(s.programFolder, program.path());
   EXPECT_TRUE(s.soilLists);
-  EXPECT_EQ(s.activePage, 0);
+  EXPECT_EQ(s.activePage, Page::Folder);
   EXPECT_EQ(s.pendingSave, PendingSave::None);
   EXPECT_FALSE(s.codeColumnOn);
   for (int row : s.selectedRow) EXPECT_EQ(row, 1);
@@ -97,7 +98,7 @@ TEST(Startup, SucceedsWithoutDrillMastersAndSetsTheStartState) {
   EXPECT_EQ(app.window().codeColumnMenuCaption, "Codespalte ein");
   EXPECT_EQ(app.references().lists.findList(49), nullptr) << "no bohrmeister.dat, no list 49";
   // BGK mode builds the BGK variants of the dictionary.
-  EXPECT_EQ(app.dictionary().definition(2, 1).substr(0, 2), ".;");
+  EXPECT_EQ(app.dictionary().definition(Page::Site, 1).substr(0, 2), ".;");
   // The exposure-type list was prepared at start (list 3 in BGK mode).
   EXPECT_FALSE(app.lists().exposureTypeTable.empty());
 }
@@ -108,13 +109,13 @@ TEST(Startup, FirstShowingComposesTheVersionLineAndInstallsTheDictionary) {
   Application app(dialogs, work.path());
   ASSERT_TRUE(app.readStartUpData({}, fs::path(VELDA_PROGRAM_DIR) / "velda"));
   EXPECT_NE(app.references().lists.findList(49), nullptr);
-  EXPECT_EQ(app.pages()[1].rowCount(), 0) << "grids stay empty until the window is shown";
+  EXPECT_EQ(app.pages()[Page::Project].rowCount(), 0) << "grids stay empty until the window is shown";
   app.setUpEntrySession();
   EXPECT_EQ(app.state().versionLine, "VELDA V " VELDA_VERSION);
-  EXPECT_EQ(app.pages()[1].rowCount(), 16);
-  EXPECT_EQ(app.pages()[1].label(1), "Projekt auswählen");
-  EXPECT_EQ(app.pages()[2].rowCount(), 31);
-  EXPECT_EQ(app.pages()[1].cell(0, Col::Label), "Feldname");
+  EXPECT_EQ(app.pages()[Page::Project].rowCount(), 16);
+  EXPECT_EQ(app.pages()[Page::Project].label(row::project::SelectProject), "Projekt auswählen");
+  EXPECT_EQ(app.pages()[Page::Site].rowCount(), 31);
+  EXPECT_EQ(app.pages()[Page::Project].cell(0, Col::Label), "Feldname");
   // The data-entry engine works on the application's own grids and state.
   ASSERT_TRUE(app.hasEngine());
   EXPECT_EQ(&app.session().pages, &app.pages());
@@ -132,8 +133,8 @@ TEST(Startup, BatchModeGivesTheSitePageItsExtraRow) {
   app.setUpEntrySession();
   EXPECT_TRUE(app.state().batchMode);
   EXPECT_EQ(app.state().batch.exposure, "B1");
-  EXPECT_EQ(app.pages()[2].rowCount(), 32);
-  EXPECT_EQ(app.pages()[2].label(31), "Prüfzeichen");
+  EXPECT_EQ(app.pages()[Page::Site].rowCount(), 32);
+  EXPECT_EQ(app.pages()[Page::Site].label(row::site::CheckMark), "Prüfzeichen");
 }
 
 TEST(Startup, HelpShowsTheHelpMessageAsAnError) {

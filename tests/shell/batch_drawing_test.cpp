@@ -154,7 +154,7 @@ TEST(BatchDrawingRun, InstallationExternalAtFiftyWritesDxfAndReportsTheMissingPd
   const std::string client = [&] {
     BatchRun internal("AA5O2SIx");
     internal.run();
-    return internal.app.pages()[page_no::Project].text(6);
+    return internal.app.pages()[Page::Project].text(row::project::Client);
   }();
   ASSERT_FALSE(client.empty());
 
@@ -179,8 +179,8 @@ TEST(BatchDrawingRun, InstallationExternalAtFiftyWritesDxfAndReportsTheMissingPd
   EXPECT_NE(findText(texts, "Adresse:"), nullptr) << "the head-on-top template";
   // External: client and the people are left out; the address stays.
   EXPECT_EQ(findText(texts, client), nullptr);
-  for (const int r : {3, 4, 6, 7, 12}) EXPECT_EQ(b.app.pages()[page_no::Project].text(r), "");
-  for (const int r : {19, 22, 31}) EXPECT_EQ(b.app.pages()[page_no::Site].text(r), "");
+  for (const int r : {3, 4, 6, 7, 12}) EXPECT_EQ(b.app.pages()[Page::Project].text(r), "");
+  for (const int r : {19, 22, 31}) EXPECT_EQ(b.app.pages()[Page::Site].text(r), "");
   // The installation head stands on its base of 33 mm: the scale "25" line.
   const DxfText* scale = findText(texts, "50 ");
   ASSERT_NE(scale, nullptr);

@@ -45,9 +45,9 @@ struct DrawingPageFixture : ::testing::Test {
     // The list offers the exposure folders.
     choose(row::project::SelectExposure, "KB_3");
     EXPECT_EQ(app.session().open.exposureName, "KB_3");
-    engine.changePage(kPageCompilations);
+    engine.changePage(Page::Compilations);
     app.showCompilation(CompilationKind::WholeSite);
-    engine.changePage(kPageDrawing);
+    engine.changePage(Page::Drawing);
     dialogs.messages.clear();
   }
 
@@ -218,7 +218,7 @@ TEST_F(DrawingPageFixture, LayoutTroubleIsShownAsErrorsAndTheDrawingStillMade) {
   page().setPlanNumber("P-17");
   page().request().preliminary = true;
   page().settings().setLineLength(kLineLengthMinimum);
-  app.pages()[page_no::Site].setText(row::site::ExposureEndDepth, "1.00");
+  app.pages()[Page::Site].setText(row::site::ExposureEndDepth, "1.00");
   const auto result = page().pressDrawButton();
   EXPECT_TRUE(result.run.written);
   ASSERT_FALSE(dialogs.messages.empty());
@@ -239,7 +239,7 @@ TEST_F(DrawingPageFixture, PlanFieldsOfOneExposureNeverReachAnothersPlanFile) {
   page().writePlan();
   ASSERT_TRUE(fs::exists(exposureFolder() / "KB_3.ipm"));
 
-  app.engine().changePage(kPageProject);
+  app.engine().changePage(Page::Project);
   choose(row::project::SelectExposure, "DPH_3");
   ASSERT_EQ(app.session().open.exposureName, "DPH_3");
   page().enterPlanSubPage();

@@ -103,7 +103,7 @@ TEST(ProfileDrawingExample, ASampleCountThatIsNoNumberIsLoggedAndTheRestIsDrawn)
   ExampleProfile run("PW1O2FIxD");
   ASSERT_EQ(run.exitStatus, 0);
   fs::remove(run.drawing());
-  run.app.pages()[page_no::Site].setCode(row::site::SampleCount, "sechs");
+  run.app.pages()[Page::Site].setCode(row::site::SampleCount, "sechs");
   run.app.drawingPage().request().despiteMissing = true;
   const DrawingPressResult result = run.app.drawingPage().pressDrawButton();
   ASSERT_TRUE(result.run.written) << run.log();

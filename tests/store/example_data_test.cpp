@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "base/text_file.h"
+#include "dictionary/field_rows.h"
+#include "dictionary/layer_layout.h"
 #include "dictionary/reference_files.h"
 #include "store/exposure_file.h"
 #include "store/folder_safe_name.h"
@@ -32,7 +34,7 @@ const fs::path kProject = kData / "OU_Wendlach";
 
 Pages emptyPages() {
   Pages pages;
-  for (int page = 1; page <= kLastDataPage; ++page) pages[page].setRowCount(150);
+  for (Page page : kDataPages) pages[page].setRowCount(150);
   return pages;
 }
 
@@ -46,29 +48,29 @@ TEST(ExampleDataTest, FolderTreeListsOneProjectWithTwoExposures) {
 TEST(ExampleDataTest, SingleRecordFilesRoundTripByteForByte) {
   ScratchFolder scratch;
   Pages pages = emptyPages();
-  const auto project = readProjectFile(pages[1], kData, "OU_Wendlach");
+  const auto project = readProjectFile(pages[Page::Project], kData, "OU_Wendlach");
   ASSERT_TRUE(project.ok()) << project.message();
   EXPECT_FALSE(project->shortSignForced);
   EXPECT_EQ(project->exposureCount, 2);
-  ASSERT_TRUE(writeProjectFile(pages[1], scratch.path(), "OU_Wendlach").ok());
+  ASSERT_TRUE(writeProjectFile(pages[Page::Project], scratch.path(), "OU_Wendlach").ok());
   EXPECT_EQ(fileBytes(scratch.path() / "OU_Wendlach" / "OU_Wendlach.prj"),
             fileBytes(kProject / "OU_Wendlach.prj"));
 
   const auto copyFolder = scratch.path() / "OU_Wendlach";
   for (const char* exposure : {"KB 3", "DPH 3"}) {
     SiteDerivedValues derived;
-    ASSERT_TRUE(readSiteFile(pages[2], kProject, exposure, derived).ok()) << exposure;
-    ASSERT_TRUE(readExposureFile(pages[3], kProject, exposure).ok()) << exposure;
+    ASSERT_TRUE(readSiteFile(pages[Page::Site], kProject, exposure, derived).ok()) << exposure;
+    ASSERT_TRUE(readExposureFile(pages[Page::Exposure], kProject, exposure).ok()) << exposure;
     const auto security =
-        readSingleRecordFile(FileKind::Security, pages[10], kProject, exposure);
+        readSingleRecordFile(FileKind::Security, pages[Page::Security], kProject, exposure);
     ASSERT_TRUE(security.ok()) << exposure;
-    ASSERT_TRUE(writeSiteFile(pages[2], copyFolder, exposure, false).ok()) << exposure;
+    ASSERT_TRUE(writeSiteFile(pages[Page::Site], copyFolder, exposure, false).ok()) << exposure;
     ASSERT_TRUE(
-        writeSingleRecordFile(FileKind::Exposure, pages[3], copyFolder, exposure).ok());
+        writeSingleRecordFile(FileKind::Exposure, pages[Page::Exposure], copyFolder, exposure).ok());
     std::vector<std::string> extensions{".bst", ".auf"};
     if (security->found) {
       ASSERT_TRUE(
-          writeSingleRecordFile(FileKind::Security, pages[10], copyFolder, exposure).ok());
+          writeSingleRecordFile(FileKind::Security, pages[Page::Security], copyFolder, exposure).ok());
       extensions.push_back(".abs");
     }
     const auto safeName = folderSafeName(exposure);
@@ -90,17 +92,17 @@ TEST(ExampleDataTest, SingleRecordFilesRoundTripByteForByte) {
 TEST(ExampleDataTest, DerivedValuesAndProbingMarker) {
   Pages pages = emptyPages();
   SiteDerivedValues derived;
-  ASSERT_TRUE(readSiteFile(pages[2], kProject, "KB 3", derived).ok());
+  ASSERT_TRUE(readSiteFile(pages[Page::Site], kProject, "KB 3", derived).ok());
   EXPECT_DOUBLE_EQ(derived.groundLevel, 312.45);
   EXPECT_DOUBLE_EQ(derived.exposureEndDepth, 15.0);
   EXPECT_DOUBLE_EQ(derived.layerEndDepth, 15.0);
   // Heights above the Adriatic are the local heights plus 156.68.
-  EXPECT_NEAR(leadingNumber(pages[2].code(11)), derived.groundLevel + 156.68, 1e-9);
-  EXPECT_EQ(readExposureFile(pages[3], kProject, "KB 3")->dynamicProbing, false);
-  EXPECT_EQ(readExposureFile(pages[3], kProject, "DPH 3")->dynamicProbing, true);
+  EXPECT_NEAR(leadingNumber(pages[Page::Site].code(row::site::GroundLevelAdriatic)), derived.groundLevel + 156.68, 1e-9);
+  EXPECT_EQ(readExposureFile(pages[Page::Exposure], kProject, "KB 3")->dynamicProbing, false);
+  EXPECT_EQ(readExposureFile(pages[Page::Exposure], kProject, "DPH 3")->dynamicProbing, true);
 
   // The probing grid reaches exactly the end depth of the probing.
-  ASSERT_TRUE(readSiteFile(pages[2], kProject, "DPH 3", derived).ok());
+  ASSERT_TRUE(readSiteFile(pages[Page::Site], kProject, "DPH 3", derived).ok());
   ProbingSheet sheet;
   ASSERT_TRUE(readProbingFile(sheet, kProject, "DPH 3", {}).ok());
   EXPECT_EQ(sheet.rows.size(), static_cast<std::size_t>(derived.exposureEndDepth * 10 + 1));
@@ -161,8 +163,8 @@ TEST(ExampleDataTest, RecordsHangTogether) {
   RecordStores stores;
   SiteDerivedValues derived;
   const auto folder = kProject / "KB_3";
-  ASSERT_TRUE(readSiteFile(pages[2], kProject, "KB 3", derived).ok());
-  const PageGrid site = pages[2];
+  ASSERT_TRUE(readSiteFile(pages[Page::Site], kProject, "KB 3", derived).ok());
+  const PageGrid site = pages[Page::Site];
   auto load = [&](StoreKind kind, const char* extension) -> RecordStore& {
     auto& store = stores.store(kind);
     store.clearCells();
@@ -178,10 +180,10 @@ TEST(ExampleDataTest, RecordsHangTogether) {
   const auto& waterSamples = load(StoreKind::WaterSample, ".pab");
 
   // Counts shown on the site page are the numbers of records.
-  EXPECT_EQ(site.code(26), std::to_string(groundwater.recordCount()));
-  EXPECT_EQ(site.code(27), std::to_string(samples.recordCount()));
-  EXPECT_EQ(site.code(28), std::to_string(installations.recordCount()));
-  EXPECT_EQ(site.code(29), std::to_string(waterSamples.recordCount()));
+  EXPECT_EQ(site.code(row::site::GroundwaterCount), std::to_string(groundwater.recordCount()));
+  EXPECT_EQ(site.code(row::site::SampleCount), std::to_string(samples.recordCount()));
+  EXPECT_EQ(site.code(row::site::InstallationCount), std::to_string(installations.recordCount()));
+  EXPECT_EQ(site.code(row::site::WaterSampleCount), std::to_string(waterSamples.recordCount()));
 
   // At least eight layers without gaps down to the layer end depth; one with
   // both embedded layers; several soil kinds.
@@ -197,7 +199,8 @@ TEST(ExampleDataTest, RecordsHangTogether) {
   }
   EXPECT_TRUE(embedded);
   EXPECT_GE(mainComponents.size(), 6u);
-  EXPECT_EQ(splitStoreCell(layers.cell(layers.recordCount() - 1, 2)).code, site.code(25));
+  EXPECT_EQ(splitStoreCell(layers.cell(layers.recordCount() - 1, 2)).code,
+            site.code(row::site::LayerEndDepth));
 
   // Groundwater with rise and rest level; samples of several kinds with an SPT.
   EXPECT_TRUE(holdsValue(groundwater.cell(0, 4)));
@@ -213,32 +216,63 @@ TEST(ExampleDataTest, RecordsHangTogether) {
   for (int k = 0; k < waterSamples.recordCount(); ++k) {
     EXPECT_TRUE(designations.count(waterSamples.cell(k, 1))) << waterSamples.cell(k, 1);
   }
-  EXPECT_EQ(splitStoreCell(backfill.cell(backfill.recordCount() - 1, 2)).code, site.code(24));
+  EXPECT_EQ(splitStoreCell(backfill.cell(backfill.recordCount() - 1, 2)).code,
+            site.code(row::site::ExposureEndDepth));
 }
 
 // The list fields of the example hold entries of the reference lists that
 // ship with the program: code and text as the list offers them. Rows whose
 // "Anderer" rule lets the user type a name are left out.
 struct ListField {
-  int page;  // page 1 to 3 and 10: single-record files; else the store of that page
-  int row;   // page row, or the store row (pipe offset) for page 8
+  Page page;  // project to exposure and security: single-record files; else the page's store
+  int row;    // page row, or the store row (pipe offset) for the pipe page
   int list;
 };
 
+namespace project = row::project;
+namespace site = row::site;
+namespace exposure = row::exposure;
+namespace layer = row::layer;
+namespace installation = row::installation;
+constexpr int kEmbedded1 = layer_layout::kBlockOffsets[1];
+constexpr int kEmbedded2 = layer_layout::kBlockOffsets[2];
+
 // clang-format off
 constexpr ListField kListFields[] = {
-  {1, 4, 6}, {1, 8, 9}, {1, 9, 16}, {1, 10, 17}, {1, 11, 18},
-  {2, 8, 8}, {2, 9, 9}, {2, 13, 8}, {2, 14, 9}, {2, 16, 2}, {2, 17, 5}, {2, 19, 49},
-  {3, 3, 4}, {3, 9, 4}, {3, 15, 4},
-  {4, 10, 40}, {4, 14, 40}, {4, 18, 40}, {4, 38, 21}, {4, 44, 7}, {4, 51, 40},
-  {4, 81, 7}, {4, 88, 40},
-  {5, 2, 12},
-  {6, 2, 22}, {6, 4, 23}, {6, 6, 24},
-  {7, 3, 31}, {7, 6, 10}, {7, 7, 8}, {7, 8, 9}, {7, 12, 8}, {7, 13, 9}, {7, 17, 10},
-  {7, 23, 29}, {7, 24, 19}, {7, 29, 30},
-  {8, 5, 11}, {8, 6, 15}, {8, 21, 11}, {8, 22, 15},
-  {9, 3, 14},
-  {11, 5, 27}, {11, 6, 18},
+  {Page::Project, project::Contractor, 6},       {Page::Project, project::SurveyingOffice, 9},
+  {Page::Project, project::SoilLab, 16},         {Page::Project, project::ConcreteLab, 17},
+  {Page::Project, project::ChemistryLab, 18},
+  {Page::Site, site::PositionMethod, 8},         {Page::Site, site::PositionSurveyor, 9},
+  {Page::Site, site::HeightMethod, 8},           {Page::Site, site::HeightSurveyor, 9},
+  {Page::Site, site::ExposureKind, 2},           {Page::Site, site::ExposurePurpose, 5},
+  {Page::Site, site::DrillMaster, 49},
+  {Page::Exposure, exposure::inSection(1, exposure::Kind), 4},
+  {Page::Exposure, exposure::inSection(2, exposure::Kind), 4},
+  {Page::Exposure, exposure::inSection(3, exposure::Kind), 4},
+  {Page::Layer, layer::SecondaryAttribute1, 40}, {Page::Layer, layer::SecondaryAttribute2, 40},
+  {Page::Layer, layer::SecondaryAttribute3, 40}, {Page::Layer, layer::AdditionalInfo, 21},
+  {Page::Layer, layer::Embedded1Attribute, 7},
+  {Page::Layer, layer::SecondaryAttribute1 + kEmbedded1, 40},
+  {Page::Layer, layer::Embedded2Attribute, 7},
+  {Page::Layer, layer::SecondaryAttribute1 + kEmbedded2, 40},
+  {Page::Groundwater, row::groundwater::Kind, 12},
+  {Page::Sample, row::sample::Kind, 22},         {Page::Sample, row::sample::Method, 23},
+  {Page::Sample, row::sample::Purpose, 24},
+  {Page::Installation, installation::TopClosure, 31},
+  {Page::Installation, installation::Point1Kind, 10},
+  {Page::Installation, installation::PositionMethod, 8},
+  {Page::Installation, installation::PositionSurveyor, 9},
+  {Page::Installation, installation::HeightMethod, 8},
+  {Page::Installation, installation::HeightSurveyor, 9},
+  {Page::Installation, installation::Point2Kind, 10},
+  {Page::Installation, installation::Use, 29},
+  {Page::Installation, installation::GroundwaterType, 19},
+  {Page::Installation, installation::Tests, 30},
+  // the pipe store rows of pipe offsets 5 and 6 in installations 1 and 2
+  {Page::Pipe, 5, 11}, {Page::Pipe, 6, 15}, {Page::Pipe, 21, 11}, {Page::Pipe, 22, 15},
+  {Page::Backfill, row::backfill::Material, 14},
+  {Page::WaterSample, row::water_sample::Purpose, 27},
+  {Page::WaterSample, row::water_sample::Lab, 18},
 };
 // clang-format on
 
@@ -261,7 +295,7 @@ TEST(ExampleDataTest, ListFieldsHoldEntriesOfTheReferenceLists) {
   readDrillMasters(VELDA_PROGRAM_DIR, lists);
 
   Pages pages = emptyPages();
-  ASSERT_TRUE(readProjectFile(pages[1], kData, "OU_Wendlach").ok());
+  ASSERT_TRUE(readProjectFile(pages[Page::Project], kData, "OU_Wendlach").ok());
   RecordStores stores;
   const auto folder = kProject / "KB_3";
   const std::pair<StoreKind, const char*> storeFiles[] = {
@@ -277,34 +311,34 @@ TEST(ExampleDataTest, ListFieldsHoldEntriesOfTheReferenceLists) {
   int checked = 0;
   for (const char* exposure : {"KB 3", "DPH 3"}) {
     SiteDerivedValues derived;
-    ASSERT_TRUE(readSiteFile(pages[2], kProject, exposure, derived).ok());
-    ASSERT_TRUE(readExposureFile(pages[3], kProject, exposure).ok());
+    ASSERT_TRUE(readSiteFile(pages[Page::Site], kProject, exposure, derived).ok());
+    ASSERT_TRUE(readExposureFile(pages[Page::Exposure], kProject, exposure).ok());
     for (const auto& field : kListFields) {
-      if (field.page > 3) continue;
+      if (field.page > Page::Exposure) continue;
       const CellParts value{pages[field.page].code(field.row), pages[field.page].text(field.row)};
       if (value.code.empty() && value.text.empty()) continue;
       EXPECT_TRUE(listOffers(lists, field.list, value))
-          << exposure << " page " << field.page << " row " << field.row << ": " << value.code
-          << "/" << value.text;
+          << exposure << " page " << pageIndex(field.page) << " row " << field.row << ": "
+          << value.code << "/" << value.text;
       ++checked;
     }
   }
   for (const auto& field : kListFields) {
-    if (field.page <= 3) continue;
-    const auto kind = field.page == 4   ? StoreKind::Layer
-                      : field.page == 5 ? StoreKind::Groundwater
-                      : field.page == 6 ? StoreKind::Sample
-                      : field.page == 7 ? StoreKind::Installation
-                      : field.page == 8 ? StoreKind::Pipe
-                      : field.page == 9 ? StoreKind::Backfill
-                                        : StoreKind::WaterSample;
+    if (field.page <= Page::Exposure) continue;
+    const auto kind = field.page == Page::Layer          ? StoreKind::Layer
+                      : field.page == Page::Groundwater  ? StoreKind::Groundwater
+                      : field.page == Page::Sample       ? StoreKind::Sample
+                      : field.page == Page::Installation ? StoreKind::Installation
+                      : field.page == Page::Pipe         ? StoreKind::Pipe
+                      : field.page == Page::Backfill     ? StoreKind::Backfill
+                                                         : StoreKind::WaterSample;
     const auto& store = stores.store(kind);
     for (int column = 0; column < store.columnCount(); ++column) {
       if (!holdsValue(store.cell(column, field.row))) continue;
       const auto value = splitStoreCell(store.cell(column, field.row));
       EXPECT_TRUE(listOffers(lists, field.list, value))
-          << "page " << field.page << " row " << field.row << " record " << column + 1 << ": "
-          << value.code << "/" << value.text;
+          << "page " << pageIndex(field.page) << " row " << field.row << " record " << column + 1
+          << ": " << value.code << "/" << value.text;
       ++checked;
     }
   }

@@ -1,3 +1,4 @@
+#include "dictionary/field_rows.h"
 #include "store/layer_check.h"
 
 #include <gtest/gtest.h>
@@ -79,8 +80,8 @@ TEST_F(LayerCheck, AnOpenLowerDepthFollowsTheLayerAbove) {
 TEST_F(LayerCheck, OrdersTheLayersAndKeepsTheShownLayerCurrent) {
   put({{cell("2.00"), cell("4.00")}, {cell("0.00"), cell("2.00")}, {cell("4.00"), cell("5.00")}});
   stores.current.layer = 1;
-  pages[4].setCode(1, "2.00");
-  pages[4].setCode(2, "4.00");
+  pages[Page::Layer].setCode(row::layer::DepthFrom, "2.00");
+  pages[Page::Layer].setCode(row::layer::DepthTo, "4.00");
   const auto result = checkLayerTable(stores, pages);
   EXPECT_EQ(result.statusLine, "");
   EXPECT_EQ(stores.layers.cell(0, 1), cell("0.00"));
@@ -90,8 +91,8 @@ TEST_F(LayerCheck, OrdersTheLayersAndKeepsTheShownLayerCurrent) {
 TEST_F(LayerCheck, BringsTheLayerEndDepthUpToDate) {
   put({{cell("0.00"), cell("2.00")}, {cell("2.00"), cell("7.25")}});
   checkLayerTable(stores, pages);
-  EXPECT_EQ(pages[2].code(25), "7.25");
-  EXPECT_EQ(pages[2].text(25), "7.25");
+  EXPECT_EQ(pages[Page::Site].code(row::site::LayerEndDepth), "7.25");
+  EXPECT_EQ(pages[Page::Site].text(row::site::LayerEndDepth), "7.25");
 }
 
 TEST_F(LayerCheck, KeepsTheHoleDepthUntilTheNextHoleIsFound) {

@@ -1,3 +1,4 @@
+#include "dictionary/field_rows.h"
 #include "store/layer_store.h"
 
 #include <gtest/gtest.h>
@@ -91,12 +92,12 @@ class NextLayer : public ::testing::Test {
   RecordStores stores;
 
   void showLayer(const std::string& upper, const std::string& lower) {
-    pages[4].setCode(1, upper);
-    pages[4].setText(1, upper);
-    pages[4].setCode(2, lower);
-    pages[4].setText(2, lower);
-    pages[4].setCode(4, "Sa");
-    pages[4].setText(4, "Sand");
+    pages[Page::Layer].setCode(row::layer::DepthFrom, upper);
+    pages[Page::Layer].setText(row::layer::DepthFrom, upper);
+    pages[Page::Layer].setCode(row::layer::DepthTo, lower);
+    pages[Page::Layer].setText(row::layer::DepthTo, lower);
+    pages[Page::Layer].setCode(row::layer::MainComponent1, "Sa");
+    pages[Page::Layer].setText(row::layer::MainComponent1, "Sand");
   }
 };
 
@@ -106,9 +107,9 @@ TEST_F(NextLayer, MovesOnAndStartsTheNewLayerWhereTheLastOneEnds) {
   EXPECT_EQ(result.step, NextLayerStep::Advanced);
   EXPECT_EQ(stores.current.layer, 2);
   EXPECT_EQ(stores.layers.cell(0, 2), cell("1.50"));
-  EXPECT_EQ(pages[4].code(1), "1.50");
-  EXPECT_EQ(pages[4].text(1), "1.50");
-  EXPECT_EQ(pages[4].code(2), "");
+  EXPECT_EQ(pages[Page::Layer].code(row::layer::DepthFrom), "1.50");
+  EXPECT_EQ(pages[Page::Layer].text(row::layer::DepthFrom), "1.50");
+  EXPECT_EQ(pages[Page::Layer].code(row::layer::DepthTo), "");
   EXPECT_EQ(result.description, "");
 }
 
@@ -118,7 +119,7 @@ TEST_F(NextLayer, AnExistingLayerKeepsItsOwnUpperDepth) {
   layers.setCell(1, kLayerDescriptionRow, "Kies");
   showLayer("0.00", "1.50");
   const auto result = nextLayer(stores, pages, "Sand", 10.0);
-  EXPECT_EQ(pages[4].code(1), "1.80");
+  EXPECT_EQ(pages[Page::Layer].code(row::layer::DepthFrom), "1.80");
   EXPECT_EQ(result.description, "Kies");
 }
 
@@ -142,11 +143,11 @@ TEST_F(NextLayer, HoleFillingAddsALayerAtTheHoleDepthAndOrderingPutsItInPlace) {
   EXPECT_EQ(result.step, NextLayerStep::FilledHole);
   EXPECT_EQ(stores.current.layer, 3);
   EXPECT_EQ(layers.cell(2, 1), cell("2.00"));
-  EXPECT_EQ(pages[4].code(1), "2.00");
+  EXPECT_EQ(pages[Page::Layer].code(row::layer::DepthFrom), "2.00");
 
   // The user enters the lower depth; the ordering moves the layer into the hole.
-  pages[4].setCode(2, "2.50");
-  pages[4].setText(2, "2.50");
+  pages[Page::Layer].setCode(row::layer::DepthTo, "2.50");
+  pages[Page::Layer].setText(row::layer::DepthTo, "2.50");
   storeLayer(stores, pages, {});
   EXPECT_TRUE(orderLayers(stores));
   EXPECT_EQ(uppers(layers), (std::vector<std::string>{cell("0.00"), cell("2.00"), cell("2.50")}));

@@ -42,29 +42,30 @@ TEST(NumberFieldCheckTest, ACellIsInsaneWhenItsCodeOrTextIs) {
 
 TEST(NumberFieldCheckTest, NumberFieldsFollowTheFieldDictionary) {
   struct Case {
-    int page, row;
+    Page page;
+    int row;
     bool number;
     const char* label;
   } cases[] = {
-      {3, 2, true, "Tiefe bis[m]"},          // type "N"
-      {3, 4, true, "Kerndurchm. [mm]"},      // hidden at first, a number width
-      {3, 3, false, "Aufschlussart"},        // list
-      {3, 6, false, ""},                     // blank row of a section
-      {2, 3, true, "PLZ"},                   // "N" with a width of digits only
-      {2, 24, true, "ENDTIEFE AUFSCHL."},    // computed by the program
-      {2, 29, true, "ANZAHL WP (Ausbau)"},
-      {2, 30, false, "Anmerkung"},
-      {4, 6, true, "Größe 1.HA.[mm]"},       // label without its leading blanks
-      {4, 4, false, "1.Hauptanteil"},
-      {5, 4, true, "Auf-Abstieg auf [m]"},
-      {8, 3, true, "Teilrohrlänge[m]"},
-      {1, 2, false, "Projekt-Kurzzeichen"},
-      {0, 1, false, ""},
-      {12, 1, false, ""},
+      {Page::Exposure, 2, true, "Tiefe bis[m]"},      // type "N"
+      {Page::Exposure, 4, true, "Kerndurchm. [mm]"},  // hidden at first, a number width
+      {Page::Exposure, 3, false, "Aufschlussart"},    // list
+      {Page::Exposure, 6, false, ""},                 // blank row of a section
+      {Page::Site, 3, true, "PLZ"},                   // "N" with a width of digits only
+      {Page::Site, 24, true, "ENDTIEFE AUFSCHL."},    // computed by the program
+      {Page::Site, 29, true, "ANZAHL WP (Ausbau)"},
+      {Page::Site, 30, false, "Anmerkung"},
+      {Page::Layer, 6, true, "Größe 1.HA.[mm]"},  // label without its leading blanks
+      {Page::Layer, 4, false, "1.Hauptanteil"},
+      {Page::Groundwater, 4, true, "Auf-Abstieg auf [m]"},
+      {Page::Pipe, 3, true, "Teilrohrlänge[m]"},
+      {Page::Project, 2, false, "Projekt-Kurzzeichen"},
+      {Page::Folder, 1, false, ""},
+      {Page::ExternalBackup, 1, false, ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(isNumberField(c.page, c.row), c.number) << c.page << "/" << c.row;
-    EXPECT_EQ(numberFieldLabel(c.page, c.row), c.label) << c.page << "/" << c.row;
+    EXPECT_EQ(isNumberField(c.page, c.row), c.number) << pageIndex(c.page) << "/" << c.row;
+    EXPECT_EQ(numberFieldLabel(c.page, c.row), c.label) << pageIndex(c.page) << "/" << c.row;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "dictionary/field_rows.h"
 #include "store/groundwater_store.h"
 #include "store/sample_store.h"
 #include "store/water_sample_check.h"
@@ -104,7 +105,7 @@ TEST(RecordStoreOrder, DefaultSamplingDateIsTheLastDateBeforeTheLastColumn) {
 
 TEST(RecordStoreOrder, SampleCaptionNamesExposureCountAndPendingSave) {
   PageGrid site(31);
-  site.setCode(2, "B 1");
+  site.setCode(row::site::ExposureName, "B 1");
   EXPECT_EQ(sampleWindowCaption(site, 3, 0),
             "Geologisch/geotechnische Datenerfassung  \"V E L D A\"    Aufschluss: B 1  Proben:3");
   EXPECT_EQ(sampleWindowCaption(site, 3, 6),

@@ -1,3 +1,4 @@
+#include "dictionary/field_rows.h"
 #include "store/record_store.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST(RecordStore, RenamingAnInstallationCarriesItsPipesAndWaterSamplesAlong) {
 TEST(RecordStore, ClearExposureEmptiesPagesAndStoresButKeepsTheProjectName) {
   Pages pages = testing::storeTestPages();
   RecordStores stores;
-  for (int page = 1; page <= 11; ++page)
+  for (Page page : pagesFromTo(Page::Project, Page::WaterSample))
     for (int row = 1; row < pages[page].rowCount(); ++row) {
       pages[page].setCode(row, "c");
       pages[page].setText(row, "t");
@@ -107,34 +108,36 @@ TEST(RecordStore, ClearExposureEmptiesPagesAndStoresButKeepsTheProjectName) {
   }
   clearExposure(pages, stores);
 
-  EXPECT_EQ(pages[2].code(1), "c");  // the project name stays
-  EXPECT_EQ(pages[2].code(2), "");
-  EXPECT_EQ(pages[2].text(30), "");
-  for (int page = 3; page <= 10; ++page) {
-    EXPECT_EQ(pages[page].code(1), "") << page;
-    EXPECT_EQ(pages[page].text(pages[page].rowCount() - 1), "") << page;
-    EXPECT_EQ(pages[page].type(1), "C") << page;  // only code and text go
+  EXPECT_EQ(pages[Page::Site].code(row::site::BgkNumber), "c");  // the project name stays
+  EXPECT_EQ(pages[Page::Site].code(row::site::ExposureName), "");
+  EXPECT_EQ(pages[Page::Site].text(row::site::Remark), "");
+  for (Page page : pagesFromTo(Page::Exposure, Page::Security)) {
+    EXPECT_EQ(pages[page].code(1), "") << pageIndex(page);
+    EXPECT_EQ(pages[page].text(pages[page].rowCount() - 1), "") << pageIndex(page);
+    EXPECT_EQ(pages[page].type(1), "C") << pageIndex(page);  // only code and text go
   }
-  EXPECT_EQ(pages[1].code(2), "c");
-  EXPECT_EQ(pages[11].code(1), "c");
+  EXPECT_EQ(pages[Page::Project].code(row::project::ShortName), "c");
+  EXPECT_EQ(pages[Page::WaterSample].code(row::water_sample::Installation), "c");
   for (const auto& layout : kStoreLayouts) EXPECT_EQ(stores.store(layout.kind).cell(1, 1), "");
 }
 
 TEST(RecordStore, ResetPagesEmptiesPages2To10AndLaysThemOutInOrder) {
   Pages pages = testing::storeTestPages();
-  for (int page = 1; page <= 11; ++page) {
+  for (Page page : pagesFromTo(Page::Project, Page::WaterSample)) {
     pages[page].setCode(1, "c");
     pages[page].setText(1, "t");
   }
-  std::vector<int> laidOut;
-  resetPages(pages, [&](int page) {
-    EXPECT_EQ(pages[page].code(1), "") << page;  // emptied before any layout
+  std::vector<Page> laidOut;
+  resetPages(pages, [&](Page page) {
+    EXPECT_EQ(pages[page].code(1), "") << pageIndex(page);  // emptied before any layout
     laidOut.push_back(page);
   });
-  EXPECT_EQ(laidOut, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(pages[2].code(1), "");
-  EXPECT_EQ(pages[1].code(1), "c");
-  EXPECT_EQ(pages[11].code(1), "c");
+  EXPECT_EQ(laidOut, (std::vector<Page>{Page::Site, Page::Exposure, Page::Layer, Page::Groundwater,
+                                        Page::Sample, Page::Installation, Page::Pipe,
+                                        Page::Backfill, Page::Security}));
+  EXPECT_EQ(pages[Page::Site].code(row::site::BgkNumber), "");
+  EXPECT_EQ(pages[Page::Project].code(row::project::SelectProject), "c");
+  EXPECT_EQ(pages[Page::WaterSample].code(row::water_sample::Installation), "c");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "dictionary/field_rows.h"
 #include "store/record_store_transfer.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +19,16 @@ class RecordStoreTransfer : public ::testing::Test {
   Pages pages = testing::storeTestPages();
   RecordStores stores;
 
-  void enter(int page, int row, const std::string& code, const std::string& text) {
+  void enter(Page page, int row, const std::string& code, const std::string& text) {
     pages[page].setCode(row, code);
     pages[page].setText(row, text);
   }
 };
 
 TEST_F(RecordStoreTransfer, StoresOneCellPerPageRowAndShowsItBack) {
-  enter(5, 1, "1.80", "1.80");
-  enter(5, 2, "1", "angetroffen");
-  enter(5, 3, "12.05.2024 10:30", "12.05.2024 10:30");
+  enter(Page::Groundwater, row::groundwater::EncounteredDepth, "1.80", "1.80");
+  enter(Page::Groundwater, row::groundwater::Kind, "1", "angetroffen");
+  enter(Page::Groundwater, row::groundwater::EncounteredAt, "12.05.2024 10:30", "12.05.2024 10:30");
   storeRecord(StoreKind::Groundwater, stores, pages);
 
   const auto& gw = stores.groundwater;
@@ -36,17 +37,17 @@ TEST_F(RecordStoreTransfer, StoresOneCellPerPageRowAndShowsItBack) {
   EXPECT_EQ(gw.cell(0, 3), cell("12.05.2024 10:30"));
   for (int row = 4; row <= 13; ++row) EXPECT_EQ(gw.cell(0, row), kSep) << row;
 
-  pages[5] = testing::storeTestPages()[5];
+  pages[Page::Groundwater] = testing::storeTestPages()[Page::Groundwater];
   showRecord(StoreKind::Groundwater, 1, stores, pages);
-  EXPECT_EQ(pages[5].code(2), "1");
-  EXPECT_EQ(pages[5].text(2), "angetroffen");
-  EXPECT_EQ(pages[5].text(1), "1.80");
-  EXPECT_EQ(pages[5].code(4), "");
+  EXPECT_EQ(pages[Page::Groundwater].code(row::groundwater::Kind), "1");
+  EXPECT_EQ(pages[Page::Groundwater].text(row::groundwater::Kind), "angetroffen");
+  EXPECT_EQ(pages[Page::Groundwater].text(row::groundwater::EncounteredDepth), "1.80");
+  EXPECT_EQ(pages[Page::Groundwater].code(row::groundwater::RiseDepth), "");
 }
 
 TEST_F(RecordStoreTransfer, ANewRecordExtendsTheStoreAndRecordsBeyondItShowEmpty) {
   stores.current.backfill = 3;
-  enter(9, 1, "1.00", "1.00");
+  enter(Page::Backfill, row::backfill::DepthFrom, "1.00", "1.00");
   storeRecord(StoreKind::Backfill, stores, pages);
   EXPECT_EQ(stores.backfill.columnCount(), 3);
   EXPECT_EQ(stores.backfill.cell(2, 1), cell("1.00"));
@@ -54,22 +55,24 @@ TEST_F(RecordStoreTransfer, ANewRecordExtendsTheStoreAndRecordsBeyondItShowEmpty
 
   showRecord(StoreKind::Backfill, 7, stores, pages);
   EXPECT_EQ(stores.current.backfill, 7);
-  EXPECT_EQ(pages[9].code(1), "");
-  EXPECT_EQ(pages[9].text(1), "");
+  EXPECT_EQ(pages[Page::Backfill].code(row::backfill::DepthFrom), "");
+  EXPECT_EQ(pages[Page::Backfill].text(row::backfill::DepthFrom), "");
 }
 
 TEST_F(RecordStoreTransfer, InstallationNumberIsStoredAsCodeTwiceAndShownAsTheRecordNumber) {
   stores.current.installation = 2;
-  enter(7, 1, "2", "2");
-  enter(7, 2, "GWM 2", "GWM 2");
-  enter(7, 6, "5", "Schachtdeckel");
+  enter(Page::Installation, row::installation::Number, "2", "2");
+  enter(Page::Installation, row::installation::Designation, "GWM 2", "GWM 2");
+  enter(Page::Installation, row::installation::Point1Kind, "5", "Schachtdeckel");
   storeRecord(StoreKind::Installation, stores, pages);
   EXPECT_EQ(stores.installations.cell(1, 1), "2" + kSep + "2");
 
-  pages[7].setCell(26, Col::Label, "Ruhespiegel ab 1.MP");
+  pages[Page::Installation].setCell(row::installation::RestWaterLevel, Col::Label,
+                                    "Ruhespiegel ab 1.MP");
   showRecord(StoreKind::Installation, 2, stores, pages);
-  EXPECT_EQ(pages[7].code(1), "2");
-  EXPECT_EQ(pages[7].label(26), "RWSP ab Schachtdeckel-OK");
+  EXPECT_EQ(pages[Page::Installation].code(row::installation::Number), "2");
+  EXPECT_EQ(pages[Page::Installation].label(row::installation::RestWaterLevel),
+            "RWSP ab Schachtdeckel-OK");
 }
 
 TEST_F(RecordStoreTransfer, MeasuringPointCodesOutsideTheTableKeepTheLabel) {
@@ -82,21 +85,23 @@ TEST_F(RecordStoreTransfer, MeasuringPointCodesOutsideTheTableKeepTheLabel) {
                {"99", "alt"}};
   for (const auto& c : cases) {
     stores.installations.setCell(0, 6, cell(c.code));
-    pages[7].setCell(26, Col::Label, "alt");
+    pages[Page::Installation].setCell(row::installation::RestWaterLevel, Col::Label, "alt");
     showRecord(StoreKind::Installation, 1, stores, pages);
-    EXPECT_EQ(pages[7].label(26), c.label) << c.code;
+    EXPECT_EQ(pages[Page::Installation].label(row::installation::RestWaterLevel), c.label)
+        << c.code;
   }
 }
 
 TEST_F(RecordStoreTransfer, PipesGoToTheBlockOfTheCurrentInstallationWithoutTheLengthRow) {
   stores.current.installation = 2;
   stores.current.pipe = 1;
-  enter(8, 1, "GWM 2", "GWM 2");
-  enter(8, 2, "0.00", "0.00");
-  enter(8, 3, "3.00", "3.00");  // partial pipe length: computed, never stored
-  enter(8, 4, "3.00", "3.00");
-  enter(8, 6, "1", "PVC");
-  enter(8, 15, "", "");
+  enter(Page::Pipe, row::pipe::InstallationName, "GWM 2", "GWM 2");
+  enter(Page::Pipe, row::pipe::DepthFrom, "0.00", "0.00");
+  // The partial pipe length is computed, never stored.
+  enter(Page::Pipe, row::pipe::Length, "3.00", "3.00");
+  enter(Page::Pipe, row::pipe::DepthTo, "3.00", "3.00");
+  enter(Page::Pipe, row::pipe::Material, "1", "PVC");
+  enter(Page::Pipe, row::pipe::Next, "", "");
   storeRecord(StoreKind::Pipe, stores, pages);
 
   const auto& pipes = stores.pipes;
@@ -120,34 +125,34 @@ TEST_F(RecordStoreTransfer, ShowingAPipeWithoutUpperDepthStartsItAtTheEndOfThePi
   pipes.setCell(1, pipeStoreRow(1, 3), cell("9.00"));
 
   showRecord(StoreKind::Pipe, 2, stores, pages);
-  EXPECT_EQ(pages[8].code(2), "4.00");
-  EXPECT_EQ(pages[8].text(2), "4.00");
-  EXPECT_EQ(pages[8].code(4), "9.00");
+  EXPECT_EQ(pages[Page::Pipe].code(row::pipe::DepthFrom), "4.00");
+  EXPECT_EQ(pages[Page::Pipe].text(row::pipe::DepthFrom), "4.00");
+  EXPECT_EQ(pages[Page::Pipe].code(row::pipe::DepthTo), "9.00");
 
   showRecord(StoreKind::Pipe, 1, stores, pages);
-  EXPECT_EQ(pages[8].code(2), "0.00");
-  EXPECT_EQ(pages[8].code(4), "4.00");
+  EXPECT_EQ(pages[Page::Pipe].code(row::pipe::DepthFrom), "0.00");
+  EXPECT_EQ(pages[Page::Pipe].code(row::pipe::DepthTo), "4.00");
 }
 
 TEST_F(RecordStoreTransfer, StoringALayerKeepsItsDescriptionAndTheLayerEndDepth) {
-  enter(4, 1, "0.00", "0.00");
-  enter(4, 2, "2.50", "2.50");
-  enter(4, 4, "Sa", "Sand");
+  enter(Page::Layer, row::layer::DepthFrom, "0.00", "0.00");
+  enter(Page::Layer, row::layer::DepthTo, "2.50", "2.50");
+  enter(Page::Layer, row::layer::MainComponent1, "Sa", "Sand");
   storeRecord(StoreKind::Layer, stores, pages, "Sand, schwach kiesig");
   EXPECT_EQ(stores.layers.cell(0, kLayerDescriptionRow), "Sand, schwach kiesig");
   EXPECT_EQ(stores.layers.cell(0, 121), kSep);
-  EXPECT_EQ(pages[2].code(25), "2.50");
-  EXPECT_EQ(pages[2].text(25), "2.50");
+  EXPECT_EQ(pages[Page::Site].code(row::site::LayerEndDepth), "2.50");
+  EXPECT_EQ(pages[Page::Site].text(row::site::LayerEndDepth), "2.50");
 
   stores.current.layer = 2;
-  enter(4, 1, "2.50", "2.50");
-  enter(4, 2, "", "");
+  enter(Page::Layer, row::layer::DepthFrom, "2.50", "2.50");
+  enter(Page::Layer, row::layer::DepthTo, "", "");
   storeRecord(StoreKind::Layer, stores, pages);
   // The last stored layer has no lower depth yet.
-  EXPECT_EQ(pages[2].code(25), "0.00");
+  EXPECT_EQ(pages[Page::Site].code(row::site::LayerEndDepth), "0.00");
 
   EXPECT_EQ(showRecord(StoreKind::Layer, 1, stores, pages), "Sand, schwach kiesig");
-  EXPECT_EQ(pages[4].text(4), "Sand");
+  EXPECT_EQ(pages[Page::Layer].text(row::layer::MainComponent1), "Sand");
 }
 
 }  // namespace

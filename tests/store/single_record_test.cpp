@@ -11,6 +11,7 @@
 
 #include "base/file_faults.h"
 #include "base/text_file.h"
+#include "dictionary/field_rows.h"
 #include "store/exposure_file.h"
 #include "store/probing_file.h"
 #include "store/project_file.h"
@@ -74,8 +75,8 @@ TEST(SingleRecordRoundTripTest, ProjectFile) {
   ASSERT_TRUE(read.ok()) << read.message();
   EXPECT_FALSE(read->shortSignForced);
   EXPECT_EQ(read->exposureCount, 1);
-  EXPECT_EQ(page.text(4), "Bohrtechnik Reinsfeld GmbH & Co. KG");
-  EXPECT_EQ(page.text(7), "Ingenieurbüro Wälde");
+  EXPECT_EQ(page.text(row::project::Contractor), "Bohrtechnik Reinsfeld GmbH & Co. KG");
+  EXPECT_EQ(page.text(row::project::Orderer), "Ingenieurbüro Wälde");
 
   ScratchFolder scratch;
   const auto written = writeProjectFile(page, scratch.path(), "U2_Nord");
@@ -92,8 +93,8 @@ TEST(SingleRecordRoundTripTest, SiteExposureAndSecurityFiles) {
   ASSERT_TRUE(readSiteFile(site, fixtureProject(), "B 1", derived).ok());
   ASSERT_TRUE(readExposureFile(exposure, fixtureProject(), "B.1").ok());
   ASSERT_TRUE(readSecurityFile(security, fixtureProject(), "B_1").ok());
-  EXPECT_EQ(site.code(5), "Mühlenstraße 12");
-  EXPECT_EQ(site.text(30), "Zufahrt über Hof, \"Baustelle\" beachten");
+  EXPECT_EQ(site.code(row::site::Street), "Mühlenstraße 12");
+  EXPECT_EQ(site.text(row::site::Remark), "Zufahrt über Hof, \"Baustelle\" beachten");
 
   const auto written = writeSiteFile(site, scratch.path(), "B 1", false);
   ASSERT_TRUE(written.ok()) << written.message();
@@ -149,12 +150,12 @@ TEST(SingleRecordRoundTripTest, ReadingKeepsTheHeaderRow) {
 TEST(SingleRecordLineCountTest, EveryFileHasItsFixedNumberOfLinesWhateverThePageHolds) {
   ScratchFolder scratch;
   PageGrid project(kProjectRows);
-  project.setCode(2, "P");
-  project.setText(2, "P");
+  project.setCode(row::project::ShortName, "P");
+  project.setText(row::project::ShortName, "P");
   ASSERT_TRUE(writeProjectFile(project, scratch.path(), "P").ok());
   const auto projectFolder = scratch.path() / "P";
   PageGrid site(kSiteRows + 1);  // batch mode's extra row is not written
-  site.setCode(31, "geprüft");
+  site.setCode(row::site::CheckMark, "geprüft");
   PageGrid exposure(5);          // a short grid still gives 120 lines
   PageGrid security(kSecurityRows);
   ASSERT_TRUE(writeSiteFile(site, projectFolder, "E", false).ok());
@@ -235,7 +236,7 @@ TEST(SiteDerivedValuesTest, EmptyLinesLeaveTheValuesUnchanged) {
   ASSERT_TRUE(readSiteFile(site, scratch.path(), "E", derived).ok());
   EXPECT_DOUBLE_EQ(derived.groundLevel, 7.5);
   EXPECT_DOUBLE_EQ(derived.exposureEndDepth, 0.0);  // not a number: 0
-  EXPECT_EQ(site.code(24), "abc");
+  EXPECT_EQ(site.code(row::site::ExposureEndDepth), "abc");
   EXPECT_DOUBLE_EQ(derived.layerEndDepth, 2.0);
   EXPECT_EQ(derived.edvNumber, "");
 }
@@ -243,12 +244,12 @@ TEST(SiteDerivedValuesTest, EmptyLinesLeaveTheValuesUnchanged) {
 TEST(SiteDerivedValuesTest, MissingSiteFileGivesAnEmptyPage) {
   ScratchFolder scratch;
   PageGrid site(kSiteRows);
-  site.setCode(4, "alt");
+  site.setCode(row::site::Town, "alt");
   SiteDerivedValues derived{1, 2, 3, "9"};
   const auto result = readSiteFile(site, scratch.path(), "Neu 1", derived);
   ASSERT_TRUE(result.ok()) << result.message();
   EXPECT_FALSE(result->found);
-  EXPECT_EQ(site.code(4), "");
+  EXPECT_EQ(site.code(row::site::Town), "");
   EXPECT_EQ(derived.edvNumber, "");
   EXPECT_DOUBLE_EQ(derived.groundLevel, 1);
 }
@@ -256,8 +257,8 @@ TEST(SiteDerivedValuesTest, MissingSiteFileGivesAnEmptyPage) {
 TEST(SiteDerivedValuesTest, LayerEndDepthIsShownWithTwoDecimals) {
   PageGrid site(kSiteRows);
   showLayerEndDepth(site, 12.4);
-  EXPECT_EQ(site.code(25), "12.40");
-  EXPECT_EQ(site.text(25), "12.40");
+  EXPECT_EQ(site.code(row::site::LayerEndDepth), "12.40");
+  EXPECT_EQ(site.text(row::site::LayerEndDepth), "12.40");
 }
 
 // ---- project file --------------------------------------------------------------
@@ -267,7 +268,7 @@ TEST(ProjectFileTest, OpeningForcesTheShortSignToTheFolderNameAndRewrites) {
   fs::copy(fixtureData() / "U5_Los1", scratch.path() / "U5_Los1");
   putFile(scratch.path() / "U5_Los1" / "B_1" / "B_1.bst", "\xA7\r\n");
   PageGrid page(kProjectRows);
-  page.setType(14, "");
+  page.setType(row::project::ExposureCount, "");
   const auto read = readProjectFile(page, scratch.path(), "U5_Los1");
   ASSERT_TRUE(read.ok()) << read.message();
   EXPECT_TRUE(read->shortSignForced);
@@ -281,11 +282,12 @@ TEST(ProjectFileTest, OpeningForcesTheShortSignToTheFolderNameAndRewrites) {
     EXPECT_EQ(page.code(row), "U5_Los1");
     EXPECT_EQ(page.text(row), "U5_Los1");
   }
-  EXPECT_EQ(page.text(6), "");  // the default client does not survive
-  EXPECT_EQ(page.type(2), "");  // the short sign of an existing project is locked
-  EXPECT_EQ(page.type(14), ".");
-  EXPECT_EQ(page.code(14), "1");
-  EXPECT_EQ(page.text(14), "1");
+  EXPECT_EQ(page.text(row::project::Client), "");  // the default client does not survive
+  // The short sign of an existing project is locked.
+  EXPECT_EQ(page.type(row::project::ShortName), "");
+  EXPECT_EQ(page.type(row::project::ExposureCount), ".");
+  EXPECT_EQ(page.code(row::project::ExposureCount), "1");
+  EXPECT_EQ(page.text(row::project::ExposureCount), "1");
   const auto bytes = fileBytes(scratch.path() / "U5_Los1" / "U5_Los1.prj");
   EXPECT_EQ(bytes.substr(0, 34), "U5_Los1\xA7U5_Los1\r\nU5_Los1\xA7U5_Los1\r\n");
   EXPECT_EQ(bytes.substr(bytes.size() - 5), "1\xA7" "1\r\n");
@@ -302,7 +304,7 @@ TEST(ProjectFileTest, ANameFromOutsideCannotLeaveTheDataFolder) {
   ASSERT_FALSE(read.ok());
   EXPECT_NE(read.message().find("fehlt"), std::string::npos) << read.message();
   EXPECT_NE(read.message().find("___geheim"), std::string::npos) << read.message();
-  EXPECT_EQ(page.code(2), "");
+  EXPECT_EQ(page.code(row::project::ShortName), "");
 
   ASSERT_TRUE(writeProjectFile(page, data, "../geheim").ok());
   EXPECT_TRUE(fs::exists(data / "___geheim" / "___geheim.prj"));
@@ -311,12 +313,12 @@ TEST(ProjectFileTest, ANameFromOutsideCannotLeaveTheDataFolder) {
 
 TEST(ProjectFileTest, ClearingThePagePutsTheDefaultClient) {
   PageGrid page(kProjectRows);
-  page.setType(2, "C");
-  page.setCode(3, "x");
+  page.setType(row::project::ShortName, "C");
+  page.setCode(row::project::Title, "x");
   clearProjectPage(page);
-  EXPECT_EQ(page.type(2), "");
-  EXPECT_EQ(page.code(3), "");
-  EXPECT_EQ(page.text(6), "ZK 41 Orvendal");
+  EXPECT_EQ(page.type(row::project::ShortName), "");
+  EXPECT_EQ(page.code(row::project::Title), "");
+  EXPECT_EQ(page.text(row::project::Client), "ZK 41 Orvendal");
 }
 
 // ---- exposure file -------------------------------------------------------------
@@ -337,7 +339,7 @@ TEST(ExposureFileTest, AProbingTypeInAnExposureTypeRowSwitchesTheMarkerOn) {
   ASSERT_TRUE(drilling.ok()) << drilling.message();
   ASSERT_TRUE(drilling->dynamicProbing.has_value());
   EXPECT_FALSE(*drilling->dynamicProbing);  // "51" without "§" is text, not a code
-  EXPECT_EQ(page.text(4), "51");
+  EXPECT_EQ(page.text(row::exposure::CoreDiameter), "51");
   // A 51 mm hole diameter is no exposure type: the drilling stays a drilling.
   putFile(scratch.path() / "D" / "D.auf",
           crlfLines({"0.00\xA7", "3.00\xA7", "2\xA7Kernbohrung", "\xA7", "51\xA7", "\xA7",
@@ -346,12 +348,12 @@ TEST(ExposureFileTest, AProbingTypeInAnExposureTypeRowSwitchesTheMarkerOn) {
   ASSERT_TRUE(diameter.ok()) << diameter.message();
   ASSERT_TRUE(diameter->dynamicProbing.has_value());
   EXPECT_FALSE(*diameter->dynamicProbing);
-  EXPECT_EQ(page.code(5), "51");
+  EXPECT_EQ(page.code(row::exposure::BoreholeDiameter), "51");
   const auto missing = readExposureFile(page, scratch.path(), "fehlt");
   ASSERT_TRUE(missing.ok()) << missing.message();
   EXPECT_FALSE(missing->found);
   EXPECT_FALSE(missing->dynamicProbing.has_value());
-  EXPECT_EQ(page.code(1), "");
+  EXPECT_EQ(page.code(row::exposure::DepthFrom), "");
 }
 
 TEST(ExposureFileTest, ProbingTypesAreFiftyOneToFiftySeven) {
@@ -421,7 +423,7 @@ TEST(SingleRecordBadInputTest, TruncatedEmptyAndNonTextFilesAreReadWithoutLoss) 
   putFile(folder / "E.abs", "1.00\xA7" "1.00\r\n-0.1");  // cut off in line 2
   ASSERT_TRUE(readSecurityFile(page, scratch.path(), "E").ok());
   EXPECT_EQ(page.code(1), "1.00");
-  EXPECT_EQ(page.text(2), "-0.1");
+  EXPECT_EQ(page.text(row::security::ShaftDiameter), "-0.1");
 
   putFile(folder / "E.abs", "");
   const auto empty = readSecurityFile(page, scratch.path(), "E");
@@ -466,12 +468,12 @@ TEST(SingleRecordBadInputTest, AFileThatCannotBeReadGivesAMessage) {
 TEST(SingleRecordFailedWriteTest, ACharacterOutsideTheCodePageIsRefusedAndNothingWritten) {
   ScratchFolder scratch;
   PageGrid page(kSecurityRows);
-  page.setCode(2, "1.00");
+  page.setCode(row::security::ShaftDiameter, "1.00");
   fs::create_directory(scratch.path() / "E");
   ASSERT_TRUE(writeSecurityFile(page, scratch.path(), "E").ok());
   const auto before = fileBytes(scratch.path() / "E" / "E.abs");
 
-  page.setText(11, "Ω-Deckel");
+  page.setText(row::security::BarrierNote, "Ω-Deckel");
   const auto written = writeSecurityFile(page, scratch.path(), "E");
   ASSERT_FALSE(written.ok());
   const auto& message = written.message();
@@ -479,7 +481,7 @@ TEST(SingleRecordFailedWriteTest, ACharacterOutsideTheCodePageIsRefusedAndNothin
   EXPECT_NE(message.find("nicht geschrieben"), std::string::npos) << message;
   EXPECT_EQ(fileBytes(scratch.path() / "E" / "E.abs"), before);
 
-  page.setText(11, "zwei\r\nZeilen");
+  page.setText(row::security::BarrierNote, "zwei\r\nZeilen");
   EXPECT_NE(writeSecurityFile(page, scratch.path(), "E").message().find("Zeilenumbruch"),
             std::string::npos);
   EXPECT_EQ(fileBytes(scratch.path() / "E" / "E.abs"), before);
@@ -501,11 +503,11 @@ TEST(SingleRecordFailedWriteTest, AFolderInTheWayIsReportedWithThePlatformsReaso
 TEST(SingleRecordFailedWriteTest, AWriteCutOffInTheMiddleKeepsTheOldFile) {
   ScratchFolder scratch;
   PageGrid page(kSiteRows);
-  page.setCode(2, "B 1");
+  page.setCode(row::site::ExposureName, "B 1");
   ASSERT_TRUE(writeSiteFile(page, scratch.path(), "B 1", false).ok());
   const auto file = scratch.path() / "B_1" / "B_1.bst";
   const auto before = fileBytes(file);
-  page.setText(30, std::string(4000, 'x'));
+  page.setText(row::site::Remark, std::string(4000, 'x'));
 
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -529,11 +531,11 @@ TEST(SingleRecordFailedWriteTest, AWriteCutOffInTheMiddleKeepsTheOldFile) {
 TEST(SingleRecordFailedWriteTest, AReadOnlyFolderKeepsTheOldFile) {
   ScratchFolder scratch;
   PageGrid page(kExposureRows);
-  page.setCode(1, "0.00");
+  page.setCode(row::exposure::DepthFrom, "0.00");
   fs::create_directory(scratch.path() / "E");
   ASSERT_TRUE(writeExposureFile(page, scratch.path(), "E").ok());
   const auto before = fileBytes(scratch.path() / "E" / "E.auf");
-  page.setCode(1, "1.00");
+  page.setCode(row::exposure::DepthFrom, "1.00");
   // Where permissions hold, a folder without write access refuses the new
   // file; for root, which they do not stop, the file system refuses instead.
   if (testing::permissionsAreEnforced(scratch.path())) {

@@ -1,3 +1,4 @@
+#include "dictionary/field_rows.h"
 #include "store/store_file.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST_F(StoreFile, EveryFormatIsWrittenBackByteForByte) {
     ASSERT_TRUE(read(c.kind, storeFixture(c.file))) << c.file;
     EXPECT_EQ(stores.store(c.kind).recordCount(), c.records) << c.file;
     if (c.countRow != 0) {
-      EXPECT_EQ(pages[2].code(c.countRow), c.count) << c.file;
+      EXPECT_EQ(pages[Page::Site].code(c.countRow), c.count) << c.file;
     }
 
     const auto copy = folder / c.file;
@@ -91,16 +92,16 @@ TEST_F(StoreFile, ReadsCellsInTheirRowsWithUmlautsAndSeparatorOnlyLines) {
 }
 
 TEST_F(StoreFile, WrittenFileHasAMarkerAndAllRowsPerRecordWithCrLf) {
-  pages[5].setCode(1, "1.80");
-  pages[5].setText(1, "1.80");
+  pages[Page::Groundwater].setCode(row::groundwater::EncounteredDepth, "1.80");
+  pages[Page::Groundwater].setText(row::groundwater::EncounteredDepth, "1.80");
   storeRecord(StoreKind::Groundwater, stores, pages);
   const auto file = folder / "B1.gwf";
   ASSERT_EQ(write(StoreKind::Groundwater, file), StoreWriteOutcome::Written);
   std::string expected = "GW_AUF0\r\n1.80\xA7\r\n";
   for (int row = 2; row <= 13; ++row) expected += "\xA7\r\n";
   EXPECT_EQ(bytesOf(file), expected);
-  EXPECT_EQ(pages[2].code(26), "1");
-  EXPECT_EQ(pages[2].text(26), "1");
+  EXPECT_EQ(pages[Page::Site].code(row::site::GroundwaterCount), "1");
+  EXPECT_EQ(pages[Page::Site].text(row::site::GroundwaterCount), "1");
 }
 
 TEST_F(StoreFile, MarkerNumbersPlaceRecordsInTheirColumns) {
@@ -113,7 +114,7 @@ TEST_F(StoreFile, MarkerNumbersPlaceRecordsInTheirColumns) {
   EXPECT_EQ(gw.cell(0, 1), cell("1.00"));  // the line before any marker was overwritten
   EXPECT_EQ(gw.cell(1, 1), "");
   EXPECT_EQ(gw.cell(2, 1), cell("3.00"));
-  EXPECT_EQ(pages[2].code(26), "3");
+  EXPECT_EQ(pages[Page::Site].code(row::site::GroundwaterCount), "3");
 
   // Only filled columns are written, each under its own column number.
   ASSERT_EQ(write(StoreKind::Groundwater, file), StoreWriteOutcome::Written);
@@ -140,7 +141,7 @@ TEST_F(StoreFile, InstallationCountOnlyCountsNamedInstallations) {
   inst.setCell(1, 2, cell("GWM 2"));
   inst.setCell(2, 1, "3" + kSep + "3");  // row 2 never stored
   ASSERT_EQ(write(StoreKind::Installation, folder / "B1.abd"), StoreWriteOutcome::Written);
-  EXPECT_EQ(pages[2].code(28), "2");
+  EXPECT_EQ(pages[Page::Site].code(row::site::InstallationCount), "2");
 }
 
 // Deleted stays deleted: once record 1 is gone on record 1, the file goes too.
@@ -155,7 +156,7 @@ TEST_F(StoreFile, DeletingTheLastRecordRemovesTheFileForEveryKind) {
     EXPECT_EQ(write(c.kind, file), StoreWriteOutcome::Deleted) << c.file;
     EXPECT_FALSE(std::filesystem::exists(file)) << c.file;
     if (c.countRow != 0) {
-      EXPECT_EQ(pages[2].code(c.countRow), "") << c.file;
+      EXPECT_EQ(pages[Page::Site].code(c.countRow), "") << c.file;
     }
 
     // Reopening gives an empty store, not the deleted records.
@@ -322,16 +323,16 @@ TEST_F(StoreFile, OpeningAnExposureReadsEveryFileAndShowsRecord1) {
   EXPECT_TRUE(opened.allRead());
   EXPECT_TRUE(opened.unread.empty());
   EXPECT_EQ(opened.layerCheck.statusLine, "");
-  EXPECT_EQ(pages[2].code(25), "2.50");
-  EXPECT_EQ(pages[4].text(4), "Mutterboden");
-  EXPECT_EQ(pages[5].code(1), "1.80");
-  EXPECT_EQ(pages[6].text(2), "gestörte Probe");
-  EXPECT_EQ(pages[7].code(1), "1");
-  EXPECT_EQ(pages[7].label(26), "RWSP ab ROK");
-  EXPECT_EQ(pages[8].code(1), "GWM 1");
-  EXPECT_EQ(pages[9].text(3), "Beton");
-  EXPECT_EQ(pages[11].code(1), "GWM 1");
-  EXPECT_EQ(pages[2].code(29), "2");
+  EXPECT_EQ(pages[Page::Site].code(row::site::LayerEndDepth), "2.50");
+  EXPECT_EQ(pages[Page::Layer].text(row::layer::MainComponent1), "Mutterboden");
+  EXPECT_EQ(pages[Page::Groundwater].code(row::groundwater::EncounteredDepth), "1.80");
+  EXPECT_EQ(pages[Page::Sample].text(row::sample::Kind), "gestörte Probe");
+  EXPECT_EQ(pages[Page::Installation].code(row::installation::Number), "1");
+  EXPECT_EQ(pages[Page::Installation].label(row::installation::RestWaterLevel), "RWSP ab ROK");
+  EXPECT_EQ(pages[Page::Pipe].code(row::pipe::InstallationName), "GWM 1");
+  EXPECT_EQ(pages[Page::Backfill].text(row::backfill::Material), "Beton");
+  EXPECT_EQ(pages[Page::WaterSample].code(row::water_sample::Installation), "GWM 1");
+  EXPECT_EQ(pages[Page::Site].code(row::site::WaterSampleCount), "2");
   const CurrentRecords first;
   EXPECT_EQ(stores.current.layer, first.layer);
   EXPECT_EQ(stores.current.pipe, 1);

@@ -14,7 +14,7 @@ inline Pages storeTestPages() {
   Pages pages;
   // page: 1..11 grid rows including the header row
   const int rows[] = {0, 16, 31, 121, 122, 14, 14, 34, 16, 8, 12, 11, 0};
-  for (int page = 0; page < kPageSlots; ++page) pages[page].setRowCount(rows[page]);
+  for (int slot = 0; slot < kPagesWithGrid; ++slot) pages[pageAt(slot)].setRowCount(rows[slot]);
   return pages;
 }
 

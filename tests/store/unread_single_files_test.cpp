@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/field_rows.h"
 #include "store/exposure_file.h"
 #include "store/probing_file.h"
 #include "store/project_file.h"
@@ -93,7 +94,7 @@ TEST(ProjectFileRepairTest, ADamagedFileIsReportedAndLeftExactlyAsItIs) {
     EXPECT_EQ(fileBytes(file), c.bytes);
     // The project is opened under its folder's name all the same.
     EXPECT_EQ(read->folderName, "U5_Los1");
-    EXPECT_EQ(page.code(2), "U5_Los1");
+    EXPECT_EQ(page.code(row::project::ShortName), "U5_Los1");
   }
 }
 
@@ -113,7 +114,7 @@ TEST(ProjectFileRepairTest, AnIntactFileIsStillRepaired) {
     ASSERT_TRUE(repair.ok()) << repair.message();
     EXPECT_EQ(*repair, ProjectRepair::Rewritten);
     EXPECT_EQ(fileBytes(file).substr(0, 34), "U5_Los1\xA7U5_Los1\r\nU5_Los1\xA7U5_Los1\r\n");
-    EXPECT_EQ(page.code(3), title);
+    EXPECT_EQ(page.code(row::project::Title), title);
   }
 }
 
@@ -235,9 +236,9 @@ TEST(ShippedDataTest, EveryExampleAndFixtureFileLoadsWithoutAReport) {
       SCOPED_TRACE(folder / name);
       Pages pages = testing::storeTestPages();
       SiteDerivedValues derived;
-      const auto site = readSiteFile(pages[2], project, name, derived);
-      const auto exposure = readExposureFile(pages[3], project, name);
-      const auto security = readSingleRecordFile(FileKind::Security, pages[10], project, name);
+      const auto site = readSiteFile(pages[Page::Site], project, name, derived);
+      const auto exposure = readExposureFile(pages[Page::Exposure], project, name);
+      const auto security = readSingleRecordFile(FileKind::Security, pages[Page::Security], project, name);
       ProbingSheet sheet;
       const auto probing = readProbingFile(sheet, project, name, {});
       UnreadReport unread;

@@ -38,7 +38,7 @@ class EntryFixture {
   EntrySession& session() { return app_.session(); }
   const EntrySession& session() const { return app_.session(); }
   EntryEngine& engine() { return app_.engine(); }
-  PageGrid& page(int n) { return session().pages[n]; }
+  PageGrid& page(Page page) { return session().pages[page]; }
   std::filesystem::path dataFolder() const { return temp_.path() / "daten"; }
 
   // Copies a folder (a fixture's data folder) into the data folder.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/text_file.h"
+#include "dictionary/field_rows.h"
 #include "shell/application.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/page_grid_view.h"
@@ -83,14 +84,14 @@ inline void report(const char* what, std::vector<double> ms) {
 }
 
 inline bool measureKeyTiming(gui::MainWindow& window, Application& core) {
-  window.tabs()->setCurrentIndex(4);
+  window.tabs()->setCurrentIndex(pageIndex(Page::Layer));
   QApplication::processEvents();
-  if (core.state().activePage != 4) {
+  if (core.state().activePage != Page::Layer) {
     std::cerr << "the layer page did not open\n";
     return false;
   }
   std::cout << "layers in the store: " << core.session().stores.layers.recordCount() << "\n";
-  gui::PageGridView* grid = window.pageView(4);
+  gui::PageGridView* grid = window.pageView(Page::Layer);
   grid->setFocus();
   PaintCounter counter;
   grid->viewport()->installEventFilter(&counter);
@@ -106,7 +107,7 @@ inline bool measureKeyTiming(gui::MainWindow& window, Application& core) {
   }
   report("arrow key in the layer grid", arrows);
   // A typed character in the edit field of a text row.
-  core.engine().selectRow(22);
+  core.engine().selectRow(row::layer::LayerSupplement);
   core.engine().mouseReleaseOnGrid();
   window.refreshFromCore();
   window.editField()->setFocus();

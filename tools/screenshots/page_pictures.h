@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "dictionary/field_rows.h"
 #include "entry/entry_engine.h"
 #include "shell/application.h"
 #include "shell/gui/drawing_page_widget.h"
@@ -51,26 +52,26 @@ inline bool takePagePictures(gui::MainWindow& window, Application& core, const Q
   }
   EntryEngine& engine = core.engine();
   // The drawing page after "Gesamte Bohrstelle", every sub-page.
-  window.tabs()->setCurrentIndex(kPageCompilations);
+  window.tabs()->setCurrentIndex(pageIndex(Page::Compilations));
   core.showCompilation(CompilationKind::WholeSite);
   window.refreshFromCore();
-  window.tabs()->setCurrentIndex(kPageDrawing);
+  window.tabs()->setCurrentIndex(pageIndex(Page::Drawing));
   QTabWidget* subPages = window.drawingPage()->subPages();
   for (int sub = 0; sub < subPages->count(); ++sub) {
     subPages->setCurrentIndex(sub);
     if (!savePicture(window, folder, QString("page15_%1").arg(sub))) return false;
   }
   // The date picker on the site page.
-  window.tabs()->setCurrentIndex(2);
-  engine.selectRow(10);
+  window.tabs()->setCurrentIndex(pageIndex(Page::Site));
+  engine.selectRow(row::site::PositionSurveyDate);
   engine.mouseReleaseOnGrid();
   window.refreshFromCore();
   if (!savePicture(window, folder, "page02_picker")) return false;
   engine.pickerLeave();
   // The layer page with the edit field, then with the inspection view (F2),
   // then with a list open.
-  window.tabs()->setCurrentIndex(4);
-  engine.selectRow(22);
+  window.tabs()->setCurrentIndex(pageIndex(Page::Layer));
+  engine.selectRow(row::layer::LayerSupplement);
   engine.mouseReleaseOnGrid();
   window.refreshFromCore();
   if (!savePicture(window, folder, "page04_edit")) return false;
@@ -79,7 +80,7 @@ inline bool takePagePictures(gui::MainWindow& window, Application& core, const Q
   window.refreshFromCore();
   if (!savePicture(window, folder, "page04_inspection")) return false;
   engine.pressGridKey(GridKey::F2);
-  engine.selectRow(4);
+  engine.selectRow(row::layer::MainComponent1);
   engine.mouseReleaseOnGrid();
   window.refreshFromCore();
   return savePicture(window, folder, "page04_list");

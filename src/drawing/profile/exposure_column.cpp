@@ -109,16 +109,16 @@ struct ExposureSection {
 ExposureSection readSection(const PageGrid& page, int section) {
   const auto rowOf = [section](int field) { return ex::inSection(section, field); };
   ExposureSection s;
-  s.depthFrom = exposureNumber(page.code(rowOf(ex::TiefeVon)));
-  s.depthTo = exposureNumber(page.code(rowOf(ex::TiefeBis)));
-  s.depthToText = page.text(rowOf(ex::TiefeBis));
-  s.kindCode = page.code(rowOf(ex::Aufschlussart));
-  s.kindText = page.text(rowOf(ex::Aufschlussart));
-  s.coreCode = page.code(rowOf(ex::Kerndurchmesser));
-  s.coreText = page.text(rowOf(ex::Kerndurchmesser));
-  s.holeCode = page.code(rowOf(ex::Bohrlochdurchmesser));
-  s.holeText = page.text(rowOf(ex::Bohrlochdurchmesser));
-  s.filled = isFilled(page.code(rowOf(ex::TiefeBis)));
+  s.depthFrom = exposureNumber(page.code(rowOf(ex::DepthFrom)));
+  s.depthTo = exposureNumber(page.code(rowOf(ex::DepthTo)));
+  s.depthToText = page.text(rowOf(ex::DepthTo));
+  s.kindCode = page.code(rowOf(ex::Kind));
+  s.kindText = page.text(rowOf(ex::Kind));
+  s.coreCode = page.code(rowOf(ex::CoreDiameter));
+  s.coreText = page.text(rowOf(ex::CoreDiameter));
+  s.holeCode = page.code(rowOf(ex::BoreholeDiameter));
+  s.holeText = page.text(rowOf(ex::BoreholeDiameter));
+  s.filled = isFilled(page.code(rowOf(ex::DepthTo)));
   return s;
 }
 

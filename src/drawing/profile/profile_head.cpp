@@ -4,33 +4,11 @@
 #include <array>
 
 #include "base/text_codec.h"
+#include "dictionary/field_rows.h"
 #include "drawing/text_metrics.h"
 
 namespace velda {
 namespace {
-
-constexpr int kProjectPage = 1;
-constexpr int kSitePage = 2;
-
-// Rows of the project page.
-constexpr int kProjectTitleRow = 3;
-constexpr int kContractorRow = 4;
-constexpr int kClientRow = 6;
-constexpr int kOrdererRow = 7;
-
-// Rows of the site page.
-constexpr int kPostcodeRow = 3;
-constexpr int kTownRow = 4;
-constexpr int kStreetRow = 5;
-constexpr int kEastingRow = 6;
-constexpr int kNorthingRow = 7;
-constexpr int kGroundAdriaticRow = 11;
-constexpr int kGroundTarnerRow = 12;
-constexpr int kInclinationRow = 18;
-constexpr int kDrillMasterRow = 19;
-constexpr int kPeriodFromRow = 20;
-constexpr int kPeriodToRow = 21;
-constexpr int kEngineerRow = 22;
 
 constexpr double kLabelHeight = 1.8;
 constexpr double kTextHeight = 2.5;
@@ -109,20 +87,21 @@ void drawWrapped(HeadWriter& head, const WrappedText& wrapped, double dx,
 
 void drawParties(HeadWriter& head, const PageGrid& project, const DrawingState& state) {
   // Long titles are written smaller so three lines hold them.
-  const std::string& title = project.text(kProjectTitleRow);
+  const std::string& title = project.text(row::project::Title);
   const int titleCode = utf8Length(title) > 59 ? 20 : 25;
   drawWrapped(head, textumbruch(title, titleCode, FamilyX{57, 87}.of(state)), 1.4,
               {36, 31, 26}, titleCode / 10.0, true);
 
-  head.text(project.text(kClientRow), FamilyX{61, 92}.of(state), 38, kTextHeight);
+  head.text(project.text(row::project::Client), FamilyX{61, 92}.of(state), 38, kTextHeight);
 
   // Everything from the first "|" on is the orderer's address, not shown here.
-  const std::string& orderer = project.text(kOrdererRow);
+  const std::string& orderer = project.text(row::project::Orderer);
   const std::string ordererName = orderer.substr(0, orderer.find('|'));
   drawWrapped(head, textumbruch(ordererName, 25, FamilyX{60, 77}.of(state)),
               FamilyX{61, 92}.of(state), {31.5, 28.5, 25.5}, kTextHeight, false);
 
-  drawWrapped(head, textumbruch(project.text(kContractorRow), 25, FamilyX{60, 95}.of(state)),
+  drawWrapped(head,
+              textumbruch(project.text(row::project::Contractor), 25, FamilyX{60, 95}.of(state)),
               FamilyX{123, 172}.of(state), {38, 34, 30}, kTextHeight, false);
 }
 
@@ -140,20 +119,21 @@ void drawScale(HeadWriter& head, const DrawingState& state, const ProfileHeadInp
 void drawSiteValues(HeadWriter& head, PageGrid& site, const DrawingState& state,
                     const ProfileHeadInputs& inputs) {
   const double gokEdge = inputs.probing ? 60 : FamilyX{60, 68}.of(state);
-  head.rightAligned(site.text(kGroundTarnerRow), gokEdge, 21.3);
-  head.rightAligned(site.text(kGroundAdriaticRow), gokEdge, 17.5);
+  head.rightAligned(site.text(row::site::GroundLevelTarner), gokEdge, 21.3);
+  head.rightAligned(site.text(row::site::GroundLevelAdriatic), gokEdge, 17.5);
   const double coordinateEdge = FamilyX{95, 120}.of(state);
-  head.rightAligned(site.text(kEastingRow), coordinateEdge, 21.5);
-  head.rightAligned(site.text(kNorthingRow), coordinateEdge, 17.5);
+  head.rightAligned(site.text(row::site::Easting), coordinateEdge, 21.5);
+  head.rightAligned(site.text(row::site::Northing), coordinateEdge, 17.5);
   if (!inputs.probing) {
     // The degree sign, not the ordinal sign "º" that Arial draws as an underlined o.
-    head.text(site.text(kInclinationRow) + "°", FamilyX{113, 160}.of(state), 21.5, kTextHeight);
+    head.text(site.text(row::site::Inclination) + "°", FamilyX{113, 160}.of(state), 21.5,
+              kTextHeight);
   }
-  head.text(site.text(kEngineerRow), FamilyX{106, 133}.of(state), 17.5, kLabelHeight);
-  head.text(site.text(kDrillMasterRow), FamilyX{138, 188}.of(state), 26, kLabelHeight);
+  head.text(site.text(row::site::Geologist), FamilyX{106, 133}.of(state), 17.5, kLabelHeight);
+  head.text(site.text(row::site::DrillMaster), FamilyX{138, 188}.of(state), 26, kLabelHeight);
 
-  const std::array<std::pair<int, double>, 2> periods{{{kPeriodFromRow, 21.5},
-                                                       {kPeriodToRow, 17.5}}};
+  const std::array<std::pair<int, double>, 2> periods{
+      {{row::site::WorkFrom, 21.5}, {row::site::WorkTo, 17.5}}};
   for (const auto& [row, dy] : periods) {
     site.setText(row, cleanWorkingPeriodDate(site.text(row)));
     head.text(site.text(row), FamilyX{134, 200}.of(state), dy, kTextHeight);
@@ -210,12 +190,12 @@ std::string cleanWorkingPeriodDate(std::string_view date) {
 void drawProfileHeadTexts(DrawingCanvas& canvas, Pages& pages, const DrawingState& state,
                           const WorkingState& working, const ProfileHeadInputs& inputs) {
   HeadWriter head(canvas, state.xOffset, headBase(state));
-  PageGrid& site = pages[kSitePage];
+  PageGrid& site = pages[Page::Site];
   drawDesignation(head, inputs);
-  const std::string address = site.text(kPostcodeRow) + " " + site.text(kTownRow) + " " +
-                              site.text(kStreetRow);
+  const std::string address = site.text(row::site::Postcode) + " " + site.text(row::site::Town) +
+                              " " + site.text(row::site::Street);
   head.text(address, FamilyX{75, 102}.of(state), 47, kTextHeight);
-  drawParties(head, pages[kProjectPage], state);
+  drawParties(head, pages[Page::Project], state);
   drawScale(head, state, inputs);
   drawSiteValues(head, site, state, inputs);
   drawPlanAndMarks(head, state, working, inputs);

@@ -10,10 +10,6 @@
 namespace velda::gui {
 namespace {
 
-constexpr int kLayerPage = 4;
-constexpr int kInstallationPage = 7;
-constexpr int kPipePage = 8;
-constexpr int kBackfillPage = 9;
 constexpr int kMargin = 2;
 constexpr int kButtonWidth = 128;
 constexpr int kButtonHeight = 20;
@@ -21,21 +17,21 @@ constexpr int kStatusWidth = 280;
 constexpr int kTextBoxHeight = 50;
 
 // Room below the grid: the layer page needs the most (buttons and text box).
-int roomBelowGrid(int page) {
+int roomBelowGrid(Page page) {
   switch (page) {
-    case kLayerPage: return 100;
-    case kInstallationPage:
-    case kPipePage:
-    case kBackfillPage: return 30;
+    case Page::Layer: return 100;
+    case Page::Installation:
+    case Page::Pipe:
+    case Page::Backfill: return 30;
     default: return kMargin;
   }
 }
 
 }  // namespace
 
-DataPageWidget::DataPageWidget(int page, const PageGrid& grid, QWidget* parent)
+DataPageWidget::DataPageWidget(Page page, const PageGrid& grid, QWidget* parent)
     : QWidget(parent), page_(page), grid_(new PageGridView(page, grid, this)) {
-  if (page == kLayerPage) {
+  if (page == Page::Layer) {
     previous_ = new QPushButton("vorherige Schicht", this);
     next_ = new QPushButton("nächste Schicht", this);
     layerText_ = new QLabel(this);
@@ -46,11 +42,11 @@ DataPageWidget::DataPageWidget(int page, const PageGrid& grid, QWidget* parent)
     layerText_->setStyleSheet("QLabel { background-color: white; padding: 2px; }");
     layerText_->setCursor(Qt::PointingHandCursor);
     layerText_->installEventFilter(this);
-  } else if (page == kInstallationPage) {
+  } else if (page == Page::Installation) {
     previous_ = new QPushButton("voriger  Ausbau", this);
     next_ = new QPushButton("nächster Ausbau", this);
   }
-  if (page == kLayerPage || page == kPipePage || page == kBackfillPage) {
+  if (page == Page::Layer || page == Page::Pipe || page == Page::Backfill) {
     status_ = new QLabel(this);
     status_->setAlignment(Qt::AlignCenter);
     status_->setStyleSheet("QLabel { color: red; font-weight: bold; }");

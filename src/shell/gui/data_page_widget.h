@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "base/page.h"
 #include "store/page_grid.h"
 
 class QLabel;
@@ -18,9 +19,9 @@ class PageGridView;
 class DataPageWidget : public QWidget {
   Q_OBJECT
  public:
-  DataPageWidget(int page, const PageGrid& grid, QWidget* parent = nullptr);
+  DataPageWidget(Page page, const PageGrid& grid, QWidget* parent = nullptr);
 
-  int page() const { return page_; }
+  Page page() const { return page_; }
   PageGridView* grid() const { return grid_; }
   // Null on the pages without them.
   QPushButton* previousButton() const { return previous_; }
@@ -41,7 +42,7 @@ class DataPageWidget : public QWidget {
  private:
   void layoutChildren();
 
-  int page_;
+  Page page_;
   PageGridView* grid_;
   QPushButton* previous_ = nullptr;
   QPushButton* next_ = nullptr;

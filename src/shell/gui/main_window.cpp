@@ -46,8 +46,6 @@ constexpr const char* kDeleteEntryCaption = "Akt. ......wirklich löschen";
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-bool isDataPage(int page) { return page >= kPageProject && page <= kPageWaterSamples; }
-
 // The hidden one-pixel button "X": any key pressed on it hands the focus back.
 class FocusTarget : public QPushButton {
  public:
@@ -122,18 +120,19 @@ void MainWindow::buildTabs() {
   tabs_->setUsesScrollButtons(true);
   // Seventeen captions: narrow tabs so that more of them fit the width.
   tabs_->setStyleSheet("QTabBar::tab { padding: 3px 5px; }");
-  for (int page = 0; page < kPageCount; ++page) {
+  // The tabs are added in tab order, so a tab's index is its page's index.
+  for (Page page : kAllPages) {
     QWidget* widget = nullptr;
     if (isDataPage(page)) {
       auto* dataPage = new DataPageWidget(page, core_.pages()[page], tabs_);
-      dataPages_[static_cast<std::size_t>(page)] = dataPage;
+      dataPages_[page] = dataPage;
       widget = dataPage;
-    } else if (page == kPageReferenceTables) {
+    } else if (page == Page::ReferenceTables) {
       widget = buildReferencePage();
-    } else if (page == kPageFolder) {
+    } else if (page == Page::Folder) {
       folderPage_ = new FolderPage(tabs_);
       widget = folderPage_;
-    } else if (page == kPageCompilations) {
+    } else if (page == Page::Compilations) {
       compilationPage_ = new CompilationPage(
           {[this](CompilationKind kind) {
              core_.showCompilation(kind);
@@ -145,7 +144,7 @@ void MainWindow::buildTabs() {
            }},
           tabs_);
       widget = compilationPage_;
-    } else if (page == kPageDrawing) {
+    } else if (page == Page::Drawing) {
       drawingPage_ = new DrawingPageWidget(core_, [this] { refreshFromCore(); }, tabs_);
       widget = drawingPage_;
     } else {
@@ -230,14 +229,14 @@ void MainWindow::connectEvents() {
     };
     page->grid()->setHandlers(grid);
     if (QPushButton* button = page->previousButton()) {
-      const bool layers = page->page() == kPageLayers;
+      const bool layers = page->page() == Page::Layer;
       connect(button, &QPushButton::clicked, this, [this, layers] {
         if (!leaveOpenEditor()) return;
         forward([layers](EntryEngine& e) { layers ? e.previousLayer() : e.previousInstallation(); });
       });
     }
     if (QPushButton* button = page->nextButton()) {
-      const bool layers = page->page() == kPageLayers;
+      const bool layers = page->page() == Page::Layer;
       connect(button, &QPushButton::clicked, this, [this, layers] {
         if (!leaveOpenEditor()) return;
         forward([layers](EntryEngine& e) { layers ? e.nextLayer() : e.nextInstallation(); });
@@ -335,7 +334,7 @@ void MainWindow::connectEvents() {
     forward([this, index](EntryEngine& e) {
       // Clicking a tab leaves the open editor first, as any click elsewhere.
       if (!leaveOpenEditorOnce(e)) return;
-      e.changePage(index);
+      e.changePage(pageAt(index));
     });
   });
 }
@@ -373,12 +372,11 @@ void MainWindow::refreshFromCore() {
   const WindowState& window = core_.window();
   const WorkingState& state = core_.state();
   if (windowTitle() != qs(window.caption)) setWindowTitle(qs(window.caption));
-  for (int page = 0; page < kPageCount; ++page)
-    if (tabs_->isTabVisible(page) != window.tabVisible[static_cast<std::size_t>(page)])
-      tabs_->setTabVisible(page, window.tabVisible[static_cast<std::size_t>(page)]);
-  if (tabs_->currentIndex() != state.activePage && state.activePage >= 0 &&
-      state.activePage < kPageCount)
-    tabs_->setCurrentIndex(state.activePage);
+  for (Page page : kAllPages)
+    if (tabs_->isTabVisible(pageIndex(page)) != window.tabVisible[page])
+      tabs_->setTabVisible(pageIndex(page), window.tabVisible[page]);
+  if (tabs_->currentIndex() != pageIndex(state.activePage) && isTab(state.activePage))
+    tabs_->setCurrentIndex(pageIndex(state.activePage));
   if (codeColumnAction_->text() != qs(window.codeColumnMenuCaption))
     codeColumnAction_->setText(qs(window.codeColumnMenuCaption));
 
@@ -397,11 +395,11 @@ void MainWindow::refreshFromCore() {
     syncGrid(state.activePage);
     syncEditors();
     syncMenus();
-    if (state.activePage == kPageDrawing && refreshedPage_ != kPageDrawing)
+    if (state.activePage == Page::Drawing && refreshedPage_ != Page::Drawing)
       drawingPage_->showFirstSubPage();
     refreshedPage_ = state.activePage;
   } else {
-    for (int page = kPageProject; page <= kPageWaterSamples; ++page) syncGrid(page);
+    for (Page page : kDataPages) syncGrid(page);
     textList_->setVisible(!state.codeColumnOn);
     codeList_->setVisible(state.codeColumnOn);
     syncMenus();
@@ -410,24 +408,24 @@ void MainWindow::refreshFromCore() {
   --guard_;
 }
 
-void MainWindow::syncGrid(int page) {
+void MainWindow::syncGrid(Page page) {
   if (!isDataPage(page)) return;
-  DataPageWidget* dataPage = dataPages_[static_cast<std::size_t>(page)];
+  DataPageWidget* dataPage = dataPages_[page];
   const bool codeColumn = core_.state().codeColumnOn;
   if (!engineReady()) {
     dataPage->grid()->sync(codeColumn, 1, -1, -1);
     return;
   }
   const EntrySession& s = core_.session();
-  const int selected = page < kSelectedRowSlots ? s.state.selectedRow[static_cast<std::size_t>(page)] : -1;
-  dataPage->grid()->sync(codeColumn, s.editor.fixedRows[static_cast<std::size_t>(page)],
+  const int selected = s.state.selectedRow.has(page) ? s.state.selectedRow[page] : -1;
+  dataPage->grid()->sync(codeColumn, s.editor.fixedRows[page],
                          page == s.state.activePage ? s.topRow : -1, selected);
-  if (page == kPageLayers) {
+  if (page == Page::Layer) {
     dataPage->showLayerText(s.layerDescription);
     dataPage->showStatusLine(s.status.layers);
-  } else if (page == kPagePipes) {
+  } else if (page == Page::Pipe) {
     dataPage->showStatusLine(s.status.pipes);
-  } else if (page == kPageBackfill) {
+  } else if (page == Page::Backfill) {
     dataPage->showStatusLine(s.status.backfill);
   }
 }
@@ -485,10 +483,10 @@ void MainWindow::syncMenus() {
 }
 
 QWidget* MainWindow::activeGridWidget() const {
-  const int page = core_.state().activePage;
-  if (isDataPage(page)) return dataPages_[static_cast<std::size_t>(page)]->grid();
-  if (page == kPageFolder) return folderPage_->tree();
-  if (page == kPageReferenceTables) return matrixView_;
+  const Page page = core_.state().activePage;
+  if (isDataPage(page)) return dataPages_[page]->grid();
+  if (page == Page::Folder) return folderPage_->tree();
+  if (page == Page::ReferenceTables) return matrixView_;
   return tabs_->currentWidget();
 }
 
@@ -497,7 +495,7 @@ QWidget* MainWindow::activeGridWidget() const {
 void MainWindow::applyFocus() {
   if (!engineReady()) return;
   const OpenEditor open = core_.session().editor.open;
-  const int page = core_.state().activePage;
+  const Page page = core_.state().activePage;
   const bool pageChanged = page != lastFocusPage_;
   lastFocusPage_ = page;
   QWidget* focus = nullptr;
@@ -521,14 +519,14 @@ void MainWindow::applyFocus() {
 
 // ---- first showing, layout, menus, closing ----------------------------------
 
-PageGridView* MainWindow::pageView(int page) const {
+PageGridView* MainWindow::pageView(Page page) const {
   if (!isDataPage(page)) return nullptr;
-  return dataPages_[static_cast<std::size_t>(page)]->grid();
+  return dataPages_[page]->grid();
 }
 
-DataPageWidget* MainWindow::dataPage(int page) const {
+DataPageWidget* MainWindow::dataPage(Page page) const {
   if (!isDataPage(page)) return nullptr;
-  return dataPages_[static_cast<std::size_t>(page)];
+  return dataPages_[page];
 }
 
 QListWidget* MainWindow::textList() const { return textList_; }
@@ -553,12 +551,12 @@ void MainWindow::onFirstShow() {
   title_->hide();
   tabs_->show();
   editField_->show();
-  core_.state().activePage = kPageFolder;
+  core_.state().activePage = Page::Folder;
   // Every grid shows the installed dictionary once; afterwards only the
   // active page follows the engine.
-  for (int page = kPageProject; page <= kPageWaterSamples; ++page) syncGrid(page);
+  for (Page page : kDataPages) syncGrid(page);
   refreshFromCore();
-  tabs_->setCurrentIndex(kPageFolder);
+  tabs_->setCurrentIndex(pageIndex(Page::Folder));
   folderPage_->tree()->setFocus();
   if (core_.state().batchMode && options_.batchHandOver) options_.batchHandOver();
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "shell/application.h"
 
@@ -48,8 +49,8 @@ class MainWindow : public QMainWindow {
   QTabWidget* tabs() const { return tabs_; }
   CompilationPage* compilationPage() const { return compilationPage_; }
   DrawingPageWidget* drawingPage() const { return drawingPage_; }
-  PageGridView* pageView(int page) const;
-  DataPageWidget* dataPage(int page) const;
+  PageGridView* pageView(Page page) const;
+  DataPageWidget* dataPage(Page page) const;
   FolderPage* folderPage() const { return folderPage_; }
   QTableView* matrixView() const { return matrixView_; }
   QTableView* listTableView() const { return listTableView_; }
@@ -102,7 +103,7 @@ class MainWindow : public QMainWindow {
   // false when the value was refused and the user stays in the editor.
   bool leaveOpenEditor();
   bool leaveOpenEditorOnce(EntryEngine& engine);
-  void syncGrid(int page);
+  void syncGrid(Page page);
   void syncEditors();
   void syncMenus();
   void applyFocus();
@@ -117,16 +118,16 @@ class MainWindow : public QMainWindow {
   // took the focus does not leave it again.
   bool editFieldRefused_ = false;
   int lastOpenEditor_ = 0;
-  int lastFocusPage_ = -1;
+  std::optional<Page> lastFocusPage_;
   QWidget* client_ = nullptr;
   QTabWidget* tabs_ = nullptr;
-  std::array<DataPageWidget*, 12> dataPages_{};
+  PerPage<DataPageWidget*, 12> dataPages_{};
   CompilationPage* compilationPage_ = nullptr;
   std::string shownCompilationText_;
   DrawingPageWidget* drawingPage_ = nullptr;
   // The page the last refresh showed: entering the drawing page starts it
   // on its first sub-page.
-  int refreshedPage_ = -1;
+  std::optional<Page> refreshedPage_;
   FolderPage* folderPage_ = nullptr;
   QTableView* matrixView_ = nullptr;
   QTableView* listTableView_ = nullptr;

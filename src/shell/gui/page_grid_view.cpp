@@ -26,7 +26,7 @@ bool gridKeyOf(int key, GridKey& out) {
 }
 }  // namespace
 
-PageGridView::PageGridView(int page, const PageGrid& grid, QWidget* parent)
+PageGridView::PageGridView(Page page, const PageGrid& grid, QWidget* parent)
     : QTableView(parent), page_(page), grid_(grid), model_(new PageGridModel(grid, this)) {
   setModel(model_);
   // Row 0 holds the column titles; the header shows them and stays in view.
@@ -84,7 +84,7 @@ void PageGridView::resizeEvent(QResizeEvent* event) {
 void PageGridView::layoutColumns() {
   setColumnWidth(0, kMarkerWidth);
   for (int c = 1; c <= 3; ++c) setColumnHidden(c, true);
-  const int labelWidth = page_ == 5 ? kGroundwaterLabelWidth : kLabelWidth;
+  const int labelWidth = page_ == Page::Groundwater ? kGroundwaterLabelWidth : kLabelWidth;
   setColumnWidth(4, labelWidth);
   setColumnHidden(5, !codeColumnOn_);
   if (codeColumnOn_) setColumnWidth(5, kCodeWidth);

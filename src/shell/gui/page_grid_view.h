@@ -15,7 +15,7 @@ namespace velda::gui {
 class PageGridView : public QTableView {
   Q_OBJECT
  public:
-  PageGridView(int page, const PageGrid& grid, QWidget* parent = nullptr);
+  PageGridView(Page page, const PageGrid& grid, QWidget* parent = nullptr);
 
   struct Handlers {
     std::function<void(int row)> press;  // left or right button down on a row
@@ -28,7 +28,7 @@ class PageGridView : public QTableView {
   // Shows the core's grid again: cells, row heights (hidden rows at height
   // 0), fixed rows, code column, and the rows the commands scrolled to.
   void sync(bool codeColumnOn, int fixedRows, int topRow, int selectedRow);
-  int page() const { return page_; }
+  Page page() const { return page_; }
   PageGridModel* gridModel() const { return model_; }
 
  protected:
@@ -42,7 +42,7 @@ class PageGridView : public QTableView {
  private:
   void layoutColumns();
 
-  int page_;
+  Page page_;
   const PageGrid& grid_;
   PageGridModel* model_;
   Handlers handlers_;

@@ -1,4 +1,4 @@
-// Page 5, "Grundwasser": each observation opens the next one.
+// The groundwater page, "Grundwasser": each observation opens the next one.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +11,6 @@
 namespace velda::field_states {
 namespace {
 
-constexpr int kPage = page_no::Groundwater;
 constexpr std::string_view kSurfaceWater = "10";
 constexpr const char* kSurfaceWaterMessage =
     "Bei Oberflächengewässer muss \"GW angtroffen\" negativ sein!";
@@ -41,9 +40,9 @@ const std::vector<LevelStep> kLevelChain = {
 }  // namespace
 
 void applyGroundwaterStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
-  const int found = row::groundwater::Angetroffen;
-  const int kind = row::groundwater::Art;
+  PageGrid& page = session.pages[Page::Groundwater];
+  const int found = row::groundwater::EncounteredDepth;
+  const int kind = row::groundwater::Kind;
 
   if (hasValue(page, found)) {
     page.setType(kind, "L");
@@ -52,7 +51,7 @@ void applyGroundwaterStates(EntrySession& session) {
   }
 
   if (hasValue(page, kind)) {
-    page.setType(3, "T");
+    page.setType(row::groundwater::EncounteredAt, "T");
     if (page.code(kind) == kSurfaceWater && !page.code(found).starts_with("-")) {
       // Surface water lies above ground: its depth must be negative.
       session.dialogs.showMessage(MessageIcon::Error, kSurfaceWaterMessage);
@@ -67,7 +66,7 @@ void applyGroundwaterStates(EntrySession& session) {
     hideRowRange(page, 3, 8);
   }
 
-  if (hasValue(page, 3)) {
+  if (hasValue(page, row::groundwater::EncounteredAt)) {
     if (withoutLevels(page.code(kind))) {
       hideRows(page, {4, 5, 7, 8});
     } else {
@@ -87,7 +86,7 @@ void applyGroundwaterStates(EntrySession& session) {
   }
 
   // "Sandauftrieb" is never asked.
-  hideRows(page, {row::groundwater::Sandauftrieb});
+  hideRows(page, {row::groundwater::SandRise});
 }
 
 }  // namespace velda::field_states

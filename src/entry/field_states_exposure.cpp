@@ -1,5 +1,5 @@
-// Page 3, "Aufschluss": the depth sections open one after the other, and the
-// diameter rows follow the exposure type of their section.
+// The exposure page, "Aufschluss": the depth sections open one after the other,
+// and the diameter rows follow the exposure type of their section.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -14,8 +14,6 @@ namespace velda::field_states {
 namespace {
 
 namespace ex = row::exposure;
-constexpr int kPage = page_no::Exposure;
-
 // Exposure types with a core (or pit or slot width) diameter and the labels
 // of the two diameter rows they use.
 struct DiameterLabels {
@@ -46,10 +44,9 @@ const DiameterLabels* diameterLabels(std::string_view exposureType) {
 }
 
 void applyDiameterRules(EntrySession& session, PageGrid& page, int section) {
-  const int core = ex::inSection(section, ex::Kerndurchmesser);
-  const int borehole = ex::inSection(section, ex::Bohrlochdurchmesser);
-  const DiameterLabels* labels =
-      diameterLabels(page.code(ex::inSection(section, ex::Aufschlussart)));
+  const int core = ex::inSection(section, ex::CoreDiameter);
+  const int borehole = ex::inSection(section, ex::BoreholeDiameter);
+  const DiameterLabels* labels = diameterLabels(page.code(ex::inSection(section, ex::Kind)));
   page.setType(borehole, "N");
   if (!labels) {
     page.setType(core, "");
@@ -64,20 +61,20 @@ void applyDiameterRules(EntrySession& session, PageGrid& page, int section) {
 }
 
 void applySection(EntrySession& session, PageGrid& page, int section) {
-  const int to = ex::inSection(section, ex::TiefeBis);
-  const int type = ex::inSection(section, ex::Aufschlussart);
-  const int core = ex::inSection(section, ex::Kerndurchmesser);
-  const int borehole = ex::inSection(section, ex::Bohrlochdurchmesser);
+  const int to = ex::inSection(section, ex::DepthTo);
+  const int type = ex::inSection(section, ex::Kind);
+  const int core = ex::inSection(section, ex::CoreDiameter);
+  const int borehole = ex::inSection(section, ex::BoreholeDiameter);
 
   if (hasValue(page, to)) {
     page.setType(type, "L");
-    copyValue(page, to, session.pages[page_no::Site], row::site::ExposureEndDepth);
+    copyValue(page, to, session.pages[Page::Site], row::site::ExposureEndDepth);
     session.state.deepestExposureDepth =
         std::max(session.state.deepestExposureDepth, leadingNumber(page.code(to)));
     // A dynamic probing records blow counts instead of layers.
     const bool probing = session.memory.dynamicProbing;
-    session.window.tabVisible[page_no::Layer] = !probing;
-    session.window.tabVisible[page_no::Probing] = probing;
+    session.window.tabVisible[Page::Layer] = !probing;
+    session.window.tabVisible[Page::Probing] = probing;
   } else {
     page.setType(type, "");
     clearValue(page, type);
@@ -95,8 +92,8 @@ void applySection(EntrySession& session, PageGrid& page, int section) {
   if (hasValue(page, core)) page.setType(borehole, "N");
 
   if (section == ex::Sections) return;
-  const int nextFrom = ex::inSection(section + 1, ex::TiefeVon);
-  const int nextTo = ex::inSection(section + 1, ex::TiefeBis);
+  const int nextFrom = ex::inSection(section + 1, ex::DepthFrom);
+  const int nextTo = ex::inSection(section + 1, ex::DepthTo);
   if (hasValue(page, borehole)) {
     // A new section opens; its upper depth is the one above's lower depth.
     page.setType(nextFrom, ".");
@@ -110,7 +107,7 @@ void applySection(EntrySession& session, PageGrid& page, int section) {
 }  // namespace
 
 void applyExposureStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
+  PageGrid& page = session.pages[Page::Exposure];
   for (int section = 1; section <= ex::Sections; ++section) applySection(session, page, section);
 }
 

@@ -1,5 +1,5 @@
-// Page 6, "Boden/Wasserproben Aufschluss": the sample type decides which
-// rows a sample has and which lists its target and laboratory use.
+// The sample page, "Boden/Wasserproben Aufschluss": the sample type decides
+// which rows a sample has and which lists its target and laboratory use.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -14,17 +14,7 @@
 namespace velda::field_states {
 namespace {
 
-constexpr int kPage = page_no::Sample;
-constexpr int kExtractionRow = 4;  // "Entnahmeart"
-constexpr int kDateRow = 5;        // "Entnahmedatum"
-constexpr int kTargetRow = 6;      // "Untersuchungsziel"
-constexpr int kLabRow = 7;         // "Untersuchungslabor"
-constexpr int kNameRow = 8;        // "Bezeichnung der Probe"
-constexpr int kResultRow = 9;      // "Untersuchungsergebnis"
 // Laboratories of the project page.
-constexpr int kSoilLabRow = 9;
-constexpr int kConcreteLabRow = 10;
-constexpr int kChemistryLabRow = 11;
 
 // Sample types by what they need.
 constexpr std::array<int, 19> kTypesWithLowerDepth = {1,  2,  3,  4,  5,  11, 12, 13, 14, 15,
@@ -63,60 +53,61 @@ void setList(PageGrid& page, int row, std::string_view listNumber) {
 }
 
 void offerResultList(PageGrid& page) {
-  if (page.type(kResultRow).empty()) setList(page, kResultRow, "13");
+  if (page.type(row::sample::Result).empty()) setList(page, row::sample::Result, "13");
 }
 
 void applyTypeRules(EntrySession& session, PageGrid& page) {
-  const PageGrid& project = session.pages[page_no::Project];
-  const int type = sampleType(page.code(row::sample::Probenart));
+  const PageGrid& project = session.pages[Page::Project];
+  const int type = sampleType(page.code(row::sample::Kind));
   const bool bgk = session.state.bgkMode;
 
-  page.setType(kDateRow, "T");
-  if (!hasValue(page, kDateRow)) {
+  page.setType(row::sample::Date, "T");
+  if (!hasValue(page, row::sample::Date)) {
     const std::string date = defaultSamplingDate(session.stores.samples);
-    setValue(page, kDateRow, date, date);
+    setValue(page, row::sample::Date, date, date);
   }
   setTypes(page, ".", {12, 13});
 
-  page.setType(row::sample::TeufeBis, isOneOf(type, kTypesWithLowerDepth) ? "N" : "");
-  page.setCell(row::sample::TeufeBis, Col::Label,
+  page.setType(row::sample::DepthTo, isOneOf(type, kTypesWithLowerDepth) ? "N" : "");
+  page.setCell(row::sample::DepthTo, Col::Label,
                type == kBlowCountType ? "n 30 Wert" : "Teufe bis [m]");
 
   if (isOneOf(type, kTypesWithExtraction)) {
-    setList(page, kExtractionRow, "23");
+    setList(page, row::sample::Method, "23");
   } else {
-    page.setType(kExtractionRow, "");
-    page.setCell(kExtractionRow, Col::Width, "0");
+    page.setType(row::sample::Method, "");
+    page.setCell(row::sample::Method, Col::Width, "0");
   }
 
   if (type == kWaterForConcrete) {
-    setList(page, kTargetRow, "25");
-    fillIfEmpty(project, kConcreteLabRow, page, kLabRow);
+    setList(page, row::sample::Purpose, "25");
+    fillIfEmpty(project, row::project::ConcreteLab, page, row::sample::Lab);
     if (bgk) {
-      page.setType(kNameRow, "C");
-      page.setCell(kNameRow, Col::Width, "100");
+      page.setType(row::sample::Designation, "C");
+      page.setCell(row::sample::Designation, Col::Width, "100");
     }
   }
   if (isOneOf(type, kSoilPhysicsTypes)) {
-    setList(page, kTargetRow, "26");
-    page.setType(kDateRow, "D");
-    if (!isOneOf(type, kSoilPhysicsWithoutLab)) fillIfEmpty(project, kSoilLabRow, page, kLabRow);
+    setList(page, row::sample::Purpose, "26");
+    page.setType(row::sample::Date, "D");
+    if (!isOneOf(type, kSoilPhysicsWithoutLab))
+      fillIfEmpty(project, row::project::SoilLab, page, row::sample::Lab);
     offerResultList(page);
   }
   if (isOneOf(type, kChemistryTypes)) {
-    setList(page, kTargetRow, type == 17 ? "28" : "27");
-    fillIfEmpty(project, kChemistryLabRow, page, kLabRow);
+    setList(page, row::sample::Purpose, type == 17 ? "28" : "27");
+    fillIfEmpty(project, row::project::ChemistryLab, page, row::sample::Lab);
   }
 }
 
 }  // namespace
 
 void applySampleStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
-  const int selected = session.state.selectedRow[kPage];
+  PageGrid& page = session.pages[Page::Sample];
+  const int selected = session.state.selectedRow[Page::Sample];
   const bool bgk = session.state.bgkMode;
-  const int from = row::sample::TeufeVon;
-  const int kind = row::sample::Probenart;
+  const int from = row::sample::DepthFrom;
+  const int kind = row::sample::Kind;
 
   if (hasValue(page, from))
     page.setType(kind, "L");
@@ -125,30 +116,32 @@ void applySampleStates(EntrySession& session) {
 
   if (hasValue(page, kind)) applyTypeRules(session, page);
 
-  if (hasValue(page, row::sample::TeufeBis)) page.setType(kDateRow, "T");
+  if (hasValue(page, row::sample::DepthTo)) page.setType(row::sample::Date, "T");
 
-  page.setType(kTargetRow, hasValue(page, kDateRow) ? "L" : "");
+  page.setType(row::sample::Purpose, hasValue(page, row::sample::Date) ? "L" : "");
 
-  if (hasValue(page, from) && hasValue(page, kTargetRow)) {
-    page.setType(kLabRow, "C");
+  if (hasValue(page, from) && hasValue(page, row::sample::Purpose)) {
+    page.setType(row::sample::Lab, "C");
     if (bgk) {
-      page.setType(kNameRow, "C");
-      page.setCell(kNameRow, Col::Width, "100");
+      page.setType(row::sample::Designation, "C");
+      page.setCell(row::sample::Designation, Col::Width, "100");
     }
   } else {
-    hideRows(page, {kLabRow, kNameRow});
+    hideRows(page, {row::sample::Lab, row::sample::Designation});
   }
 
-  if (hasValue(page, kLabRow) && hasValue(page, kind)) {
-    const std::string& targetList = page.width(kTargetRow);
+  if (hasValue(page, row::sample::Lab) && hasValue(page, kind)) {
+    const std::string& targetList = page.width(row::sample::Purpose);
     for (const auto& [target, lab] : kLabLists)
-      if (target == targetList) applyOtherChoice(page, kLabRow, selected == kLabRow, lab, "100");
+      if (target == targetList)
+        applyOtherChoice(page, row::sample::Lab, selected == row::sample::Lab, lab, "100");
   }
 
-  if (hasValue(page, kNameRow) && page.type(kResultRow).empty() && !hasValue(page, kResultRow))
-    setList(page, kResultRow, "13");
+  if (hasValue(page, row::sample::Designation) && page.type(row::sample::Result).empty() &&
+      !hasValue(page, row::sample::Result))
+    setList(page, row::sample::Result, "13");
 
-  if (hasValue(page, kTargetRow)) offerResultList(page);
+  if (hasValue(page, row::sample::Purpose)) offerResultList(page);
 
   if (bgk) {
     setTypes(page, "L", {4});
@@ -156,7 +149,7 @@ void applySampleStates(EntrySession& session) {
     setTypes(page, "L", {6});
     setTypes(page, "C", {7});
   } else {
-    hideRows(page, {kNameRow, kResultRow});
+    hideRows(page, {row::sample::Designation, row::sample::Result});
   }
 }
 

@@ -1,4 +1,5 @@
-// Page 1, "Projekt": the project rows open once the project has a short name.
+// The project page, "Projekt": the project rows open once the project has a
+// short name.
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -11,9 +12,6 @@
 namespace velda::field_states {
 namespace {
 
-constexpr int kPage = page_no::Project;
-constexpr int kExposureCounterRow = 14;
-constexpr int kClientRow = 6;  // "Auftraggeber"
 constexpr std::string_view kNewProject = "neues Projekt";
 
 // The list rows with an "other" choice and their list numbers.
@@ -23,19 +21,19 @@ struct OtherChoiceRow {
 };
 // clang-format off
 constexpr std::array<OtherChoiceRow, 5> kOtherChoiceRows = {{
-  {4,  "6"},   // "Ausführende Firma"
-  {8,  "9"},   // "Vermessungsbüro"
-  {9,  "16"},  // "Bodenphysik.-Labor"
-  {10, "17"},  // "Wasserpr.(Beton)-Labor"
-  {11, "18"},  // "Boden/Wasser Chem.-Labor"
+  {row::project::Contractor,      "6"},
+  {row::project::SurveyingOffice, "9"},
+  {row::project::SoilLab,         "16"},
+  {row::project::ConcreteLab,     "17"},
+  {row::project::ChemistryLab,    "18"},
 }};
 // clang-format on
 
 }  // namespace
 
 void applyProjectStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
-  const int selected = session.state.selectedRow[kPage];
+  PageGrid& page = session.pages[Page::Project];
+  const int selected = session.state.selectedRow[Page::Project];
   const int shortName = row::project::ShortName;
 
   page.setType(shortName, "C");
@@ -43,8 +41,8 @@ void applyProjectStates(EntrySession& session) {
       selected == row::project::SelectProject) {
     // A new project starts empty, with the usual client filled in.
     clearValueRange(page, 2, 12);
-    clearValue(page, kExposureCounterRow);
-    setValue(page, kClientRow, kDefaultClient, kDefaultClient);
+    clearValue(page, row::project::ExposureCount);
+    setValue(page, row::project::Client, kDefaultClient, kDefaultClient);
   } else {
     // The chooser row shows the project's short name.
     copyValue(page, shortName, page, row::project::SelectProject);
@@ -73,8 +71,8 @@ void applyProjectStates(EntrySession& session) {
     }
   }
 
-  if (hasValue(page, kExposureCounterRow)) {
-    const std::string& code = page.code(kExposureCounterRow);
+  if (hasValue(page, row::project::ExposureCount)) {
+    const std::string& code = page.code(row::project::ExposureCount);
     int counter = 0;
     const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), counter);
     if (error == std::errc() && end != code.data()) session.open.exposureCounter = counter;

@@ -1,4 +1,4 @@
-// Page 2, "Bohrstelle": the site rows open once the exposure has a name.
+// The site page, "Bohrstelle": the site rows open once the exposure has a name.
 #include <string>
 
 #include "dictionary/field_rows.h"
@@ -8,22 +8,15 @@
 namespace velda::field_states {
 namespace {
 
-constexpr int kPage = page_no::Site;
-constexpr int kPostcodeRow = 3;
-constexpr int kEastingRow = 6;          // "Y-Koord. (GK)rechts"
-constexpr int kNorthingRow = 7;         // "X-Koord. (GK)hoch"
-constexpr int kDrillerRow = 19;         // "Bohrmeister"
-constexpr int kGeologistRow = 22;       // "Geot. Bearbeiter"
-constexpr int kProjectSurveyorRow = 8;  // page 1 "Vermessungsbüro"
 // "Vermesser (X,Y)" and "Vermesser (GOK)".
-constexpr int kSurveyorRows[] = {9, 14};
+constexpr int kSurveyorRows[] = {row::site::PositionSurveyor, row::site::HeightSurveyor};
 
 }  // namespace
 
 void applySiteStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
-  PageGrid& project = session.pages[page_no::Project];
-  const int selected = session.state.selectedRow[kPage];
+  PageGrid& page = session.pages[Page::Site];
+  PageGrid& project = session.pages[Page::Project];
+  const int selected = session.state.selectedRow[Page::Site];
   const int name = row::site::ExposureName;
 
   if (hasValue(page, name)) {
@@ -36,21 +29,21 @@ void applySiteStates(EntrySession& session) {
     setTypeRange(page, ".", 24, 28);
     // The driller and geologist lists come from bohrmeister.dat, where the
     // "other" entry is known by its text.
-    for (int row : {kDrillerRow, kGeologistRow})
+    for (int row : {row::site::DrillMaster, row::site::Geologist})
       applyOtherChoice(page, row, selected == row, "49", "50", OtherMarker::Text);
   } else {
     hideRowRange(page, 3, 28);
   }
 
-  if (hasValue(page, kPostcodeRow)) {
+  if (hasValue(page, row::site::Postcode)) {
     // Gauss-Krueger ranges are checked only for the program's home region.
-    const bool homeRegion = page.code(kPostcodeRow).front() == '1' && !session.state.bgkMode;
-    page.setCell(kEastingRow, Col::Range, homeRegion ? "-25000/25000" : "");
-    page.setCell(kNorthingRow, Col::Range, homeRegion ? "320000/365000" : "");
+    const bool homeRegion = page.code(row::site::Postcode).front() == '1' && !session.state.bgkMode;
+    page.setCell(row::site::Easting, Col::Range, homeRegion ? "-25000/25000" : "");
+    page.setCell(row::site::Northing, Col::Range, homeRegion ? "320000/365000" : "");
   }
 
   for (int row : kSurveyorRows) {
-    fillIfEmpty(project, kProjectSurveyorRow, page, row);
+    fillIfEmpty(project, row::project::SurveyingOffice, page, row);
     applyOtherChoice(page, row, selected == row, "9", "100");
   }
 }

@@ -1,5 +1,6 @@
-// Page 8, "Pegel/Brunnen": a partial pipe opens with its upper depth and
-// continues the pipe above it; filter pipes get their slot and filter rows.
+// The partial pipe page, "Pegel/Brunnen": a partial pipe opens with its upper
+// depth and continues the pipe above it; filter pipes get their slot and filter
+// rows.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -14,8 +15,6 @@ namespace velda::field_states {
 namespace {
 
 namespace pp = row::pipe;
-constexpr int kPage = page_no::Pipe;
-constexpr int kKindRow = 7;  // "Rohrart"
 // Diameter, material and kind go on from the pipe above.
 constexpr int kInheritedOffsets[] = {4, 5, 6};
 
@@ -35,13 +34,13 @@ void continuePreviousPipe(EntrySession& session, PageGrid& page) {
   if (!holdsValue(top) || !holdsValue(bottom)) return;
 
   double newBottom =
-      leadingNumber(page.code(pp::TeufeVon)) + numberInCell(bottom) - numberInCell(top);
-  const PageGrid& installationPage = session.pages[page_no::Installation];
-  if (hasValue(installationPage, row::installation::RohrUk))
+      leadingNumber(page.code(pp::DepthFrom)) + numberInCell(bottom) - numberInCell(top);
+  const PageGrid& installationPage = session.pages[Page::Installation];
+  if (hasValue(installationPage, row::installation::PipeBottom))
     newBottom =
-        std::min(newBottom, leadingNumber(installationPage.code(row::installation::RohrUk)));
+        std::min(newBottom, leadingNumber(installationPage.code(row::installation::PipeBottom)));
   const std::string depth = formatTwoDecimals(newBottom);
-  setValue(page, pp::TeufeBis, depth, depth);
+  setValue(page, pp::DepthTo, depth, depth);
 
   for (int offset : kInheritedOffsets) {
     const CellParts parts =
@@ -53,26 +52,26 @@ void continuePreviousPipe(EntrySession& session, PageGrid& page) {
 }  // namespace
 
 void applyPipeStates(EntrySession& session) {
-  PageGrid& page = session.pages[kPage];
-  const bool started = hasValue(page, pp::TeufeVon);
+  PageGrid& page = session.pages[Page::Pipe];
+  const bool started = hasValue(page, pp::DepthFrom);
 
   if (started) {
-    setTypes(page, "N", {pp::Teilrohrlaenge, pp::TeufeBis});
-    if (!hasValue(page, pp::TeufeBis) && session.stores.current.pipe > 1)
+    setTypes(page, "N", {pp::Length, pp::DepthTo});
+    if (!hasValue(page, pp::DepthTo) && session.stores.current.pipe > 1)
       continuePreviousPipe(session, page);
     storePipe(session.stores, page);
 
-    if (hasValue(page, pp::TeufeBis)) {
-      page.setType(5, "N");
-      setTypes(page, "L", {6, 7});
-      page.setType(8, "C");
+    if (hasValue(page, pp::DepthTo)) {
+      page.setType(pp::Diameter, "N");
+      setTypes(page, "L", {pp::Material, pp::Kind});
+      page.setType(pp::Remark, "C");
     } else {
       hideRowRange(page, 5, 11);
     }
   }
 
-  if (hasValue(page, kKindRow)) {
-    if (isFilterPipe(page.code(kKindRow))) {
+  if (hasValue(page, pp::Kind)) {
+    if (isFilterPipe(page.code(pp::Kind))) {
       setTypeRange(page, "N", 9, 11);
     } else {
       hideRowRange(page, 9, 11);
