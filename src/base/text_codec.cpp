@@ -161,4 +161,12 @@ std::string utf8Mid(std::string_view utf8, std::size_t from, std::size_t count) 
   return std::string(utf8.substr(start, pos - start));
 }
 
+std::string utf8WithoutLastCharacter(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  std::size_t end = utf8.size() - 1;
+  // Continuation bytes (10xxxxxx) belong to the character that starts before them.
+  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+  return std::string(utf8.substr(0, end));
+}
+
 }  // namespace velda

@@ -9,6 +9,10 @@
 
 namespace velda {
 
+// "§" as it stands inside the program: it separates code and text in the
+// data files, so no value may hold it.
+inline constexpr std::string_view kSectionSign = "\xC2\xA7";
+
 // Every byte maps to one code point; the five bytes Windows-1252 leaves
 // undefined map to the C1 control of the same value, so any file read
 // can be written back byte for byte.
@@ -35,5 +39,8 @@ std::string utf8Mid(std::string_view utf8, std::size_t from,
 inline std::string utf8Left(std::string_view utf8, std::size_t count) {
   return utf8Mid(utf8, 0, count);
 }
+
+// The text without its last character (all bytes of it, so "§" goes whole).
+std::string utf8WithoutLastCharacter(std::string_view utf8);
 
 }  // namespace velda

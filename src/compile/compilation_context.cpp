@@ -17,10 +17,10 @@ CellValue CompilationContext::keyValue(std::string_view cell) {
 }
 
 CellValue cellValue(std::string_view cell) {
-  const auto at = cell.find(kCellSeparator);
+  const auto at = cell.find(kSectionSign);
   if (at == std::string_view::npos) return {std::string(cell), std::string(cell)};
   CellValue value{std::string(cell.substr(0, at)),
-                  std::string(cell.substr(at + kCellSeparator.size()))};
+                  std::string(cell.substr(at + kSectionSign.size()))};
   if (value.text.empty()) value.text = value.code;
   return value;
 }

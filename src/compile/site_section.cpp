@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/plain_text.h"
 #include "compile/compilation_sections.h"
 #include "dictionary/field_rows.h"
 
@@ -14,10 +15,6 @@ constexpr std::array<int, 8> kRequiredSiteRows = {
     row::site::Northing,     row::site::PositionMethod, row::site::GroundLevelAdriatic,
     row::site::HeightMethod, row::site::ExposureKind};
 constexpr std::array<int, 2> kRequiredUnlessBgk = {row::site::WorkFrom, row::site::WorkTo};
-
-bool isOneOf(int row, auto const& rows) {
-  return std::find(rows.begin(), rows.end(), row) != rows.end();
-}
 
 constexpr int kLastCasingRow = 120;
 // "Tiefe von[m]" of sections 2 to 8 is left out while their "Tiefe bis[m]" is empty.

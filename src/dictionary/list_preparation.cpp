@@ -1,9 +1,9 @@
 #include "dictionary/list_preparation.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
+#include "base/plain_text.h"
 #include "dictionary/field_rows.h"
 
 namespace velda {
@@ -54,12 +54,8 @@ constexpr std::array kLayerBlocks{
 
 // The width column holds the list number as text; anything else has no list.
 std::optional<int> parseListNumber(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  int number = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || number < 0)
-    return std::nullopt;
+  const std::optional<int> number = wholeNumber(text);
+  if (number && *number < 0) return std::nullopt;
   return number;
 }
 

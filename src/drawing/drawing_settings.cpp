@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
+
+#include "base/plain_text.h"
 
 namespace velda {
 namespace {
@@ -52,21 +54,6 @@ constexpr std::array<ScaleEffect, 3> kScales{{
     {ScaleChoice::M50, "50 ", 50},
     {ScaleChoice::M25, "25 ", 25},
 }};
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-// A decimal number with "." as decimal point and nothing else around it.
-bool parseDepth(std::string_view text, double& value) {
-  text = trimmed(text);
-  if (text.empty()) return false;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size() &&
-         std::isfinite(value);
-}
 
 }  // namespace
 
@@ -167,13 +154,13 @@ void DrawingSettingsPage::setPdf(bool on) {
 }
 
 Status DrawingSettingsPage::leaveDepthField() {
-  double depth = 0.0;
-  if (!parseDepth(depthFieldText_, depth)) {
+  const std::optional<double> parsed = decimalNumber(depthFieldText_);
+  if (!parsed) {
     state_.pdfDepthLimit = kDefaultPdfDepthLimit;
     return Status::failure(std::string(kDepthNotANumber));
   }
   // Absurd depths are held to what an int can keep rather than overflowing.
-  const double limit = std::clamp(depth * -10.0, -1.0e9, 1.0e9);
+  const double limit = std::clamp(*parsed * -10.0, -1.0e9, 1.0e9);
   state_.pdfDepthLimit = static_cast<int>(std::lround(limit));
   return {};
 }

@@ -1,26 +1,18 @@
 #include "drawing/drawing_template_check.h"
 
-#include <charconv>
 #include <optional>
 #include <string_view>
+
+#include "base/plain_text.h"
 
 namespace velda {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
+// Template lines may carry tabs as well as blanks around their values.
+constexpr std::string_view kBlanksAndTabs = " \t";
 
 std::optional<int> groupCode(std::string_view line) {
-  const std::string_view text = trimmed(line);
-  int code = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, code);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return code;
+  return wholeNumber(trimmed(line, kBlanksAndTabs));
 }
 
 std::string lineNumber(std::size_t index) { return "Zeile " + std::to_string(index + 1); }
@@ -42,7 +34,7 @@ Status walkPairs(const std::vector<std::string>& lines, std::size_t from, std::s
       return Status::failure("nach dem Dateiende EOF folgt in " + lineNumber(i) + " noch etwas");
     }
     if (*code != 0) continue;
-    const std::string_view value = trimmed(lines[i + 1]);
+    const std::string_view value = trimmed(lines[i + 1], kBlanksAndTabs);
     if (value == "SECTION") {
       if (!walk.openSection.empty()) {
         return Status::failure("der Abschnitt " + walk.openSection +
@@ -52,7 +44,7 @@ Status walkPairs(const std::vector<std::string>& lines, std::size_t from, std::s
       if (i + 3 >= to || groupCode(lines[i + 2]) != 2) {
         return Status::failure("dem Abschnitt in " + lineNumber(i + 1) + " fehlt sein Name");
       }
-      walk.openSection = std::string(trimmed(lines[i + 3]));
+      walk.openSection = std::string(trimmed(lines[i + 3], kBlanksAndTabs));
       i += 2;
     } else if (value == "ENDSEC") {
       if (walk.openSection.empty()) {
@@ -92,7 +84,7 @@ Status checkHeadTemplate(const std::vector<std::string>& headLines) {
 Status checkEndTemplate(const std::vector<std::string>& endLines) {
   if (endLines.empty()) return Status::failure("sie ist leer");
   // The value of the last entity's closing group code 0.
-  if (trimmed(endLines.front()) != "ENDSEC") {
+  if (trimmed(endLines.front(), kBlanksAndTabs) != "ENDSEC") {
     return Status::failure("sie beginnt nicht mit ENDSEC, das den Abschnitt ENTITIES schließt");
   }
   const bool loneCode = (endLines.size() - 1) % 2 != 0;

@@ -1,9 +1,9 @@
 #pragma once
 // Small row operations the commit effects of every page share.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "base/plain_text.h"
 #include "dictionary/field_rows.h"
 #include "entry/entry_session.h"
 #include "store/store_cell.h"
@@ -43,11 +43,6 @@ inline void hideTabs(EntrySession& session, Page first, Page last) {
   for (Page page : pagesFromTo(first, last)) hideTab(session, page);
 }
 
-inline bool isOneOf(std::string_view value, std::initializer_list<std::string_view> choices) {
-  for (auto choice : choices)
-    if (value == choice) return true;
-  return false;
-}
 
 // The value the common commit wrote (or will write) into the row, before it.
 inline const ValueBeforeWrite* valueBefore(const EntrySession& session, Page page, int row) {

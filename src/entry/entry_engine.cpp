@@ -41,13 +41,6 @@ std::vector<std::string> characters(const std::string& text) {
   return result;
 }
 
-void removeLastCharacter(std::string& text) {
-  if (text.empty()) return;
-  std::size_t end = text.size() - 1;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.erase(end);
-}
-
 // What a key becomes in the field, or empty when the field drops it.
 std::string filterKey(const std::string& key, const std::string& type, Page page, int row) {
   if (page == Page::Security && row == row::security::BarrierNote) {
@@ -193,7 +186,7 @@ void EntryEngine::typeKeys(const std::string& keys) {
   const std::string& type = s.editor.field.type;
   for (const std::string& key : characters(keys)) {
     if (key == "\b") {
-      removeLastCharacter(s.editor.editText);
+      s.editor.editText = utf8WithoutLastCharacter(s.editor.editText);
       continue;
     }
     const std::string typed = filterKey(key, type, page, row);

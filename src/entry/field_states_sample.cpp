@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/plain_text.h"
 #include "dictionary/field_rows.h"
 #include "entry/entry_session.h"
 #include "entry/field_states_rules.h"
@@ -34,11 +35,6 @@ struct LabList {
 };
 constexpr std::array<LabList, 4> kLabLists = {
     {{"25", "17"}, {"26", "16"}, {"27", "18"}, {"28", "18"}}};
-
-template <std::size_t N>
-bool isOneOf(int type, const std::array<int, N>& types) {
-  return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 // The sample type as a number; 0 for none.
 int sampleType(const std::string& code) {

@@ -5,7 +5,6 @@
 namespace velda {
 namespace {
 
-constexpr std::string_view kSectionSign = "\xC2\xA7";
 constexpr const char* kKeptValue = " Der bisherige Wert bleibt erhalten.";
 
 std::string messageFor(const std::string& value) {

@@ -88,7 +88,7 @@ LayerTexts composeLayerTexts(const RecordStore& layers, int column) {
     auto parts = splitStoreCell(cell);
     RowValue value{std::move(parts.code), std::move(parts.text), {}};
     value.state.filled = holdsValue(cell);
-    value.state.emptyMarker = cell == kCellSeparator;
+    value.state.emptyMarker = cell == kSectionSign;
     return value;
   });
 }

@@ -4,8 +4,8 @@ namespace velda {
 
 std::string fieldLine(std::string_view code, std::string_view text) {
   std::string line;
-  line.reserve(code.size() + kFieldSeparator.size() + text.size());
-  line.append(code).append(kFieldSeparator).append(text);
+  line.reserve(code.size() + kSectionSign.size() + text.size());
+  line.append(code).append(kSectionSign).append(text);
   return line;
 }
 
@@ -14,10 +14,10 @@ std::string fieldLine(const PageGrid& grid, int row) {
 }
 
 FieldValue parseFieldLine(std::string_view line) {
-  const auto at = line.find(kFieldSeparator);
+  const auto at = line.find(kSectionSign);
   if (at == std::string_view::npos) return {std::string(), std::string(line)};
   return {std::string(line.substr(0, at)),
-          std::string(line.substr(at + kFieldSeparator.size()))};
+          std::string(line.substr(at + kSectionSign.size()))};
 }
 
 int readFieldLines(const std::vector<std::string>& lines, PageGrid& grid, int firstRow) {

@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_codec.h"
 #include "store/page_grid.h"
 
 namespace velda {
-
-inline constexpr std::string_view kFieldSeparator = "\xC2\xA7";  // "§" in UTF-8
 
 struct FieldValue {
   std::string code;

@@ -31,7 +31,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kRestWat
 
 void storeInstallationNumber(RecordStore& store, int column, const PageGrid& page) {
   const auto& code = page.code(row::installation::Number);
-  store.setCell(column, row::installation::Number, code + std::string(kCellSeparator) + code);
+  store.setCell(column, row::installation::Number, code + std::string(kSectionSign) + code);
 }
 
 void showInstallationExtras(int n, PageGrid& page) {
@@ -49,8 +49,8 @@ std::optional<std::string_view> restWaterLevelLabel(std::string_view measuringPo
 
 void renameInstallation(RecordStore& pipes, RecordStore& waterSamples, int installation,
                         const std::string& oldName, const std::string& newName) {
-  const std::string oldCell = oldName + std::string(kCellSeparator);
-  const std::string newCell = newName + std::string(kCellSeparator);
+  const std::string oldCell = oldName + std::string(kSectionSign);
+  const std::string newCell = newName + std::string(kSectionSign);
   if (installation >= 1 && installation <= kMaxInstallations) {
     const int row = pipeStoreRow(installation, kPipeDesignationOffset);
     for (int column = 0; column < pipes.columnCount(); ++column)
@@ -66,7 +66,7 @@ void fillInstallationList(const RecordStore& installations, std::vector<std::str
   texts.clear();
   codes.clear();
   for (int column = 0; column < installations.columnCount(); ++column) {
-    auto name = withoutLastCharacter(installations.cell(column, row::installation::Designation));
+    auto name = utf8WithoutLastCharacter(installations.cell(column, row::installation::Designation));
     if (name.empty()) break;
     texts.push_back(name);
     codes.push_back(std::move(name));

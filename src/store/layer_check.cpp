@@ -12,8 +12,8 @@ void scanForGap(RecordStores& stores, LayerCheckResult& result) {
   const auto& layers = stores.layers;
   for (int k = 0; k + 1 < layers.columnCount(); ++k) {
     if (!layers.filled(k + 1, row::layer::DepthTo)) continue;
-    const auto upperBelow = withoutLastCharacter(layers.cell(k + 1, row::layer::DepthFrom));
-    const auto lowerAbove = withoutLastCharacter(layers.cell(k, row::layer::DepthTo));
+    const auto upperBelow = utf8WithoutLastCharacter(layers.cell(k + 1, row::layer::DepthFrom));
+    const auto lowerAbove = utf8WithoutLastCharacter(layers.cell(k, row::layer::DepthTo));
     if (upperBelow == lowerAbove) continue;
     if (numberInCell(layers.cell(k + 1, row::layer::DepthFrom)) >=
         numberInCell(layers.cell(k, row::layer::DepthTo))) {
@@ -37,13 +37,13 @@ bool hasDepths(const RecordStore& layers, int k) {
   const auto& upper = layers.cell(k, row::layer::DepthFrom);
   const auto& lower = layers.cell(k, row::layer::DepthTo);
   const bool bothEmpty = upper.empty() && lower.empty();
-  const bool bothBare = upper == kCellSeparator && lower == kCellSeparator;
+  const bool bothBare = upper == kSectionSign && lower == kSectionSign;
   return !bothEmpty && !bothBare;
 }
 
 bool anyMainComponentMissing(const RecordStore& layers) {
   for (int k = 0; k < layers.columnCount(); ++k)
-    if (hasDepths(layers, k) && layers.cell(k, row::layer::MainComponent1) == kCellSeparator)
+    if (hasDepths(layers, k) && layers.cell(k, row::layer::MainComponent1) == kSectionSign)
       return true;
   return false;
 }
@@ -53,8 +53,8 @@ bool anyMainComponentMissing(const RecordStore& layers) {
 LayerCheckResult checkLayerTable(RecordStores& stores, Pages& pages) {
   auto& layers = stores.layers;
   const auto& page = pages[Page::Layer];
-  const RowPair shown{page.code(row::layer::DepthFrom) + std::string(kCellSeparator),
-                      page.code(row::layer::DepthTo) + std::string(kCellSeparator)};
+  const RowPair shown{page.code(row::layer::DepthFrom) + std::string(kSectionSign),
+                      page.code(row::layer::DepthTo) + std::string(kSectionSign)};
   if (orderLayers(stores)) findByRows12(layers, shown, stores.current.layer);
 
   LayerCheckResult result;

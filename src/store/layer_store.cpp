@@ -9,7 +9,7 @@
 namespace velda {
 namespace {
 
-std::string cellOf(const std::string& value) { return value + std::string(kCellSeparator); }
+std::string cellOf(const std::string& value) { return value + std::string(kSectionSign); }
 
 bool sameDepth(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
 

@@ -9,8 +9,6 @@
 namespace velda {
 namespace {
 
-constexpr std::string_view kSeparator = "§";
-
 // Extension by head position (character 2) and drawing kind (character 3);
 // '*' stands for any kind.
 struct PlanExtension {
@@ -36,12 +34,12 @@ PlanRevision parseRevision(std::string_view line) {
   PlanRevision revision;
   revision.letter = utf8Left(line, 1);
   const std::string rest = utf8Mid(line, 2);
-  const auto separator = rest.find(kSeparator);
+  const auto separator = rest.find(kSectionSign);
   if (separator == std::string::npos) {
     revision.description = rest;
   } else {
     revision.description = rest.substr(0, separator);
-    revision.date = rest.substr(separator + kSeparator.size());
+    revision.date = rest.substr(separator + kSectionSign.size());
   }
   return revision;
 }
@@ -108,13 +106,13 @@ Status writePlanFile(const std::filesystem::path& path, const PlanData& plan) {
     if (revision.letter.empty()) continue;
     // The reader ends the description at the first "§"; one inside it would
     // push the rest of the description into the date.
-    if (revision.description.find(kSeparator) != std::string::npos) {
+    if (revision.description.find(kSectionSign) != std::string::npos) {
       return Status::failure("Das Zeichen \"§\" kann in der Beschreibung der Änderung " +
                              revision.letter + " nicht gespeichert werden. Die Datei \"" +
                              utf8FromPath(path) + "\" wurde nicht geschrieben.");
     }
-    lines.push_back(revision.letter + std::string(kSeparator) + revision.description +
-                    std::string(kSeparator) + revision.date);
+    lines.push_back(revision.letter + std::string(kSectionSign) + revision.description +
+                    std::string(kSectionSign) + revision.date);
   }
   return writeRecordLines(path, lines);
 }

@@ -45,13 +45,13 @@ void takeNumber(std::string& field, std::string value, std::string_view label,
 std::array<std::string, 4> headerFields(std::string_view line) {
   std::array<std::string, 4> fields;
   for (std::size_t i = 0; i < 3; ++i) {
-    const auto at = line.find(kFieldSeparator);
+    const auto at = line.find(kSectionSign);
     if (at == std::string_view::npos) {
       fields[i] = std::string(line);
       return fields;
     }
     fields[i] = std::string(line.substr(0, at));
-    line.remove_prefix(at + kFieldSeparator.size());
+    line.remove_prefix(at + kSectionSign.size());
   }
   fields[3] = std::string(line);
   return fields;
@@ -80,9 +80,9 @@ Status writeProbingFile(const ProbingSheet& sheet, const std::filesystem::path& 
   if (exposureName.empty()) return Status::failure(std::string(kNoExposureNameMessage));
   // The masked fields always hold their full width, blanks where unfilled.
   std::string header = maskedField(sheet.tipArea, kTipAreaPositions);
-  header.append(kFieldSeparator).append(maskedField(sheet.dropHeight, kDropHeightPositions));
-  header.append(kFieldSeparator).append(maskedField(sheet.hammerMass, kHammerMassPositions));
-  header.append(kFieldSeparator).append(sheet.freeText);
+  header.append(kSectionSign).append(maskedField(sheet.dropHeight, kDropHeightPositions));
+  header.append(kSectionSign).append(maskedField(sheet.hammerMass, kHammerMassPositions));
+  header.append(kSectionSign).append(sheet.freeText);
   std::vector<std::string> lines{header};
   for (std::size_t row = 1; row < sheet.rows.size(); ++row) {
     lines.push_back(fieldLine(sheet.rows[row].depth, sheet.rows[row].blows));

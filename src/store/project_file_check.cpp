@@ -31,7 +31,7 @@ std::string projectFileDamage(const std::vector<std::string>& utf8Lines) {
     const std::string where = "Zeile " + std::to_string(i + 1);
     if (holdsControlCharacter(line))
       return where + " enthält Steuerzeichen oder Bytes, die kein Windows-Zeichen sind";
-    if (line.find(kFieldSeparator) == std::string::npos)
+    if (line.find(kSectionSign) == std::string::npos)
       return where + " ist keine Feldzeile (Code§Text)";
   }
   if (utf8Lines.size() != static_cast<std::size_t>(kProjectFileLines))

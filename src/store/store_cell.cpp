@@ -7,32 +7,24 @@ namespace velda {
 
 std::string makeStoreCell(std::string_view code, std::string_view text) {
   std::string cell(code);
-  cell += kCellSeparator;
+  cell += kSectionSign;
   if (text != code) cell += text;
   return cell;
 }
 
 CellParts splitStoreCell(std::string_view cell) {
-  const auto sep = cell.find(kCellSeparator);
+  const auto sep = cell.find(kSectionSign);
   if (sep == std::string_view::npos) return {std::string(), std::string(cell)};
-  if (cell.size() >= kCellSeparator.size() &&
-      cell.substr(cell.size() - kCellSeparator.size()) == kCellSeparator) {
-    std::string value(cell.substr(0, cell.size() - kCellSeparator.size()));
+  if (cell.size() >= kSectionSign.size() &&
+      cell.substr(cell.size() - kSectionSign.size()) == kSectionSign) {
+    std::string value(cell.substr(0, cell.size() - kSectionSign.size()));
     return {value, value};
   }
   return {std::string(cell.substr(0, sep)),
-          std::string(cell.substr(sep + kCellSeparator.size()))};
+          std::string(cell.substr(sep + kSectionSign.size()))};
 }
 
-bool holdsValue(std::string_view cell) { return !cell.empty() && cell != kCellSeparator; }
-
-std::string withoutLastCharacter(std::string_view cell) {
-  if (cell.empty()) return {};
-  std::size_t end = cell.size() - 1;
-  // Step back over UTF-8 continuation bytes so "§" goes as one character.
-  while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80) --end;
-  return std::string(cell.substr(0, end));
-}
+bool holdsValue(std::string_view cell) { return !cell.empty() && cell != kSectionSign; }
 
 double leadingNumber(std::string_view text) {
   std::size_t pos = 0;
@@ -65,7 +57,7 @@ double leadingNumber(std::string_view text) {
 }
 
 double numberInCell(std::string_view cell) {
-  const auto sep = cell.find(kCellSeparator);
+  const auto sep = cell.find(kSectionSign);
   return leadingNumber(sep == std::string_view::npos ? cell : cell.substr(0, sep));
 }
 

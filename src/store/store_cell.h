@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace velda {
+#include "base/text_codec.h"
 
-// "§" as it stands inside the program (UTF-8).
-inline constexpr std::string_view kCellSeparator = "\xC2\xA7";
+namespace velda {
 
 // code "§" text, or code "§" alone when both are equal ("§" for an empty field).
 std::string makeStoreCell(std::string_view code, std::string_view text);
@@ -24,9 +23,6 @@ CellParts splitStoreCell(std::string_view cell);
 
 // The field itself holds something: the cell is neither empty nor "§".
 bool holdsValue(std::string_view cell);
-
-// The cell without its last character (normally the trailing "§").
-std::string withoutLastCharacter(std::string_view cell);
 
 // The signed decimal number at the start of a text ("." as decimal point);
 // 0 when there is none. Used for depths before a cell's "§" and for codes.

@@ -15,7 +15,7 @@ void refuseInsaneStoreNumbers(RecordStore& store, Page page, int lastStoreRow,
       const std::string& cell = store.cell(column, row);
       if (!isInsaneNumberCell(cell)) continue;
       refused.add(numberFieldLabel(page, pageRow), insanePartOfCell(cell));
-      store.setCell(column, row, std::string(kCellSeparator));
+      store.setCell(column, row, std::string(kSectionSign));
     }
   }
 }

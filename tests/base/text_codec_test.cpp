@@ -48,6 +48,8 @@ TEST(TextCodec, CountsAndCutsCharactersNotBytes) {
   EXPECT_EQ(utf8Left("Größe", 3), "Grö");
   EXPECT_EQ(utf8Mid("Größe", 2, 2), "öß");
   EXPECT_EQ(utf8Mid("Größe", 3), "ße");
+  EXPECT_EQ(utf8WithoutLastCharacter("Maß"), "Ma");
+  EXPECT_EQ(utf8WithoutLastCharacter("ß"), "");
   EXPECT_EQ(utf8Mid("ab", 5, 2), "");
 }
 

@@ -11,9 +11,9 @@ namespace {
 // A grid as the tables write it: rows separated by "/", "." for an empty cell.
 std::string written(const SignatureGrid& grid) {
   std::ostringstream out;
-  for (int row = 0; row < kGridRows; ++row) {
+  for (int row = 0; row < kSignatureRows; ++row) {
     if (row > 0) out << " / ";
-    for (int column = 0; column < kGridColumns; ++column) {
+    for (int column = 0; column < kSignatureColumns; ++column) {
       if (column > 0) out << ' ';
       const int cell = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
       if (cell == 0) {

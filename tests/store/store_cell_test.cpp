@@ -75,10 +75,10 @@ TEST(StoreCellValue, NumberIsTheSignedDecimalBeforeTheSeparator) {
 }
 
 TEST(StoreCellValue, DropsTheLastCharacterNotTheLastByte) {
-  EXPECT_EQ(withoutLastCharacter("2.00§"), "2.00");
-  EXPECT_EQ(withoutLastCharacter("§"), "");
-  EXPECT_EQ(withoutLastCharacter(""), "");
-  EXPECT_EQ(withoutLastCharacter("Blö"), "Bl");
+  EXPECT_EQ(utf8WithoutLastCharacter("2.00§"), "2.00");
+  EXPECT_EQ(utf8WithoutLastCharacter("§"), "");
+  EXPECT_EQ(utf8WithoutLastCharacter(""), "");
+  EXPECT_EQ(utf8WithoutLastCharacter("Blö"), "Bl");
 }
 
 TEST(StoreCellValue, FormatsDepthsWithTwoDecimalsWhateverTheLocale) {

@@ -1,30 +1,22 @@
 #include "drawing/profile/colour_scheme.h"
 
-#include <charconv>
 #include <optional>
 
+#include "base/plain_text.h"
 #include "base/text_file.h"
 
 namespace velda {
 namespace {
 
-std::string_view trimmedBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
-// A whole number with an optional sign; blanks around it do not count.
-std::optional<int> wholeNumber(std::string_view text) {
-  text = trimmedBlanks(text);
-  const bool plus = !text.empty() && text.front() == '+';
-  if (plus) text.remove_prefix(1);
-  if (text.empty() || (plus && text.front() == '-')) return std::nullopt;
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+// A whole number with an optional sign; blanks and tabs around it do not
+// count, a blank after the sign does.
+std::optional<int> schemeNumber(std::string_view text) {
+  text = trimmed(text, " \t");
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-') || text.starts_with(' ')) return std::nullopt;
+  }
+  return wholeNumber(text);
 }
 
 std::string notANumber(std::string_view fileName, std::size_t lineNumber,
@@ -44,7 +36,7 @@ Status applyColourScheme(const std::vector<std::string>& lines, std::string_view
     for (const ColourGroup& group : colourGroups()) {
       if (text.find(group.schemeKey) == std::string::npos) continue;
       text.erase(0, text.find('_') + 1);
-      const auto colour = wholeNumber(text);
+      const auto colour = schemeNumber(text);
       if (!colour) return Status::failure(notANumber(fileName, index + 1, text));
       colours.setColour(group.number, *colour);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/plain_text.h"
 #include "dictionary/field_rows.h"
 #include "drawing/drawing_settings.h"
 #include "drawing/profile/text_layout.h"
@@ -75,21 +76,8 @@ constexpr std::array<std::string_view, 6> kProbingKindsWithoutDiameter{"51", "52
 constexpr std::string_view kUnknownHoleDiameter = "1";
 constexpr std::string_view kNoDiameterInformation = "k.A. für D.";
 
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 // A field holding only blanks (the list's blank entry) is empty.
 bool isFilled(std::string_view stored) { return !trimmed(stored).empty(); }
-
-template <std::size_t N>
-bool isOneOf(std::string_view code, const std::array<std::string_view, N>& codes) {
-  const std::string_view key = trimmed(code);
-  return std::find(codes.begin(), codes.end(), key) != codes.end();
-}
 
 struct ExposureSection {
   double depthFrom = 0.0;
@@ -139,10 +127,10 @@ enum class DiameterLabelKind { None, HoleAndCore, PitSize, HoleOnly, NoInformati
 
 DiameterLabelKind diameterLabelKind(const ExposureSection& s, bool differsFromPrevious) {
   if (isFilled(s.coreCode)) {
-    if (isOneOf(s.kindCode, kPitKinds)) return DiameterLabelKind::PitSize;
+    if (isOneOf(trimmed(s.kindCode), kPitKinds)) return DiameterLabelKind::PitSize;
     return differsFromPrevious ? DiameterLabelKind::HoleAndCore : DiameterLabelKind::None;
   }
-  if (isOneOf(s.kindCode, kProbingKindsWithoutDiameter)) return DiameterLabelKind::None;
+  if (isOneOf(trimmed(s.kindCode), kProbingKindsWithoutDiameter)) return DiameterLabelKind::None;
   const std::string_view hole = trimmed(s.holeCode);
   if (!hole.empty() && hole != kUnknownHoleDiameter) {
     return differsFromPrevious ? DiameterLabelKind::HoleOnly : DiameterLabelKind::None;

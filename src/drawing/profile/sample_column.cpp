@@ -1,10 +1,10 @@
 #include "drawing/profile/sample_column.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
+#include "base/plain_text.h"
 #include "drawing/profile/polyline_drawing.h"
 #include "drawing/profile/text_layout.h"
 
@@ -18,20 +18,6 @@ constexpr int kLabelShiftColumn = 6;
 
 // What the compilation writes for a sample without kind.
 constexpr std::string_view kMissingKind = "PROBENART   F E H L T ! ! ! !";
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::optional<int> wholeNumber(std::string_view text) {
-  text = trimmed(text);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // A kind that is missing or no number draws nothing.
 int kindOf(std::string_view cell) {

@@ -41,7 +41,7 @@ void drawSignature(DrawingCanvas& canvas, ClipBoxTable& clipBoxes, std::string_v
   for (int row = 0; box.top - kSignatureCellSize * row > lowestRow; ++row) {
     const double y = box.top - kSignatureCellSize * row;
     const auto& cells = grid[static_cast<std::size_t>(gridRowAt(row))];
-    for (int column = 0; column < kGridColumns; ++column) {
+    for (int column = 0; column < kSignatureColumns; ++column) {
       drawCell(target, cells[static_cast<std::size_t>(column)],
                box.x1 + kSignatureCellSize * column, y);
     }

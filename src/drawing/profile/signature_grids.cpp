@@ -20,7 +20,7 @@ struct Cell {
   int element = 0;
 };
 
-using Pattern = std::array<Cell, kGridRows * kGridColumns>;
+using Pattern = std::array<Cell, kSignatureRows * kSignatureColumns>;
 
 constexpr Cell parseCell(std::string_view token) {
   if (token == ".") return {};
@@ -55,23 +55,23 @@ constexpr Pattern parsePattern(std::string_view text) {
     const std::string_view token = text.substr(at, end - at);
     at = end;
     if (token == "/") {
-      if (column != kGridColumns) throw "a grid row needs five cells";
+      if (column != kSignatureColumns) throw "a grid row needs five cells";
       ++row;
       column = 0;
       continue;
     }
-    if (row >= kGridRows || column >= kGridColumns) throw "a grid has eight rows of five cells";
-    cells[static_cast<std::size_t>(row * kGridColumns + column)] = parseCell(token);
+    if (row >= kSignatureRows || column >= kSignatureColumns) throw "a grid has eight rows of five cells";
+    cells[static_cast<std::size_t>(row * kSignatureColumns + column)] = parseCell(token);
     ++column;
   }
-  if (column != kGridColumns) throw "a grid row needs five cells";
+  if (column != kSignatureColumns) throw "a grid row needs five cells";
   if (row == 1) {
-    for (int repeated = 2; repeated < kGridRows; ++repeated) {
-      for (int c = 0; c < kGridColumns; ++c)
-        cells[static_cast<std::size_t>(repeated * kGridColumns + c)] =
-            cells[static_cast<std::size_t>((repeated % 2) * kGridColumns + c)];
+    for (int repeated = 2; repeated < kSignatureRows; ++repeated) {
+      for (int c = 0; c < kSignatureColumns; ++c)
+        cells[static_cast<std::size_t>(repeated * kSignatureColumns + c)] =
+            cells[static_cast<std::size_t>((repeated % 2) * kSignatureColumns + c)];
     }
-  } else if (row != kGridRows - 1) {
+  } else if (row != kSignatureRows - 1) {
     throw "a grid has two or eight rows";
   }
   return cells;
@@ -200,9 +200,9 @@ constexpr auto kOrdinaryGrids = [] {
 
 SignatureGrid resolve(const Pattern& pattern, const std::array<int, 4>& elements, int letter) {
   SignatureGrid grid{};
-  for (int row = 0; row < kGridRows; ++row) {
-    for (int column = 0; column < kGridColumns; ++column) {
-      const Cell& cell = pattern[static_cast<std::size_t>(row * kGridColumns + column)];
+  for (int row = 0; row < kSignatureRows; ++row) {
+    for (int column = 0; column < kSignatureColumns; ++column) {
+      const Cell& cell = pattern[static_cast<std::size_t>(row * kSignatureColumns + column)];
       int& element = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
       switch (cell.kind) {
         case CellKind::Empty: element = 0; break;

@@ -9,12 +9,12 @@
 
 namespace velda {
 
-inline constexpr int kGridRows = 8;
-inline constexpr int kGridColumns = 5;
+inline constexpr int kSignatureRows = 8;
+inline constexpr int kSignatureColumns = 5;
 
 // Element codes; 0 is an empty cell, a code above 98 stands for two
 // elements (214: 200 and 14).
-using SignatureGrid = std::array<std::array<int, kGridColumns>, kGridRows>;
+using SignatureGrid = std::array<std::array<int, kSignatureColumns>, kSignatureRows>;
 
 // The grid of a layer: the special grid of its HA1 when it has one (rock,
 // fill, organic soils, ...), otherwise the ordinary grid of its component

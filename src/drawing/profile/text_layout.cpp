@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/plain_text.h"
+
 namespace velda {
 namespace {
 
@@ -21,16 +23,12 @@ double depthToCm(double depth, int scaleDenominator) { return depth * 100.0 / sc
 }  // namespace
 
 double tableNumber(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0.0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-      !std::isfinite(value)) {
-    return 0.0;
+  text = trimmed(text);
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with(' ')) return 0.0;  // no blank between sign and digits
   }
-  return value;
+  return decimalNumber(text).value_or(0.0);
 }
 
 std::string formatTableNumber(double value) {

@@ -9,12 +9,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "shell/gui/qt_text.h"
+
 namespace velda::gui {
 namespace {
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 // Points to the text view's pixels (the indents are given in points).
 qreal pointsToPixels(int points, const QWidget* widget) {

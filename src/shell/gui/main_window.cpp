@@ -27,6 +27,7 @@
 #include "shell/gui/folder_page.h"
 #include "shell/gui/compilation_page.h"
 #include "shell/gui/page_grid_view.h"
+#include "shell/gui/qt_text.h"
 #include "shell/gui/record_stores_view.h"
 #include "shell/gui/reference_table_model.h"
 #include "shell/gui/title_overlay.h"
@@ -43,8 +44,6 @@ constexpr int kColourPickerWidth = 350;
 constexpr int kBuildingBlockWidth = 400;
 constexpr const char* kDeleteMenuCaption = "Akt. ......löschen";
 constexpr const char* kDeleteEntryCaption = "Akt. ......wirklich löschen";
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // The hidden one-pixel button "X": any key pressed on it hands the focus back.
 class FocusTarget : public QPushButton {
