@@ -300,6 +300,45 @@ TEST_F(DrawingPageFixture, PdfOfASideHeadFormatHasTheHeadOnTopAndTheFormatStaysC
       << "the side-head template has no drawn head";
 }
 
+// KB 3 ends at 15 m: the pages reach 1 m and 0.3 m per backfill column
+// below it, or to the depth asked for when that is higher.
+TEST_F(DrawingPageFixture, PdfPagesFollowScaleAndDepthWithTheHeadOnPageOneOnly) {
+  VELDA_PDF_TOOL(pdfinfo, "pdfinfo");
+  VELDA_PDF_TOOL(pdftotext, "pdftotext");
+  struct Case {
+    ScaleChoice scale;
+    const char* depth;
+    int pages;
+  };
+  const Case cases[] = {
+      {ScaleChoice::M100, "30", 1},
+      {ScaleChoice::M50, "30", 2},
+      {ScaleChoice::M50, "0", 1},
+      {ScaleChoice::M25, "30", 3},
+      {ScaleChoice::M25, "10", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.depth) + " m, scale " + std::to_string(static_cast<int>(c.scale)));
+    page().settings().chooseScale(c.scale);
+    page().settings().setPdf(true);
+    page().settings().setDepthFieldText(c.depth);
+    page().leaveDepthField();
+    prepareDraft();
+    const auto result = page().pressDrawButton();
+    ASSERT_TRUE(result.run.written) << ::testing::PrintToString(dialogs.messageTexts());
+    const auto info =
+        testing::runPdfTool(pdfinfo, {result.run.output.string()}, work.path() / "pdfinfo.txt");
+    EXPECT_NE(info.output.find("Pages:           " + std::to_string(c.pages) + "\n"),
+              std::string::npos)
+        << info.output;
+    for (int number = 2; number <= c.pages; ++number) {
+      EXPECT_EQ(pdfPageText(pdftotext, result.run.output, number).find("Ausführende Firma:"),
+                std::string::npos)
+          << "head on page " << number;
+    }
+  }
+}
+
 TEST_F(DrawingPageFixture, PdfThatCannotBeWrittenIsToldWithFileAndReasonAndTheNextOneIs) {
   const fs::path pdf = exposureFolder() / "KB_3_schicht.pdf";
   ASSERT_TRUE(writeFileAtomic(pdf, "alte PDF").empty());
