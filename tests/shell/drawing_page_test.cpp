@@ -16,6 +16,7 @@
 #include "base/text_file.h"
 #include "dictionary/field_rows.h"
 #include "drawing/profile/text_layout.h"
+#include "drawing/drawing_run_dxf_tools.h"
 #include "drawing/pdf_tools.h"
 #include "drawing/profile/colour_groups.h"
 #include "shell/application.h"
@@ -394,6 +395,11 @@ TEST_F(DrawingPageFixture, SchemeChosenAndTakenFillsTheNextDrawingInItsColours) 
   ASSERT_TRUE(page().pressDrawButton().run.written);
   EXPECT_EQ(fillColours(drawing), std::set<int>{5});
   EXPECT_TRUE(dialogs.messages.empty()) << ::testing::PrintToString(dialogs.messageTexts());
+  VELDA_REQUIRE_DXF_TOOLS();
+  const auto lint = testing::runDxfTool("dxf_lint.py", drawing);
+  EXPECT_EQ(lint.exitCode, 0) << lint.report;
+  const auto audit = testing::runDxfTool("audit_dxf.py", drawing);
+  EXPECT_EQ(audit.exitCode, 0) << audit.report;
 }
 
 TEST_F(DrawingPageFixture, SchemeWithABadLineIsToldWithFileAndLineAndKeepsTheColoursBefore) {
