@@ -154,6 +154,10 @@ Status checkDrawingTemplatesExist(const DrawingFiles& files) {
   return {};
 }
 
+Status checkDrawingTemplatesUsable(const DrawingFiles& files) {
+  return readTemplates(files).status();
+}
+
 fs::path chosenDrawingName(const std::string& chosen, const fs::path& proposed) {
   std::string name = chosen;
   if (name.size() < 4 || name.compare(name.size() - 4, 4, ".dxf") != 0) name += ".dxf";

@@ -64,6 +64,11 @@ using DrawingRoutine = std::function<void(DrawingCanvas&)>;
 // template; else the message that names the one missing.
 Status checkDrawingTemplatesExist(const DrawingFiles& files);
 
+// The templates can be read, are whole and give a handle seed: what a run
+// checks before it draws, in PDF mode too, although the PDF takes nothing
+// from them.
+Status checkDrawingTemplatesUsable(const DrawingFiles& files);
+
 // The output a name from the save dialog stands for: ".dxf" is appended
 // unless the name already ends in exactly that, and a bare name lands
 // beside the proposed output, never in the working folder.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/outcome.h"
+#include "drawing/profile/group_colours.h"
 
 namespace velda {
 
@@ -36,6 +37,9 @@ struct DrawingState {
   int installationVariant = 0;  // 0 standard, 1 variant 1, 2 cover sheet chosen
   double diameterFactor = 1.0;  // scale of pipe diameters, reset after every run
   double endDepth = 0.0;        // metres, from the site's "ENDTIEFE AUFSCHL."
+  // The fill colours of the colour groups: set to the defaults by the first
+  // profile, replaced by a colour scheme, kept for every later drawing.
+  GroupColours groupColours;
 
   char at(CodePosition position) const;
   void set(CodePosition position, char value);

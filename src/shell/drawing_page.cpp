@@ -6,6 +6,7 @@
 #include "compile/compilation.h"
 #include "dictionary/field_rows.h"
 #include "drawing/drawing_sequence.h"
+#include "drawing/pdf_drawing_run.h"
 #include "drawing/profile/text_layout.h"
 #include "entry/open_data_writer.h"
 #include "store/folder_safe_name.h"
@@ -98,6 +99,30 @@ DrawingPressResult DrawingPage::pressDrawButton() {
   return result;
 }
 
+void DrawingPage::drawPdf(const DrawingFiles& files, const DrawingSequenceInputs& inputs,
+                          DrawingPressResult& result) {
+  // The templates are checked as for a DXF, so a damaged installation is
+  // found whichever output is asked for; the old DXF is not touched, so
+  // nobody is asked about it.
+  Status usable = checkDrawingTemplatesExist(files);
+  if (usable) usable = checkDrawingTemplatesUsable(files);
+  if (!usable) {
+    context_.dialogs.showMessage(MessageIcon::Error, usable.message());
+    return;
+  }
+  const PdfRunInputs run{context_.working.batchMode,
+                         context_.session.stores.backfill.columnCount()};
+  const PdfDrawingOutcome outcome = writeSequencePdf(files.outputPdf, state_, inputs, run);
+  if (!outcome.written) {
+    context_.dialogs.showMessage(MessageIcon::Error, outcome.written.message());
+    return;
+  }
+  result.run.written = true;
+  result.run.output = files.outputPdf;
+  // Data the drawing could not show (a sample count that is no number).
+  if (!outcome.drawn) context_.dialogs.showMessage(MessageIcon::Warning, outcome.drawn.message());
+}
+
 void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& result) {
   result.attempted = true;
   state_.endDepth = tableNumber(endDepthText);
@@ -122,15 +147,6 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
                                folderSafeName(open.exposureName)};
   const DrawingFiles files = drawingFileNames(target, folders);
 
-  if (state_.pdfMode) {
-    // The PDF pages are not drawn by this version; say so instead of
-    // pretending a file was written.
-    context_.dialogs.showMessage(MessageIcon::Error,
-                                 std::string(kPdfNotAvailableMessage) + utf8FromPath(files.outputPdf));
-    settings_.finishDrawingRun();
-    return;
-  }
-
   ProfileHeadInputs head;
   head.siteDesignation = siteDesignation();
   head.edvNumber = open.edvNumber;
@@ -141,6 +157,11 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
                                      context_.session.lists.exposureTypeTable,
                                      context_.compilation.tables, head,
                                      settings_.coverSheetSelected()};
+  if (state_.pdfMode) {
+    drawPdf(files, inputs, result);
+    settings_.finishDrawingRun();
+    return;
+  }
   const DxfRunOptions options{context_.working.batchMode, OverwriteRefused::AskForName};
   Status drawn;
   result.run = runDxfDrawing(files, options, context_.dialogs, [&](DrawingCanvas& canvas) {

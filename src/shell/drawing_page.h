@@ -15,8 +15,10 @@
 #include "compile/compilation_context.h"
 #include "compile/drawing_checks.h"
 #include "dictionary/selection_lists.h"
+#include "drawing/drawing_sequence.h"
 #include "drawing/drawing_settings.h"
 #include "entry/entry_session.h"
+#include "shell/colour_scheme_choice.h"
 #include "shell/drawing_run_dialogs.h"
 #include "store/pages.h"
 #include "store/plan_file.h"
@@ -31,9 +33,6 @@ struct DrawingPageContext {
   UserDialogs& dialogs;
   std::function<std::chrono::system_clock::time_point()> now;
 };
-
-inline constexpr std::string_view kPdfNotAvailableMessage =
-    "PDF-Ausgabe ist in dieser Version noch nicht verfügbar: ";
 
 inline constexpr std::string_view kNoOpenExposureMessage =
     "Es ist kein Aufschluss geöffnet: die Zeichnung wird nicht erstellt.";
@@ -55,6 +54,13 @@ class DrawingPage {
   const DrawingSettingsPage& settings() const { return settings_; }
   // Leaving "bis zu einer Tiefe von": a depth that is no number is warned of.
   void leaveDepthField();
+
+  // ---- "Farbeinstellungs-Schema" on "Schichtsignatur" ----
+  const ColourSchemeChoice& colourScheme() const { return scheme_; }
+  // The file dialog for a scheme file.
+  void chooseSchemeFile() { scheme_.chooseFile(context_.dialogs); }
+  // "Schema übernehmen": the next drawings are filled in the scheme's colours.
+  void takeScheme() { scheme_.take(state_.groupColours, context_.dialogs); }
 
   // ---- "Plannummer ,Änderungsindex und dxf File erstellen" ----
   // Selecting the sub-page reads the plan file of the exposure and kind.
@@ -96,10 +102,14 @@ class DrawingPage {
  private:
   std::string siteDesignation() const;
   void drawOnce(const std::string& endDepthText, DrawingPressResult& result);
+  // PDF mode: the PDF replaces the DXF, which stays as it was.
+  void drawPdf(const DrawingFiles& files, const DrawingSequenceInputs& inputs,
+               DrawingPressResult& result);
 
   DrawingPageContext context_;
   DrawingState state_;
   DrawingSettingsPage settings_{state_};
+  ColourSchemeChoice scheme_;
   PlanData plan_;
   // The plan file plan_ was read from: the fields of one exposure's drawing
   // must never reach the plan file of another.

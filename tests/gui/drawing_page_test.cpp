@@ -268,6 +268,21 @@ TEST_F(DrawingPageTest, DatumAndFillButtonsSetTheirPositionsAndTheColourGroup) {
   EXPECT_EQ(state().optionCode, "4mpw100wf");
 }
 
+TEST_F(DrawingPageTest, ColourSchemeGroupForwardsTheFileDialogAndTakingTheScheme) {
+  showSubPage(DrawingPageWidget::Signature);
+  EXPECT_FALSE(page->takeSchemeButton()->isEnabled());
+  const fs::path scheme = dataFolder().parent_path() / "gelb.ini";
+  ASSERT_TRUE(writeFileAtomic(scheme, "-GELB_3\r\n").empty());
+  dialogs.expectFile(scheme.string());
+  click(page->chooseSchemeButton());
+  EXPECT_EQ(page->schemeLabel()->text().toStdString(), scheme.string());
+  EXPECT_TRUE(page->takeSchemeButton()->isEnabled());
+  EXPECT_EQ(state().groupColours.colour(2), 0) << "nothing is loaded before the button";
+  click(page->takeSchemeButton());
+  EXPECT_EQ(page->schemeLabel()->text().toStdString(), "Schema übernommen.");
+  EXPECT_EQ(state().groupColours.colour(2), 3);
+}
+
 TEST_F(DrawingPageTest, TablesPageShowsTheChosenDrawingTableAndFollowsTheShortText) {
   const DrawingTables& tables = core.compilation().tables;
   ASSERT_GT(tables.layers.rowCount(), 2) << "the compilation fills the layer table";

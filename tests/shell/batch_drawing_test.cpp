@@ -149,7 +149,7 @@ TEST(BatchDrawingRun, ProfileAt18cmInTarnerNullWritesOnlyTheProfileDxf) {
   EXPECT_NE(findText(texts, "15.00"), nullptr);
 }
 
-TEST(BatchDrawingRun, InstallationExternalAtFiftyWritesDxfAndReportsTheMissingPdf) {
+TEST(BatchDrawingRun, InstallationExternalAtFiftyWritesDxfThenPdf) {
   BatchRun b("AA5O2SEx2020");
   const std::string client = [&] {
     BatchRun internal("AA5O2SIx");
@@ -163,17 +163,18 @@ TEST(BatchDrawingRun, InstallationExternalAtFiftyWritesDxfAndReportsTheMissingPd
   const auto siteBefore = readFileBytes(siteFile);
   const auto projectBefore = readFileBytes(projectFile);
 
-  EXPECT_NE(b.run(), 0) << "the PDF output was requested and not written";
+  EXPECT_EQ(b.run(), 0) << ::testing::PrintToString(b.logLines());
   // The emptied names are left out of the drawing only, never out of the files.
   EXPECT_EQ(readFileBytes(siteFile), siteBefore);
   EXPECT_EQ(readFileBytes(projectFile), projectBefore);
-  EXPECT_EQ(b.newFiles(), std::vector<std::string>{"KB_3_ausbau.dxf"});
+  EXPECT_EQ(b.newFiles(), (std::vector<std::string>{"KB_3_ausbau.dxf", "KB_3_ausbau.pdf"}));
+  EXPECT_EQ(readFileBytes(b.exposureFolder() / "KB_3_ausbau.pdf").value_or("").rfind("%PDF-", 0),
+            0u);
   EXPECT_EQ(b.drawing().optionCode.substr(0, 3), "4ma");
   EXPECT_EQ(b.drawing().scaleText(), "50 ");
   EXPECT_EQ(b.drawing().at(CodePosition::Datum), 'a');
   EXPECT_EQ(b.drawing().at(CodePosition::Fill), 's');
   EXPECT_EQ(b.drawing().pdfDepthLimit, -200);
-  EXPECT_TRUE(logHas(b.logLines(), std::string(kPdfNotAvailableMessage)));
 
   const auto texts = testing::readDxfTexts(b.exposureFolder() / "KB_3_ausbau.dxf");
   EXPECT_NE(findText(texts, "Adresse:"), nullptr) << "the head-on-top template";

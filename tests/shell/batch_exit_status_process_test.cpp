@@ -129,6 +129,37 @@ TEST_F(BatchProcess, NoDrawingAskedForOfAMissingProjectLogsItAndEndsNormally) {
   EXPECT_EQ(changes(before, work_.path()), std::vector<std::string>{});
 }
 
+// ---- PDF outputs: "P" and "2" of position 9 ---------------------------------
+
+TEST_F(BatchProcess, PdfOutputsAreWrittenAndAPdfThatCannotBeGivesTwo) {
+  const fs::path exposure = project() / "KB_3";
+  struct Case {
+    std::string options;
+    bool pdfBlocked;  // a folder stands where the PDF goes
+    int status;
+    std::vector<std::string> written;
+  };
+  const Case cases[] = {
+      {"PW1O2FIxP", false, 0, {"KB_3/KB_3_schicht.pdf"}},
+      {"PW1O2FIx2", false, 0, {"KB_3/KB_3_schicht.dxf", "KB_3/KB_3_schicht.pdf"}},
+      {"PW1O2FIx2", true, 2, {"KB_3/KB_3_schicht.dxf"}},
+      {"PW1O2FIxP", true, 2, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options + (c.pdfBlocked ? " blocked" : ""));
+    fs::remove(work_.path() / "velda_error.log");
+    for (const char* name : {"KB_3_schicht.dxf", "KB_3_schicht.pdf"}) fs::remove_all(exposure / name);
+    if (c.pdfBlocked) fs::create_directory(exposure / "KB_3_schicht.pdf");
+    const auto before = filesBelow(project());
+    const auto result = run({c.options, "OU_Wendlach", "KB 3", data().string()});
+    EXPECT_EQ(result.status, c.status) << result.log;
+    EXPECT_EQ(changes(before, project()), c.written);
+    const std::string logged = "Die PDF-Datei " + (exposure / "KB_3_schicht.pdf").string() +
+                               " kann nicht geschrieben werden: ";
+    EXPECT_EQ(result.log.find(logged) != std::string::npos, c.pdfBlocked) << result.log;
+  }
+}
+
 // ---- a refused data folder ends the run (exit status 2) ---------------------
 
 // The runs start inside the data folder, where the names would be found if

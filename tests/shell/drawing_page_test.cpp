@@ -3,14 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <map>
+#include <set>
 #include <filesystem>
 
+#include "base/file_faults.h"
 #include "base/text_codec.h"
 #include "base/text_file.h"
 #include "dictionary/field_rows.h"
 #include "drawing/profile/text_layout.h"
+#include "drawing/drawing_run_dxf_tools.h"
+#include "drawing/pdf_tools.h"
+#include "drawing/profile/colour_groups.h"
 #include "shell/application.h"
+#include "store/project_folder.h"
+#include "support/folder_bytes.h"
 #include "support/dxf_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -21,6 +32,41 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ScriptedDialogs;
 using testing::TempFolder;
+
+// The file names of a folder listing, joined by ";".
+std::string namesOf(const std::map<std::string, std::string>& files) {
+  std::string names;
+  for (const auto& [name, bytes] : files) names += name + ";";
+  return names;
+}
+
+// The colours of the colour strips (SOLID on "SIG_FARBE") of a drawing.
+std::set<int> fillColours(const fs::path& dxf) {
+  std::set<int> colours;
+  const auto lines = splitLines(readFileBytes(dxf).value_or(""));
+  bool strip = false;
+  bool onFillLayer = false;
+  int colour = -1;
+  const auto take = [&] {
+    if (strip && onFillLayer && colour >= 0) colours.insert(colour);
+  };
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    const std::string code = lines[i].substr(std::min(lines[i].find_first_not_of(' '), lines[i].size()));
+    const std::string& value = lines[i + 1];
+    if (code == "0") {
+      take();
+      strip = value == "SOLID";
+      onFillLayer = false;
+      colour = -1;
+    } else if (code == "8") {
+      onFillLayer = value == "SIG_FARBE";
+    } else if (code == "62") {
+      colour = std::atoi(value.c_str());
+    }
+  }
+  take();
+  return colours;
+}
 
 std::chrono::system_clock::time_point localNoon(int y, int mo, int d) {
   std::tm tm{};
@@ -58,6 +104,24 @@ struct DrawingPageFixture : ::testing::Test {
     const auto found = std::find(texts.begin(), texts.end(), text);
     ASSERT_NE(found, texts.end()) << text;
     app.engine().clickListEntry(static_cast<int>(found - texts.begin()));
+  }
+
+  // The example lacks mandatory inputs: a draft with a plan number is drawn.
+  void prepareDraft() {
+    page().enterPlanSubPage();
+    page().setPlanNumber("P-17");
+    page().request().preliminary = true;
+  }
+
+  // The text pdftotext finds on one page.
+  std::string pdfPageText(const fs::path& pdftotext, const fs::path& pdf, int page) {
+    const fs::path text = work.path() / ("seite" + std::to_string(page) + ".txt");
+    const auto run = testing::runPdfTool(
+        pdftotext, {"-f", std::to_string(page), "-l", std::to_string(page), pdf.string(),
+                    text.string()},
+        work.path() / "pdftotext.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return readFileBytes(text).value_or("");
   }
 
   fs::path data() const { return work.path() / "daten"; }
@@ -181,19 +245,204 @@ TEST_F(DrawingPageFixture, ShortTextOptionWritesTheShortTextDrawing) {
   EXPECT_EQ(result.run.output, exposureFolder() / "KB_3_schichtk.dxf");
 }
 
-TEST_F(DrawingPageFixture, PdfModeSaysThePdfIsNotWritten) {
-  page().enterPlanSubPage();
-  page().setPlanNumber("P-17");
-  page().request().preliminary = true;
+// ---- the check box "PDF" ----
+
+TEST_F(DrawingPageFixture, PdfBoxWritesThePdfAndLeavesTheDxfAsItWas) {
+  VELDA_PDF_TOOL(qpdf, "qpdf");
+  VELDA_PDF_TOOL(pdftotext, "pdftotext");
+  const fs::path pdf = exposureFolder() / "KB_3_schicht.pdf";
+  const fs::path dxf = exposureFolder() / "KB_3_schicht.dxf";
+  ASSERT_TRUE(writeFileAtomic(pdf, "alte PDF").empty());
+  ASSERT_TRUE(writeFileAtomic(dxf, "alte Zeichnung").empty());
+  const auto before = testing::filesBelow(exposureFolder());
+  prepareDraft();
+  page().settings().setPdf(true);
+
+  const auto result = page().pressDrawButton();
+  ASSERT_TRUE(result.run.written) << ::testing::PrintToString(dialogs.messageTexts());
+  EXPECT_EQ(result.run.output, pdf);
+  EXPECT_TRUE(dialogs.questions.empty()) << "an old PDF is replaced without a question";
+  EXPECT_TRUE(dialogs.messages.empty()) << ::testing::PrintToString(dialogs.messageTexts());
+  const auto after = testing::filesBelow(exposureFolder());
+  EXPECT_EQ(namesOf(after), namesOf(before)) << "no temporary file is left behind";
+  EXPECT_EQ(after.at("KB_3_schicht.dxf"), "alte Zeichnung");
+  EXPECT_EQ(after.at("KB_3_schicht.pdf").rfind("%PDF-", 0), 0u);
+
+  const auto check = testing::runPdfTool(qpdf, {"--check", pdf.string()}, work.path() / "qpdf.txt");
+  EXPECT_EQ(check.exitCode, 0) << check.output;
+  const std::string firstPage = pdfPageText(pdftotext, pdf, 1);
+  // The head frame the DXF takes from its template, and the head values.
+  for (const char* expected : {"Ausführende Firma:", "Land Tarnau, Straßenbauamt Reinsfeld",
+                               "Brücke über den Mühlbach", "KB 3"}) {
+    EXPECT_NE(firstPage.find(expected), std::string::npos) << expected << " in\n" << firstPage;
+  }
+}
+
+TEST_F(DrawingPageFixture, PdfOfASideHeadFormatHasTheHeadOnTopAndTheFormatStaysChosen) {
+  VELDA_PDF_TOOL(pdftotext, "pdftotext");
+  prepareDraft();
+  page().settings().chooseFormat(SheetFormatChoice::Width18cm);
   page().settings().setPdf(true);
   const auto result = page().pressDrawButton();
+  ASSERT_TRUE(result.run.written) << ::testing::PrintToString(dialogs.messageTexts());
+  EXPECT_EQ(result.run.output, exposureFolder() / "KB_3_schicht.pdf");
+  EXPECT_NE(pdfPageText(pdftotext, result.run.output, 1).find("Ausführende Firma:"),
+            std::string::npos);
+  EXPECT_EQ(page().state().optionCode, "4opw100wf");
+
+  // The next DXF is drawn in the format the page shows.
+  page().settings().setPdf(false);
+  prepareDraft();
+  const auto dxf = page().pressDrawButton();
+  ASSERT_TRUE(dxf.run.written) << ::testing::PrintToString(dialogs.messageTexts());
+  const auto texts = testing::readDxfTexts(dxf.run.output);
+  EXPECT_TRUE(std::none_of(texts.begin(), texts.end(),
+                           [](const testing::DxfText& t) { return t.text == "Adresse:"; }))
+      << "the side-head template has no drawn head";
+}
+
+// KB 3 ends at 15 m: the pages reach 1 m and 0.3 m per backfill column
+// below it, or to the depth asked for when that is higher.
+TEST_F(DrawingPageFixture, PdfPagesFollowScaleAndDepthWithTheHeadOnPageOneOnly) {
+  VELDA_PDF_TOOL(pdfinfo, "pdfinfo");
+  VELDA_PDF_TOOL(pdftotext, "pdftotext");
+  struct Case {
+    ScaleChoice scale;
+    const char* depth;
+    int pages;
+  };
+  const Case cases[] = {
+      {ScaleChoice::M100, "30", 1},
+      {ScaleChoice::M50, "30", 2},
+      {ScaleChoice::M50, "0", 1},
+      {ScaleChoice::M25, "30", 3},
+      {ScaleChoice::M25, "10", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.depth) + " m, scale " + std::to_string(static_cast<int>(c.scale)));
+    page().settings().chooseScale(c.scale);
+    page().settings().setPdf(true);
+    page().settings().setDepthFieldText(c.depth);
+    page().leaveDepthField();
+    prepareDraft();
+    const auto result = page().pressDrawButton();
+    ASSERT_TRUE(result.run.written) << ::testing::PrintToString(dialogs.messageTexts());
+    const auto info =
+        testing::runPdfTool(pdfinfo, {result.run.output.string()}, work.path() / "pdfinfo.txt");
+    EXPECT_NE(info.output.find("Pages:           " + std::to_string(c.pages) + "\n"),
+              std::string::npos)
+        << info.output;
+    for (int number = 2; number <= c.pages; ++number) {
+      EXPECT_EQ(pdfPageText(pdftotext, result.run.output, number).find("Ausführende Firma:"),
+                std::string::npos)
+          << "head on page " << number;
+    }
+  }
+}
+
+TEST_F(DrawingPageFixture, PdfThatCannotBeWrittenIsToldWithFileAndReasonAndTheNextOneIs) {
+  const fs::path pdf = exposureFolder() / "KB_3_schicht.pdf";
+  ASSERT_TRUE(writeFileAtomic(pdf, "alte PDF").empty());
+  const auto before = testing::filesBelow(exposureFolder());
+  prepareDraft();
+  page().settings().setPdf(true);
+  DrawingPressResult result;
+  {
+    const InjectedFileFault full(FileStep::Write, ENOSPC);
+    result = page().pressDrawButton();
+  }
   EXPECT_TRUE(result.attempted);
   EXPECT_FALSE(result.run.written);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, std::string(kPdfNotAvailableMessage) +
-                                          (exposureFolder() / "KB_3_schicht.pdf").string());
-  EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.pdf"));
-  EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.dxf"));
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+  EXPECT_EQ(dialogs.messages[0].text, "Die PDF-Datei " + utf8FromPath(pdf) +
+                                          " kann nicht geschrieben werden: " +
+                                          std::strerror(ENOSPC));
+  EXPECT_EQ(testing::filesBelow(exposureFolder()), before) << "the old PDF stays, nothing new";
+
+  // The program goes on: the same button writes it once there is room.
+  prepareDraft();
+  EXPECT_TRUE(page().pressDrawButton().run.written);
+  EXPECT_EQ(readFileBytes(pdf).value_or("").rfind("%PDF-", 0), 0u);
+}
+
+// ---- the group "Farbeinstellungs-Schema" ----
+
+TEST_F(DrawingPageFixture, SchemeChosenAndTakenFillsTheNextDrawingInItsColours) {
+  prepareDraft();
+  ASSERT_TRUE(page().pressDrawButton().run.written);
+  const fs::path drawing = exposureFolder() / "KB_3_schicht.dxf";
+  const std::set<int> defaults = fillColours(drawing);
+  ASSERT_FALSE(defaults.empty());
+  ASSERT_EQ(defaults.count(5), 0u);
+
+  // Every group blue.
+  std::string text;
+  for (const ColourGroup& group : colourGroups()) text += std::string(group.schemeKey) + "5\r\n";
+  const fs::path scheme = work.path() / "blau.ini";
+  ASSERT_TRUE(writeFileAtomic(scheme, text).empty());
+  dialogs.expectFile(scheme.string());
+  page().chooseSchemeFile();
+  ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+  EXPECT_NE(dialogs.fileRequests[0].filter.find("(*.ini)"), std::string::npos);
+  EXPECT_EQ(page().colourScheme().label(), scheme.string()) << "the full path before loading";
+  EXPECT_TRUE(page().colourScheme().takeEnabled());
+  page().takeScheme();
+  EXPECT_EQ(page().colourScheme().label(), "Schema übernommen.");
+
+  prepareDraft();
+  dialogs.expectQuestion(Answer::Yes);  // the old DXF is overwritten
+  ASSERT_TRUE(page().pressDrawButton().run.written);
+  EXPECT_EQ(fillColours(drawing), std::set<int>{5});
+  EXPECT_TRUE(dialogs.messages.empty()) << ::testing::PrintToString(dialogs.messageTexts());
+  VELDA_REQUIRE_DXF_TOOLS();
+  const auto lint = testing::runDxfTool("dxf_lint.py", drawing);
+  EXPECT_EQ(lint.exitCode, 0) << lint.report;
+  const auto audit = testing::runDxfTool("audit_dxf.py", drawing);
+  EXPECT_EQ(audit.exitCode, 0) << audit.report;
+}
+
+TEST_F(DrawingPageFixture, SchemeWithABadLineIsToldWithFileAndLineAndKeepsTheColoursBefore) {
+  prepareDraft();
+  ASSERT_TRUE(page().pressDrawButton().run.written);  // the drawing set the defaults
+  const fs::path scheme = work.path() / "kaputt.ini";
+  ASSERT_TRUE(writeFileAtomic(scheme, "-ROT_5\r\n-GELB_gelb\r\n-OLIV_9\r\n").empty());
+  dialogs.expectFile(scheme.string());
+  page().chooseSchemeFile();
+  page().takeScheme();
+
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+  EXPECT_NE(dialogs.messages[0].text.find(scheme.string()), std::string::npos);
+  EXPECT_NE(dialogs.messages[0].text.find("Zeile 2"), std::string::npos)
+      << dialogs.messages[0].text;
+  const GroupColours& colours = page().state().groupColours;
+  EXPECT_EQ(colours.colour(1), 5) << "the line before the bad one counts";
+  EXPECT_EQ(colours.colour(2), 2);
+  EXPECT_EQ(colours.colour(4), 62) << "the lines after the bad one do not";
+  EXPECT_EQ(page().colourScheme().label(), scheme.string());
+}
+
+TEST_F(DrawingPageFixture, CancellingTheSchemeDialogChangesNothing) {
+  dialogs.expectFile(std::nullopt);
+  page().chooseSchemeFile();
+  EXPECT_EQ(page().colourScheme().label(), "");
+  EXPECT_FALSE(page().colourScheme().takeEnabled());
+  page().takeScheme();
+  EXPECT_EQ(page().state().groupColours.colour(1), 0);
+
+  // A scheme chosen before stays chosen when the dialog is cancelled.
+  const fs::path scheme = work.path() / "rot.ini";
+  ASSERT_TRUE(writeFileAtomic(scheme, "-ROT_5\r\n").empty());
+  dialogs.expectFile(scheme.string());
+  page().chooseSchemeFile();
+  dialogs.expectFile(std::nullopt);
+  page().chooseSchemeFile();
+  EXPECT_EQ(page().colourScheme().label(), scheme.string());
+  EXPECT_EQ(page().state().groupColours.colour(1), 0) << "choosing alone loads nothing";
+  page().takeScheme();
+  EXPECT_EQ(page().state().groupColours.colour(1), 5);
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(DrawingPageFixture, DepthThatIsNoNumberIsWarnedOfOnLeavingTheField) {

@@ -4,9 +4,12 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <numbers>
 
 #include "drawing/pdf/pdf_units.h"
@@ -60,7 +63,7 @@ bool hasFamily(FcPattern* font, const char* family) {
 // The installed font of the family; fontconfig would quietly offer another
 // family in its place, which would set the texts wider or narrower than the
 // text layout measured them.
-Result<cairo_font_face_t*> fontFace(const char* family) {
+Result<cairo_font_face_t*> fontFaceByFontconfig(const char* family) {
   FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(family));
   if (wanted == nullptr) return Result<cairo_font_face_t*>::failure("Fontconfig ist nicht nutzbar");
   FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
@@ -77,6 +80,53 @@ Result<cairo_font_face_t*> fontFace(const char* family) {
   cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(found);
   FcPatternDestroy(found);  // the face keeps its own reference
   return face;
+}
+
+// Where the Liberation packages put the regular face.
+constexpr std::array<const char*, 3> kRegularFontFiles{
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/liberation-sans/LiberationSans-Regular.ttf",
+};
+
+// A FreeType face and its library, freed when cairo lets go of the face.
+struct FreeTypeFont {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  ~FreeTypeFont() {
+    if (face != nullptr) FT_Done_Face(face);
+    if (library != nullptr) FT_Done_FreeType(library);
+  }
+};
+constexpr cairo_user_data_key_t kFreeTypeFontKey{};
+
+void releaseFreeTypeFont(void* font) { delete static_cast<FreeTypeFont*>(font); }
+
+// The family's regular face straight from its file, when it lies where the
+// font packages put it: reading fontconfig's whole configuration takes
+// longer than drawing a profile.
+cairo_font_face_t* fontFaceFromFile(const char* family) {
+  for (const char* file : kRegularFontFiles) {
+    auto font = std::make_unique<FreeTypeFont>();
+    if (FT_Init_FreeType(&font->library) != 0) return nullptr;
+    if (FT_New_Face(font->library, file, 0, &font->face) != 0) continue;
+    if (font->face->family_name == nullptr || std::strcmp(font->face->family_name, family) != 0)
+      continue;
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(font->face, 0);
+    if (cairo_font_face_set_user_data(face, &kFreeTypeFontKey, font.get(), releaseFreeTypeFont) !=
+        CAIRO_STATUS_SUCCESS) {
+      cairo_font_face_destroy(face);
+      continue;
+    }
+    font.release();  // cairo frees it with the face
+    return face;
+  }
+  return nullptr;
+}
+
+Result<cairo_font_face_t*> fontFace(const char* family) {
+  if (cairo_font_face_t* face = fontFaceFromFile(family)) return face;
+  return fontFaceByFontconfig(family);
 }
 
 std::string cairoReason(cairo_status_t status) {

@@ -24,8 +24,8 @@ SiteHeights siteHeightsOf(const PageGrid& sitePage, const DrawingState& state) {
 }
 
 ProfileColumns::ProfileColumns(const DrawingTables& tables, const PageGrid& sitePage,
-                               const DrawingState& state)
-    : tables_(tables), sitePage_(sitePage), state_(state) {}
+                               DrawingState& state)
+    : tables_(tables), sitePage_(sitePage), state_(state), colours_(state.groupColours) {}
 
 void ProfileColumns::drawLayerColumn(DrawingCanvas& canvas) {
   ProfileDrawingTools tools{colours_, clipBoxes_, grains_};

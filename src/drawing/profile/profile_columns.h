@@ -22,8 +22,10 @@ SiteHeights siteHeightsOf(const PageGrid& sitePage, const DrawingState& state);
 class ProfileColumns {
  public:
   // Reads the laid-out drawing tables and the site page (ground level,
-  // inclination, sample count); all three are kept by reference.
-  ProfileColumns(const DrawingTables& tables, const PageGrid& sitePage, const DrawingState& state);
+  // inclination, sample count); all three are kept by reference. The layer
+  // column fills with the state's group colours and sets their defaults
+  // when none are set yet.
+  ProfileColumns(const DrawingTables& tables, const PageGrid& sitePage, DrawingState& state);
 
   void drawLayerColumn(DrawingCanvas& canvas);
   // A sample count that is not a number draws no samples and comes back
@@ -35,9 +37,7 @@ class ProfileColumns {
   const DrawingTables& tables_;
   const PageGrid& sitePage_;
   const DrawingState& state_;
-  // Until a colour scheme can be chosen, every drawing starts from the
-  // built-in group colours.
-  GroupColours colours_;
+  GroupColours& colours_;
   ClipBoxTable clipBoxes_;
   GrainScatter grains_;
 };

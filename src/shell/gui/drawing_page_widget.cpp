@@ -248,10 +248,17 @@ QWidget* DrawingPageWidget::buildSignaturePage() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
   fills_ = radioGroup(kFillCaptions, layout, page);
-  // The colour scheme is chosen here once the colour fill of the signatures
-  // comes with its scheme files; until then the group stands empty.
+  // A file dialog filtered to "*.ini" takes the place of drive, folder and
+  // file lists; the chosen file's full path shows before it is loaded.
   colourSchemeGroup_ = new QGroupBox("Farbeinstellungs-Schema", page);
-  colourSchemeGroup_->setMinimumHeight(60);
+  auto* schemeLayout = new QVBoxLayout(colourSchemeGroup_);
+  chooseScheme_ = new QPushButton("Schema-Datei wählen ...", colourSchemeGroup_);
+  schemeLabel_ = new QLabel(colourSchemeGroup_);
+  schemeLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  takeScheme_ = new QPushButton("Schema übernehmen", colourSchemeGroup_);
+  schemeLayout->addWidget(chooseScheme_, 0, Qt::AlignLeft);
+  schemeLayout->addWidget(schemeLabel_);
+  schemeLayout->addWidget(takeScheme_, 0, Qt::AlignLeft);
   layout->addWidget(colourSchemeGroup_);
   shortText_ = new QCheckBox("Schichtbeschreibung als Kurztext 1.,2.HA, 1.-3.NA", page);
   layout->addWidget(shortText_);
@@ -360,6 +367,10 @@ void DrawingPageWidget::connectControls() {
   connect(fills_, &QButtonGroup::idClicked, this, [this, settings](int id) {
     act([&] { settings().chooseFill(static_cast<FillChoice>(id)); });
   });
+  connect(chooseScheme_, &QPushButton::clicked, this,
+          [this, page] { act([&] { page().chooseSchemeFile(); }); });
+  connect(takeScheme_, &QPushButton::clicked, this,
+          [this, page] { act([&] { page().takeScheme(); }); });
   // The application rebuilds the compilation along with the option.
   connect(shortText_, &QCheckBox::clicked, this,
           [this](bool on) { act([&] { core_.setShortTextOption(on); }); });
@@ -492,6 +503,9 @@ void DrawingPageWidget::refreshSettings() {
   check(datums_, static_cast<int>(s.datum()));
   check(fills_, static_cast<int>(s.fill()));
   colourSchemeGroup_->setVisible(s.colourSchemeGroupVisible());
+  const ColourSchemeChoice& scheme = core_.drawingPage().colourScheme();
+  schemeLabel_->setText(qs(scheme.label()));
+  takeScheme_->setEnabled(scheme.takeEnabled());
   shortText_->setChecked(s.shortText());
   check(tables_, static_cast<int>(s.table()));
   tableModel_->reload();

@@ -66,6 +66,9 @@ class DrawingPageWidget : public QWidget {
   QAbstractButton* datumButton(int choice) const;  // by DatumChoice
   QAbstractButton* fillButton(int choice) const;   // by FillChoice
   QGroupBox* colourSchemeGroup() const { return colourSchemeGroup_; }
+  QPushButton* chooseSchemeButton() const { return chooseScheme_; }
+  QLabel* schemeLabel() const { return schemeLabel_; }
+  QPushButton* takeSchemeButton() const { return takeScheme_; }
   QCheckBox* shortTextBox() const { return shortText_; }
   QAbstractButton* tableButton(int choice) const;  // by DrawingTableChoice
   QTableView* drawingTable() const { return drawingTable_; }
@@ -125,6 +128,9 @@ class DrawingPageWidget : public QWidget {
   QButtonGroup* datums_ = nullptr;
   QButtonGroup* fills_ = nullptr;
   QGroupBox* colourSchemeGroup_ = nullptr;
+  QPushButton* chooseScheme_ = nullptr;
+  QLabel* schemeLabel_ = nullptr;
+  QPushButton* takeScheme_ = nullptr;
   QCheckBox* shortText_ = nullptr;
   QButtonGroup* tables_ = nullptr;
   QTableView* drawingTable_ = nullptr;
