@@ -24,14 +24,10 @@
 
 #include "compile/drawing_tables.h"
 #include "shell/application.h"
+#include "shell/gui/qt_text.h"
 
 namespace velda::gui {
 namespace {
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 // The radio buttons of one group, by the core's choice they stand for.
 struct RadioCaption {
