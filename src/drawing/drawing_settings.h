@@ -36,6 +36,9 @@ struct DrawingState {
   int installationVariant = 0;  // 0 standard, 1 variant 1, 2 cover sheet chosen
   double diameterFactor = 1.0;  // scale of pipe diameters, reset after every run
   double endDepth = 0.0;        // metres, from the site's "ENDTIEFE AUFSCHL."
+  // Where the next text line below the profile would go (mm), as the
+  // backfill text leaves it; the sheet frame reaches down to it.
+  double nextLineBelowProfile = 0.0;
 
   char at(CodePosition position) const;
   void set(CodePosition position, char value);
