@@ -27,7 +27,7 @@ picture() {  # OPTIONS PROJECT EXPOSURE DRAWING PICTURE
   fi
   # The renderer names every text whose Arial it has to replace; only its
   # other messages are worth showing.
-  /usr/bin/python3 "$tools/render_dxf.py" "$work/daten/$2/$4" "$root/docs/$5" 100 \
+  /usr/bin/python3 "$tools/render_dxf.py" "$work/daten/$2/$4" "$root/docs/$5" 200 \
     2> >(grep -v "findfont: Font family" >&2)
   echo "docs/$5"
 }
