@@ -125,6 +125,15 @@ TEST_F(HeadFit, WideValuesEndInsideTheirBoxesInBothFamilies) {
   }
 }
 
+TEST_F(HeadFit, TheProbingHeadsMiddleColumnEndsOneMillimetreFurther) {
+  inputs.probing = true;
+  inputs.probingScale = "100";
+  const auto calls = draw();
+  const RecordedCall& call = drawn(calls, "Dipl.-Ing. Dr. Magdalena Aigner-Weiß");
+  EXPECT_LE(rightEnd(call), 123 - 0.5);
+  EXPECT_GT(rightEnd(call), 123 - 1.5);
+}
+
 TEST_F(HeadFit, ValuesThatFitKeepTheirWidth) {
   const auto calls = draw();
   for (const char* value : {"Bohrfirma GmbH", "Huber", "5°", "KB 3", "100"}) {

@@ -30,6 +30,8 @@ constexpr double kEdvNumberBox = 21;  // the head's own line between number and 
 constexpr double kDesignationBox = 60;
 constexpr FamilyX kTitleBox{60, 90};
 constexpr FamilyX kMiddleBox{122, 170};  // client, orderer, version line, inclination, engineer
+// The probing head's middle column reaches one millimetre further.
+constexpr double kProbingMiddleBox = 123;
 constexpr FamilyX kRightBox{185, 270};   // address, contractor, drill master, plan number
 constexpr FamilyX kPeriodBox{152, 220};
 constexpr double kScaleBox = 23;
@@ -111,7 +113,12 @@ void drawWrapped(HeadWriter& head, const WrappedText& wrapped, double dx,
   }
 }
 
-void drawParties(HeadWriter& head, const PageGrid& project, const DrawingState& state) {
+double middleBoxRight(const DrawingState& state, const ProfileHeadInputs& inputs) {
+  return inputs.probing ? kProbingMiddleBox : kMiddleBox.of(state);
+}
+
+void drawParties(HeadWriter& head, const PageGrid& project, const DrawingState& state,
+                 const ProfileHeadInputs& inputs) {
   // Long titles are written smaller so three lines hold them.
   const std::string& title = project.text(row::project::Title);
   const int titleCode = utf8Length(title) > 59 ? 20 : 25;
@@ -119,14 +126,14 @@ void drawParties(HeadWriter& head, const PageGrid& project, const DrawingState& 
               {36, 31, 26}, titleCode / 10.0, true, kTitleBox.of(state));
 
   head.boxed(project.text(row::project::Client), FamilyX{61, 92}.of(state), 38, kTextHeight,
-             kMiddleBox.of(state));
+             middleBoxRight(state, inputs));
 
   // Everything from the first "|" on is the orderer's address, not shown here.
   const std::string& orderer = project.text(row::project::Orderer);
   const std::string ordererName = orderer.substr(0, orderer.find('|'));
   drawWrapped(head, textumbruch(ordererName, 25, FamilyX{60, 77}.of(state)),
               FamilyX{61, 92}.of(state), {31.5, 28.5, 25.5}, kTextHeight, false,
-              kMiddleBox.of(state));
+              middleBoxRight(state, inputs));
 
   drawWrapped(head,
               textumbruch(project.text(row::project::Contractor), 25, FamilyX{60, 95}.of(state)),
@@ -158,10 +165,10 @@ void drawSiteValues(HeadWriter& head, PageGrid& site, const DrawingState& state,
   if (!inputs.probing) {
     // The degree sign, not the ordinal sign "º" that Arial draws as an underlined o.
     head.boxed(site.text(row::site::Inclination) + "°", FamilyX{113, 160}.of(state), 21.5,
-               kTextHeight, kMiddleBox.of(state));
+               kTextHeight, middleBoxRight(state, inputs));
   }
   head.boxed(site.text(row::site::Geologist), FamilyX{106, 133}.of(state), 17.5, kLabelHeight,
-             kMiddleBox.of(state));
+             middleBoxRight(state, inputs));
   head.boxed(site.text(row::site::DrillMaster), FamilyX{138, 188}.of(state), 26, kLabelHeight,
              kRightBox.of(state));
 
@@ -229,7 +236,7 @@ void drawProfileHeadTexts(DrawingCanvas& canvas, Pages& pages, const DrawingStat
   const std::string address = site.text(row::site::Postcode) + " " + site.text(row::site::Town) +
                               " " + site.text(row::site::Street);
   head.boxed(address, FamilyX{75, 102}.of(state), 47, kTextHeight, kRightBox.of(state));
-  drawParties(head, pages[Page::Project], state);
+  drawParties(head, pages[Page::Project], state, inputs);
   drawScale(head, state, inputs);
   drawSiteValues(head, site, state, inputs);
   drawPlanAndMarks(head, state, working, inputs);
