@@ -17,9 +17,11 @@ class DrawingCanvas {
  public:
   virtual ~DrawingCanvas() = default;
 
-  // Text left-aligned on its base line at (x, y).
+  // Text left-aligned on its base line at (x, y). A width factor below 1
+  // draws the characters narrower than their height would make them, so a
+  // value too long for its box still ends inside it.
   virtual void dxf_text(std::string_view layer, std::string_view text, double x, double y,
-                        double height, double angle) = 0;
+                        double height, double angle, double widthFactor = 1.0) = 0;
   // The same text in a DXF colour number instead of black/white.
   virtual void dxf_text_farbig(std::string_view layer, std::string_view text, double x,
                                double y, double height, double angle, int colour) = 0;

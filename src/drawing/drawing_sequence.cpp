@@ -1,6 +1,7 @@
 #include "drawing/drawing_sequence.h"
 
 #include "dictionary/field_rows.h"
+#include "drawing/profile/backfill_text.h"
 #include "drawing/profile/exposure_column.h"
 #include "drawing/profile/profile_columns.h"
 
@@ -66,9 +67,14 @@ Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
       case Groundwater:
         columns.drawGroundwaterColumn(canvas);
         break;
+      case BackfillText: {
+        const RecordStore* backfill = inputs.stores ? &inputs.stores->backfill : nullptr;
+        state.nextLineBelowProfile = drawBackfillText(
+            canvas, backfillTextInputs(inputs.pages, backfill, inputs.working.batchMode, state));
+        break;
+      }
       // Backfill, installation, frame and cover sheet are drawn by their own
       // routines as they are added.
-      case BackfillText:
       case Casing:
       case InstallationDetails:
       case PipeColumn:

@@ -14,6 +14,7 @@
 #include "drawing/drawing_settings.h"
 #include "drawing/profile/profile_head.h"
 #include "store/pages.h"
+#include "store/record_store_set.h"
 
 namespace velda {
 
@@ -24,6 +25,9 @@ struct DrawingSequenceInputs {
   const DrawingTables& tables;  // laid out by the text layout
   ProfileHeadInputs head;
   bool coverSheet = false;  // "dxf File des Deckblattes"
+  // The record stores of the open exposure; without them the drawing
+  // lists no backfill sections.
+  const RecordStores* stores = nullptr;
 };
 
 // The steps a run takes, in order; the offset steps set the x offset.

@@ -40,6 +40,9 @@ struct DrawingState {
   // The fill colours of the colour groups: set to the defaults by the first
   // profile, replaced by a colour scheme, kept for every later drawing.
   GroupColours groupColours;
+  // Where the next text line below the profile would go (mm), as the
+  // backfill text leaves it; the sheet frame reaches down to it.
+  double nextLineBelowProfile = 0.0;
 
   char at(CodePosition position) const;
   void set(CodePosition position, char value);

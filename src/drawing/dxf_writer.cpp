@@ -81,20 +81,22 @@ void DxfWriter::trace(int colour, std::size_t colourWidth, std::string_view zero
 }
 
 void DxfWriter::textEntity(std::string_view layer, std::string_view text, double x, double y,
-                           double height, double angle, int colour) {
+                           double height, double angle, int colour, double widthFactor) {
   styledStart("TEXT", layer, "CONTINUOUS", colour, kTextForm.colourWidth, "AcDbText");
   point(10, {x, y}, kTextForm.zero);
   number(40, height);
   tags_.write_tag(1, text);
   if (angle != 0.0) number(50, angle);
+  // Written only for a narrowed text, so every other text stays as it was.
+  if (widthFactor != 1.0) number(41, widthFactor);
   tags_.write_tag(7, "ARIAL");
   tags_.write_tag(100, "AcDbText");
   tags_.write_code(0, kTextForm.end);
 }
 
 void DxfWriter::dxf_text(std::string_view layer, std::string_view text, double x, double y,
-                         double height, double angle) {
-  textEntity(layer, text, x, y, height, angle, kBlackOrWhite);
+                         double height, double angle, double widthFactor) {
+  textEntity(layer, text, x, y, height, angle, kBlackOrWhite, widthFactor);
 }
 
 void DxfWriter::dxf_text_farbig(std::string_view layer, std::string_view text, double x,

@@ -28,7 +28,7 @@ class DxfWriter final : public DrawingCanvas {
   explicit DxfWriter(std::uint32_t handleSeed = 0);
 
   void dxf_text(std::string_view layer, std::string_view text, double x, double y,
-                double height, double angle) override;
+                double height, double angle, double widthFactor = 1.0) override;
   void dxf_text_farbig(std::string_view layer, std::string_view text, double x, double y,
                        double height, double angle, int colour) override;
   void dxf_linie(std::string_view layer, LineType lineType, double x1, double y1, double x2,
@@ -83,7 +83,7 @@ class DxfWriter final : public DrawingCanvas {
   void trace(int colour, std::size_t colourWidth, std::string_view zero,
              const std::array<DrawingPoint, 4>& corners);
   void textEntity(std::string_view layer, std::string_view text, double x, double y,
-                  double height, double angle, int colour);
+                  double height, double angle, int colour, double widthFactor = 1.0);
   void lineEntity(std::string_view layer, LineType lineType, int colour, double x1, double y1,
                   double x2, double y2);
   void polylineEntity(std::string_view layer, LineType lineType, int closedFlag);

@@ -56,10 +56,11 @@ RecordedCall& RecordingCanvas::record(Primitive primitive, std::string_view laye
 }
 
 void RecordingCanvas::dxf_text(std::string_view layer, std::string_view text, double x,
-                               double y, double height, double angle) {
+                               double y, double height, double angle, double widthFactor) {
   RecordedCall& call = record(Primitive::Text, layer);
   call.text = text;
   call.numbers = {x, y, height, angle};
+  call.widthFactor = widthFactor;
 }
 
 void RecordingCanvas::dxf_text_farbig(std::string_view layer, std::string_view text, double x,
@@ -149,6 +150,10 @@ std::string describeCall(const RecordedCall& call) {
     text += ' ';
     appendDxfNumber(text, point.y);
     text += ')';
+  }
+  if (call.widthFactor != 1.0) {
+    text += " width ";
+    appendDxfNumber(text, call.widthFactor);
   }
   return text;
 }

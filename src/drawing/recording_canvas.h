@@ -31,6 +31,7 @@ struct RecordedCall {
   std::string text;                          // dxf_text, dxf_text_farbig
   LineType lineType = LineType::Continuous;  // dxf_linie, dxf_linie_rot, dxf_plinie
   int colour = 0;                            // dxf_text_farbig, dxf_rechteck_voll
+  double widthFactor = 1.0;                  // dxf_text
   // The numeric parameters in the order the primitive takes them.
   std::vector<double> numbers;
   // dxf_plinie, dxf_plinie_geschl: points 1..count; dxf_solid: points 1..4.
@@ -41,7 +42,7 @@ struct RecordedCall {
 class RecordingCanvas final : public DrawingCanvas {
  public:
   void dxf_text(std::string_view layer, std::string_view text, double x, double y,
-                double height, double angle) override;
+                double height, double angle, double widthFactor = 1.0) override;
   void dxf_text_farbig(std::string_view layer, std::string_view text, double x, double y,
                        double height, double angle, int colour) override;
   void dxf_linie(std::string_view layer, LineType lineType, double x1, double y1, double x2,
@@ -63,7 +64,8 @@ class RecordingCanvas final : public DrawingCanvas {
   void clear() { calls_.clear(); }
 
   // One line per call, numbers with two decimals as in the DXF, e.g.
-  // "dxf_linie SIG_SCHICHT C 0.00 -5.00 20.00 -5.00".
+  // "dxf_linie SIG_SCHICHT C 0.00 -5.00 20.00 -5.00"; a narrowed text ends
+  // with "width" and its width factor.
   std::vector<std::string> describe() const;
 
  private:

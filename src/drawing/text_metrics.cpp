@@ -1,6 +1,8 @@
 #include "drawing/text_metrics.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -83,6 +85,24 @@ double textWidthMm(std::string_view utf8, int heightCode) {
   static const std::pair<double, double> kCalibration = calibration();
   return measuredTextWidth(utf8, fontSizeForHeightCode(heightCode)) * kCalibration.first +
          kCalibration.second;
+}
+
+double textWidthAtHeightMm(std::string_view utf8, double heightMm) {
+  constexpr int kSmallestCode = 18;
+  const int code = static_cast<int>(std::lround(heightMm * 10));
+  for (const auto& entry : kHeightCodeSizes) {
+    if (entry.heightCode == code) return textWidthMm(utf8, code);
+  }
+  return textWidthMm(utf8, kSmallestCode) * heightMm / (kSmallestCode / 10.0);
+}
+
+double widthFactorToFit(std::string_view utf8, double heightMm, double x, double rightEdge) {
+  const double width = textWidthAtHeightMm(utf8, heightMm);
+  const double room = rightEdge - x;
+  if (width <= room) return 1.0;
+  if (room <= 0.0) return 0.01;
+  // The tiny allowance keeps a quotient like 49.99999999 from losing a hundredth.
+  return std::max(0.01, std::floor(room / width * 100.0 + 1e-9) / 100.0);
 }
 
 namespace {

@@ -24,6 +24,18 @@ double measuredTextWidth(std::string_view utf8, int fontSize);
 // The calibrated width of a text in millimetres for a height code.
 double textWidthMm(std::string_view utf8, int heightCode);
 
+// The width of a text drawn at a height in millimetres: measured at the
+// height's own code when the table has one (2.5 mm as code 25), otherwise
+// in proportion to its width at 1.8 mm, since a code the table lacks would
+// be measured at the font size of 1.8 mm whatever its height.
+double textWidthAtHeightMm(std::string_view utf8, double heightMm);
+
+// The width factor that lets a text of this height, starting at x, end at
+// or before rightEdge: 1 when it fits as it is, otherwise the factor cut
+// down to the two decimals a drawing file holds, so rounding never pushes
+// the text past the edge.
+double widthFactorToFit(std::string_view utf8, double heightMm, double x, double rightEdge);
+
 // `textumbruch`: a drawing text wrapped into at most ten lines.
 inline constexpr int kWrapLines = 10;
 inline constexpr std::string_view kWrapFaultCaption = "!!! bei Textumbruch hat es Fehler gegeben";

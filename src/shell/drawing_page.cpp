@@ -156,7 +156,7 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
   const DrawingSequenceInputs inputs{context_.pages, context_.working,
                                      context_.session.lists.exposureTypeTable,
                                      context_.compilation.tables, head,
-                                     settings_.coverSheetSelected()};
+                                     settings_.coverSheetSelected(), &context_.session.stores};
   if (state_.pdfMode) {
     drawPdf(files, inputs, result);
     settings_.finishDrawingRun();

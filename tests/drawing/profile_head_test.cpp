@@ -167,7 +167,8 @@ TEST_F(HeadFixture, InstallationWithHeadOnTopSitsOnTheHeadBase) {
   inputs.draft = true;
   const auto calls = draw();
   expectText(calls, "Aufschluss:", 1, 80, 1.8);
-  expectText(calls, "100", 12, 54.2, 3.5);
+  // The upper scale value is as high as its row allows under the frame line.
+  expectText(calls, "100", 12, 54.2, 2.6);
   expectText(calls, "25", 12.4, 50.3, 3.5);
   expectText(calls, "P-17", 153, 51, 2.5);
   EXPECT_EQ(find(calls, "[m TN]"), nullptr);

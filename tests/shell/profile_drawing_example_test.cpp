@@ -72,7 +72,8 @@ TEST(ProfileDrawingExample, EveryFormatAndScalePassesTheReadersAndShowsEveryColu
       ASSERT_TRUE(bytes.has_value());
       const auto layers = entitiesByLayer(*bytes);
       for (const char* layer : {"SIG_SCHICHT", "SIG_FARBE", "SIG_L_V", "SIG_K_Z", "SCHICHTBESCHR",
-                                "REL_HOEHE", "ABS_HOEHE", "GW_TEXT", "GW_SYMBOL", "PROBEN"}) {
+                                "REL_HOEHE", "ABS_HOEHE", "GW_TEXT", "GW_SYMBOL", "PROBEN",
+                                "VERFUELLUNG_TEXT"}) {
         EXPECT_GT(layers.count(layer) ? layers.at(layer) : 0, 0) << layer;
       }
       const auto lint = testing::runDxfTool("dxf_lint.py", run.drawing());
@@ -93,6 +94,21 @@ TEST(ProfileDrawingExample, TheSameDataGiveTheSameFile) {
     ASSERT_TRUE(a.has_value() && b.has_value());
     EXPECT_GT(entitiesByLayer(*a)["SIG_SCHICHT"], 100) << "grains and all";
     EXPECT_TRUE(*a == *b) << "two runs differ";
+  }
+}
+
+// Below the profile: the site's remark, the building file number of the
+// project and, since batch mode made the drawing, the data notice.
+TEST(ProfileDrawingExample, TheBlockBelowTheProfileNamesRemarkBuildingFileAndNotice) {
+  const ExampleProfile run("PW1O2FIxD");
+  ASSERT_EQ(run.exitStatus, 0);
+  const std::string dxf = cp1252ToUtf8(readFileBytes(run.drawing()).value_or(""));
+  for (const char* text :
+       {"ANMERKUNG:Bohrplatz auf Wiese neben Feldweg, Zufahrt über Mühlbachweg; "
+        "Pegel im Schacht\r\n",
+        "VERFÜLLUNG:\r\n", "BAUAKTNUMMER: BA-2026-0412\r\n", "HINWEIS:\r\n",
+        "DVR 0008352 - V746\r\n"}) {
+    EXPECT_NE(dxf.find(text), std::string::npos) << text;
   }
 }
 

@@ -1,5 +1,8 @@
 #include "drawing/pdf/pdf_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "drawing/dxf_number_format.h"
 #include "drawing/pdf/pdf_units.h"
 
@@ -34,16 +37,20 @@ DevicePoint PdfCanvas::toDevice(double x, double y) const {
 }
 
 void PdfCanvas::dxf_text(std::string_view /*layer*/, std::string_view text, double x, double y,
-                         double height, double angle) {
-  check({x, y, height, angle});
+                         double height, double angle, double widthFactor) {
+  check({x, y, height, angle, widthFactor});
   if (!window_.contains(y)) return;
   // The page places a text by the top of its character cell, which lies
   // half a millimetre above the capitals.
   const DevicePoint topLeft = toDevice(x, y + height + 0.5);
+  // The page's fonts have no width of their own: a narrowed text is set in
+  // the next smaller size that ends where the narrowed DXF text ends.
+  int size = fontSizeOf(height);
+  if (widthFactor < 1.0) size = std::max(1, static_cast<int>(std::floor(size * widthFactor)));
   if (angle == 0.0) {
-    mirror_.pdf_text_waagrecht(topLeft, fontSizeOf(height), text);
+    mirror_.pdf_text_waagrecht(topLeft, size, text);
   } else {
-    mirror_.pdf_text_gedreht(topLeft, roundHalfEven(angle), fontSizeOf(height), text);
+    mirror_.pdf_text_gedreht(topLeft, roundHalfEven(angle), size, text);
   }
 }
 

@@ -44,7 +44,7 @@ class PdfCanvas final : public DrawingCanvas {
   PdfPageWindow pageWindow() const { return window_; }
 
   void dxf_text(std::string_view layer, std::string_view text, double x, double y,
-                double height, double angle) override;
+                double height, double angle, double widthFactor = 1.0) override;
   void dxf_text_farbig(std::string_view layer, std::string_view text, double x, double y,
                        double height, double angle, int colour) override;
   void dxf_linie(std::string_view layer, LineType lineType, double x1, double y1, double x2,

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kLabelHeight = 1.8;
 constexpr double kTextHeight = 2.5;
+// A value narrowed to fit its box keeps this distance from the frame line.
+constexpr double kBoxClearance = 0.5;
 
 // x positions of the two format families: portrait ("4") and landscape ("3").
 struct FamilyX {
@@ -22,12 +24,36 @@ struct FamilyX {
   }
 };
 
+// The frame lines that end the boxes of the head values on the right, the
+// same for the profile and the installation head of a family.
+constexpr double kEdvNumberBox = 21;  // the head's own line between number and designation
+constexpr double kDesignationBox = 60;
+constexpr FamilyX kTitleBox{60, 90};
+constexpr FamilyX kMiddleBox{122, 170};  // client, orderer, version line, inclination, engineer
+// The probing head's middle column reaches one millimetre further.
+constexpr double kProbingMiddleBox = 123;
+constexpr FamilyX kRightBox{185, 270};   // address, contractor, drill master, plan number
+constexpr FamilyX kPeriodBox{152, 220};
+constexpr double kScaleBox = 23;
+
+// The installation head's upper scale value stands 2.8 mm below the frame
+// line over it: written 3.5 mm high, its digits would cross the line.
+constexpr double kScaleRowTop = 24;
+constexpr double kScaleTopClearance = 0.2;
+
 class HeadWriter {
  public:
   HeadWriter(DrawingCanvas& canvas, double x, double b) : canvas_(canvas), x_(x), b_(b) {}
 
   void text(std::string_view text, double dx, double dy, double height) {
     canvas_.dxf_text(kHeadTextLayer, text, x_ + dx, b_ + dy, height, 0.0);
+  }
+  // A value in the box whose frame line is at boxRight: written as it is
+  // when it ends inside, otherwise narrowed to end short of the line.
+  void boxed(std::string_view text, double dx, double dy, double height, double boxRight) {
+    double factor = widthFactorToFit(text, height, dx, boxRight);
+    if (factor < 1.0) factor = widthFactorToFit(text, height, dx, boxRight - kBoxClearance);
+    canvas_.dxf_text(kHeadTextLayer, text, x_ + dx, b_ + dy, height, 0.0, factor);
   }
   // Right edge at x + dx; the width as a text of height code 25 measures.
   void rightAligned(std::string_view text, double rightEdge, double dy) {
@@ -54,65 +80,77 @@ void drawDesignation(HeadWriter& head, const ProfileHeadInputs& inputs) {
   const std::size_t length = utf8Length(inputs.siteDesignation);
   if (!inputs.edvNumber.empty()) {
     head.text("EDV-Nr.:", 1, 49.5, kLabelHeight);
-    head.text(inputs.edvNumber, 1, 45.5, 3);
+    head.boxed(inputs.edvNumber, 1, 45.5, 3, kEdvNumberBox);
     head.verticalLine(21, 45, 52);
     head.text("BGK/Bl-Nr.:", 22, 49.5, kLabelHeight);
     if (length > 19) {
-      head.text(inputs.siteDesignation, 23, 46, 1.5);
+      head.boxed(inputs.siteDesignation, 23, 46, 1.5, kDesignationBox);
     } else {
-      head.text(inputs.siteDesignation, 22, 45.5, 2.5);
+      head.boxed(inputs.siteDesignation, 22, 45.5, 2.5, kDesignationBox);
     }
   } else {
     head.text("Aufschluss:", 1, 47, kLabelHeight);
     if (length > 19) {
-      head.text(inputs.siteDesignation, 16, 47, 1.5);
+      head.boxed(inputs.siteDesignation, 16, 47, 1.5, kDesignationBox);
     } else if (length >= 13) {
-      head.text(inputs.siteDesignation, 16, 47, 2.5);
+      head.boxed(inputs.siteDesignation, 16, 47, 2.5, kDesignationBox);
     } else {
-      head.text(inputs.siteDesignation, 16, 46.5, 4);
+      head.boxed(inputs.siteDesignation, 16, 46.5, 4, kDesignationBox);
     }
   }
   head.verticalLine(60, 45, 52);
 }
 
-// Up to three wrapped lines one under the other.
+// Up to three wrapped lines one under the other; a word wider than the
+// wrapping width is narrowed to its box.
 void drawWrapped(HeadWriter& head, const WrappedText& wrapped, double dx,
-                 const std::array<double, 3>& dys, double height, bool skipEmptyFollowers) {
+                 const std::array<double, 3>& dys, double height, bool skipEmptyFollowers,
+                 double boxRight) {
   for (int line = 1; line <= 3; ++line) {
     const std::string& text = wrapped.line(line);
     if (skipEmptyFollowers && line > 1 && text.empty()) continue;
-    head.text(text, dx, dys[static_cast<std::size_t>(line - 1)], height);
+    head.boxed(text, dx, dys[static_cast<std::size_t>(line - 1)], height, boxRight);
   }
 }
 
-void drawParties(HeadWriter& head, const PageGrid& project, const DrawingState& state) {
+double middleBoxRight(const DrawingState& state, const ProfileHeadInputs& inputs) {
+  return inputs.probing ? kProbingMiddleBox : kMiddleBox.of(state);
+}
+
+void drawParties(HeadWriter& head, const PageGrid& project, const DrawingState& state,
+                 const ProfileHeadInputs& inputs) {
   // Long titles are written smaller so three lines hold them.
   const std::string& title = project.text(row::project::Title);
   const int titleCode = utf8Length(title) > 59 ? 20 : 25;
   drawWrapped(head, textumbruch(title, titleCode, FamilyX{57, 87}.of(state)), 1.4,
-              {36, 31, 26}, titleCode / 10.0, true);
+              {36, 31, 26}, titleCode / 10.0, true, kTitleBox.of(state));
 
-  head.text(project.text(row::project::Client), FamilyX{61, 92}.of(state), 38, kTextHeight);
+  head.boxed(project.text(row::project::Client), FamilyX{61, 92}.of(state), 38, kTextHeight,
+             middleBoxRight(state, inputs));
 
   // Everything from the first "|" on is the orderer's address, not shown here.
   const std::string& orderer = project.text(row::project::Orderer);
   const std::string ordererName = orderer.substr(0, orderer.find('|'));
   drawWrapped(head, textumbruch(ordererName, 25, FamilyX{60, 77}.of(state)),
-              FamilyX{61, 92}.of(state), {31.5, 28.5, 25.5}, kTextHeight, false);
+              FamilyX{61, 92}.of(state), {31.5, 28.5, 25.5}, kTextHeight, false,
+              middleBoxRight(state, inputs));
 
   drawWrapped(head,
               textumbruch(project.text(row::project::Contractor), 25, FamilyX{60, 95}.of(state)),
-              FamilyX{123, 172}.of(state), {38, 34, 30}, kTextHeight, false);
+              FamilyX{123, 172}.of(state), {38, 34, 30}, kTextHeight, false,
+              kRightBox.of(state));
 }
 
 void drawScale(HeadWriter& head, const DrawingState& state, const ProfileHeadInputs& inputs) {
   if (inputs.probing) {
-    head.text(inputs.probingScale, 12, 19.5, 3.5);
+    head.boxed(inputs.probingScale, 12, 19.5, 3.5, kScaleBox);
   } else if (state.headOnTop() && state.isInstallation()) {
-    head.text(state.scaleText(), 12, 21.2, 3.5);
-    head.text("25", 12.4, 17.3, 3.5);
+    constexpr double kUpperY = 21.2;
+    const double upperHeight = std::min(3.5, kScaleRowTop - kUpperY - kScaleTopClearance);
+    head.boxed(state.scaleText(), 12, kUpperY, upperHeight, kScaleBox);
+    head.boxed("25", 12.4, 17.3, 3.5, kScaleBox);
   } else {
-    head.text(state.scaleText(), 12, 19.5, 3.5);
+    head.boxed(state.scaleText(), 12, 19.5, 3.5, kScaleBox);
   }
 }
 
@@ -126,17 +164,20 @@ void drawSiteValues(HeadWriter& head, PageGrid& site, const DrawingState& state,
   head.rightAligned(site.text(row::site::Northing), coordinateEdge, 17.5);
   if (!inputs.probing) {
     // The degree sign, not the ordinal sign "º" that Arial draws as an underlined o.
-    head.text(site.text(row::site::Inclination) + "°", FamilyX{113, 160}.of(state), 21.5,
-              kTextHeight);
+    head.boxed(site.text(row::site::Inclination) + "°", FamilyX{113, 160}.of(state), 21.5,
+               kTextHeight, middleBoxRight(state, inputs));
   }
-  head.text(site.text(row::site::Geologist), FamilyX{106, 133}.of(state), 17.5, kLabelHeight);
-  head.text(site.text(row::site::DrillMaster), FamilyX{138, 188}.of(state), 26, kLabelHeight);
+  head.boxed(site.text(row::site::Geologist), FamilyX{106, 133}.of(state), 17.5, kLabelHeight,
+             middleBoxRight(state, inputs));
+  head.boxed(site.text(row::site::DrillMaster), FamilyX{138, 188}.of(state), 26, kLabelHeight,
+             kRightBox.of(state));
 
   const std::array<std::pair<int, double>, 2> periods{
       {{row::site::WorkFrom, 21.5}, {row::site::WorkTo, 17.5}}};
   for (const auto& [row, dy] : periods) {
     site.setText(row, cleanWorkingPeriodDate(site.text(row)));
-    head.text(site.text(row), FamilyX{134, 200}.of(state), dy, kTextHeight);
+    head.boxed(site.text(row), FamilyX{134, 200}.of(state), dy, kTextHeight,
+               kPeriodBox.of(state));
   }
 }
 
@@ -144,11 +185,11 @@ void drawPlanAndMarks(HeadWriter& head, const DrawingState& state, const Working
                       const ProfileHeadInputs& inputs) {
   const bool longPortraitNumber =
       !state.landscapeFamily() && utf8Length(inputs.planNumber) > 15;
-  head.text(inputs.planNumber, FamilyX{153, 223}.of(state), 18,
-            longPortraitNumber ? 1.5 : kTextHeight);
+  head.boxed(inputs.planNumber, FamilyX{153, 223}.of(state), 18,
+             longPortraitNumber ? 1.5 : kTextHeight, kRightBox.of(state));
 
   if (!inputs.probing && !inputs.ignoreMissingInputs) {
-    head.text(working.versionLine, FamilyX{98, 148}.of(state), 43, 1);
+    head.boxed(working.versionLine, FamilyX{98, 148}.of(state), 43, 1, kMiddleBox.of(state));
   }
   // The depth columns' height unit; not part of the head, so not on the head base.
   const bool showsUnit =
@@ -194,8 +235,8 @@ void drawProfileHeadTexts(DrawingCanvas& canvas, Pages& pages, const DrawingStat
   drawDesignation(head, inputs);
   const std::string address = site.text(row::site::Postcode) + " " + site.text(row::site::Town) +
                               " " + site.text(row::site::Street);
-  head.text(address, FamilyX{75, 102}.of(state), 47, kTextHeight);
-  drawParties(head, pages[Page::Project], state);
+  head.boxed(address, FamilyX{75, 102}.of(state), 47, kTextHeight, kRightBox.of(state));
+  drawParties(head, pages[Page::Project], state, inputs);
   drawScale(head, state, inputs);
   drawSiteValues(head, site, state, inputs);
   drawPlanAndMarks(head, state, working, inputs);
