@@ -97,8 +97,9 @@ TEST(ProfileDrawingExample, TheSameDataGiveTheSameFile) {
   }
 }
 
-// Below the profile: the site's remark, the building file number of the
-// project and, since batch mode made the drawing, the data notice.
+// Below the profile: the site's remark, the backfill sections of the open
+// exposure, the building file number of the project and, since batch mode
+// made the drawing, the data notice.
 TEST(ProfileDrawingExample, TheBlockBelowTheProfileNamesRemarkBuildingFileAndNotice) {
   const ExampleProfile run("PW1O2FIxD");
   ASSERT_EQ(run.exitStatus, 0);
@@ -106,7 +107,8 @@ TEST(ProfileDrawingExample, TheBlockBelowTheProfileNamesRemarkBuildingFileAndNot
   for (const char* text :
        {"ANMERKUNG:Bohrplatz auf Wiese neben Feldweg, Zufahrt über Mühlbachweg; "
         "Pegel im Schacht\r\n",
-        "VERFÜLLUNG:\r\n", "BAUAKTNUMMER: BA-2026-0412\r\n", "HINWEIS:\r\n",
+        "VERFÜLLUNG:\r\n", "0.00m - 0.60m :\r\n", "0.60m - 4.30m :\r\n",
+        "BAUAKTNUMMER: BA-2026-0412\r\n", "HINWEIS:\r\n",
         "DVR 0008352 - V746\r\n"}) {
     EXPECT_NE(dxf.find(text), std::string::npos) << text;
   }
