@@ -1,6 +1,7 @@
 #include "drawing/drawing_sequence.h"
 
 #include "dictionary/field_rows.h"
+#include "drawing/installation/installation_drawing.h"
 #include "drawing/profile/exposure_column.h"
 #include "drawing/profile/profile_columns.h"
 
@@ -25,6 +26,14 @@ std::vector<DrawingStep> sideHeadSteps(bool installation) {
   return steps;
 }
 
+// Both messages, one per line, when both steps failed.
+Status joined(const Status& first, const Status& second) {
+  if (first && second) return {};
+  if (first) return second;
+  if (second) return first;
+  return Status::failure(first.message() + "\n" + second.message());
+}
+
 }  // namespace
 
 std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet) {
@@ -41,6 +50,7 @@ std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet
 Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
                            const DrawingSequenceInputs& inputs) {
   ProfileColumns columns(inputs.tables, inputs.pages[Page::Site], state);
+  InstallationDrawing installation(inputs.pages, inputs.stores, state);
   Status drawn;
   for (const DrawingStep step : drawingSteps(state, inputs.coverSheet)) {
     switch (step) {
@@ -66,20 +76,31 @@ Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
       case Groundwater:
         columns.drawGroundwaterColumn(canvas);
         break;
-      // Backfill, installation, frame and cover sheet are drawn by their own
+      case Casing:
+        installation.drawCasing(canvas, inputs.pages[Page::Site].text(row::site::ExposureName));
+        installation.buildList(canvas);
+        break;
+      case InstallationDetails:
+        installation.drawDetails(canvas);
+        break;
+      case PipeColumn:
+        installation.drawPipeColumn(canvas);
+        break;
+      case InstallationSecurity:
+        installation.drawSecurity(canvas);
+        break;
+      case BackfillColumn:
+        installation.drawBackfillColumn(canvas);
+        break;
+      // Backfill text, frame and cover sheet are drawn by their own
       // routines as they are added.
       case BackfillText:
-      case Casing:
-      case InstallationDetails:
-      case PipeColumn:
-      case InstallationSecurity:
-      case BackfillColumn:
       case Frame:
       case CoverSheet:
         break;
     }
   }
-  return drawn;
+  return joined(drawn, installation.status());
 }
 
 }  // namespace velda

@@ -14,6 +14,7 @@
 #include "drawing/drawing_settings.h"
 #include "drawing/profile/profile_head.h"
 #include "store/pages.h"
+#include "store/record_store_set.h"
 
 namespace velda {
 
@@ -24,6 +25,10 @@ struct DrawingSequenceInputs {
   const DrawingTables& tables;  // laid out by the text layout
   ProfileHeadInputs head;
   bool coverSheet = false;  // "dxf File des Deckblattes"
+  // Installations, partial pipes, backfill and water samples of the
+  // exposure; without them the installation drawing shows the casing only
+  // and says so.
+  const RecordStores* stores = nullptr;
 };
 
 // The steps a run takes, in order; the offset steps set the x offset.
@@ -48,8 +53,9 @@ enum class DrawingStep {
 std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet);
 
 // Runs the steps on the canvas; the x offset is left as the last step set it.
-// Data a step could not draw (a sample count that is no number) comes back
-// as the failure; everything else is drawn all the same.
+// Data a step could not draw (a sample count, a depth or a diameter that is
+// no number) comes back as one failure listing every message; everything
+// else is drawn all the same.
 Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
                            const DrawingSequenceInputs& inputs);
 

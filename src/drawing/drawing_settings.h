@@ -36,6 +36,11 @@ struct DrawingState {
   int installationVariant = 0;  // 0 standard, 1 variant 1, 2 cover sheet chosen
   double diameterFactor = 1.0;  // scale of pipe diameters, reset after every run
   double endDepth = 0.0;        // metres, from the site's "ENDTIEFE AUFSCHL."
+  // The last lines the installation details wrote below the drawing: the
+  // water sample list and the test list. The sheet frame sizes the sheet by
+  // them; both start at y(endDepth) - 4 in every installation drawing.
+  double waterSampleLineY = 0.0;
+  double testLineY = 0.0;
 
   char at(CodePosition position) const;
   void set(CodePosition position, char value);
