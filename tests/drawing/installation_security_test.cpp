@@ -183,7 +183,8 @@ TEST(SecurityMarks, BarrierAndSignBoard) {
   InstallationData data;
   data.casing({{"0.00", "10.00", "1", "", "300"}});
   data.security(row::security::BarrierNote, "H");
-  const RecordedCall* sign = textCall(drawSecurity(data).canvas, "Hinweistafel");
+  const SecurityRun run = drawSecurity(data);
+  const RecordedCall* sign = textCall(run.canvas, "Hinweistafel");
   ASSERT_NE(sign, nullptr);
   EXPECT_EQ(sign->numbers, (std::vector<double>{83, 21, 1.8, 0})) << "80 + 6 / 2";
 }

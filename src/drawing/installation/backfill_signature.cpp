@@ -154,8 +154,8 @@ FillGrid fillGridOf(std::span<const ClipBox> regions) {
     grid.top = std::max(grid.top, box.ymax);
     grid.bottom = std::min(grid.bottom, box.ymin);
   }
-  return {roundHalfEven(grid.left), roundHalfEven(grid.right), roundHalfEven(grid.top),
-          roundHalfEven(grid.bottom)};
+  return {nearestHalfEven(grid.left), nearestHalfEven(grid.right), nearestHalfEven(grid.top),
+          nearestHalfEven(grid.bottom)};
 }
 
 bool hasBackfillSignature(std::string_view code) {

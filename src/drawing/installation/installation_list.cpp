@@ -161,8 +161,8 @@ void fitDiameters(InstallationList& list, const std::vector<CasingSection>& casi
     const double old = state.diameterFactor;
     state.diameterFactor = std::round((old - kFactorStep) * 10.0) / 10.0;
     for (InstallationEntry& entry : list.entries) {
-      const double full = roundHalfEven(entry.drawnDiameter / old);
-      entry.drawnDiameter = static_cast<int>(roundHalfEven(full * state.diameterFactor));
+      const double full = nearestHalfEven(entry.drawnDiameter / old);
+      entry.drawnDiameter = static_cast<int>(nearestHalfEven(full * state.diameterFactor));
     }
   }
   list.fittedDiameters = state.diameterFactor < 0.99;
@@ -229,7 +229,7 @@ InstallationList buildInstallationList(const InstallationSources& sources,
   }
   for (InstallationEntry& entry : list.entries) {
     const double first = entry.pipes.empty() ? 0.0 : entry.pipes.front().diameter;
-    entry.drawnDiameter = static_cast<int>(roundHalfEven(first * state.diameterFactor));
+    entry.drawnDiameter = static_cast<int>(nearestHalfEven(first * state.diameterFactor));
   }
   if (state.diameterFactor > 0.99 && state.installationVariant == 0)
     fitDiameters(list, casing, state);

@@ -6,6 +6,7 @@
 #include "drawing/installation/backfill_signature.h"
 #include "drawing/installation/measuring_point_mark.h"
 #include "drawing/text_metrics.h"
+#include "store/store_cell.h"
 
 namespace velda {
 namespace {
@@ -103,10 +104,10 @@ class SecurityDrawing {
   void raisedFill(const ShaftExtent& e, double w, double depth) {
     const InstallationList& list = sources_.list;
     if (list.count() == 0) return;
-    const double left = roundHalfEven(e.left + 1.0);
-    const double right = roundHalfEven(e.right - 1.0);
-    const double top = roundHalfEven(y(w));
-    const double bottom = roundHalfEven(y(depth));
+    const double left = nearestHalfEven(e.left + 1.0);
+    const double right = nearestHalfEven(e.right - 1.0);
+    const double top = nearestHalfEven(y(w));
+    const double bottom = nearestHalfEven(y(depth));
     ClipBoxTable boxes;
     int count = 0;
     boxes.setBox(++count, left, top, list.leftToRight(0).leftEdge(), bottom);
@@ -147,8 +148,8 @@ CoverTop coverTopOf(const PageGrid& securityPage, const PageGrid& sitePage,
       readFieldNumber(sitePage.text(row::site::GroundLevelAdriatic)).value.value_or(0.0);
   CoverTop top;
   top.depth = readFieldNumber(securityPage.text(sec::ShaftHeight)).value.value_or(0.0);
-  top.adriaticText = twoDecimals(groundAdriatic - top.depth);
-  top.tarnerText = twoDecimals(groundAdriatic - top.depth - kAdriaticOffset);
+  top.adriaticText = formatTwoDecimals(groundAdriatic - top.depth);
+  top.tarnerText = formatTwoDecimals(groundAdriatic - top.depth - kAdriaticOffset);
   for (const InstallationEntry& entry : list.entries) {
     if (entry.point2Kind != "5") continue;
     const double adriatic = readFieldNumber(entry.point2Adriatic)

@@ -21,7 +21,7 @@ FieldNumber readFieldNumber(std::string_view text) {
   return number;
 }
 
-double roundHalfEven(double value) {
+double nearestHalfEven(double value) {
   const double floor = std::floor(value);
   // 125 * 0.7 comes out a hair below 87.5 and still counts as a half.
   constexpr double kNoise = 1e-9;
@@ -29,15 +29,6 @@ double roundHalfEven(double value) {
   if (rest < 0.5 - kNoise) return floor;
   if (rest > 0.5 + kNoise) return floor + 1.0;
   return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-}
-
-std::string twoDecimals(double value) {
-  double rounded = std::round(value * 100.0) / 100.0;
-  if (rounded == 0.0) rounded = 0.0;  // no "-0.00"
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
-  return std::string(buffer, result.ptr);
 }
 
 void DrawingNotes::add(std::string message) {

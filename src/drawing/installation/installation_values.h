@@ -27,10 +27,7 @@ struct FieldNumber {
 FieldNumber readFieldNumber(std::string_view text);
 
 // Halves to even, as the installation drawing rounds its diameters and grid.
-double roundHalfEven(double value);
-
-// Two decimals and a point, never "-0.00".
-std::string twoDecimals(double value);
+double nearestHalfEven(double value);
 
 // The messages of one drawing run, each kept once.
 class DrawingNotes {

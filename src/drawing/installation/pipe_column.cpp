@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include "store/store_cell.h"
 
 namespace velda {
 namespace {
@@ -90,7 +91,7 @@ class PipeStringDrawing {
     const std::string unit = state_.at(CodePosition::Datum) == 'w' ? "mTN" : "müA";
     text(entry_.name, left_ + 3.0, atY, 90.0);
     text("Y:" + entry_.easting + "/X:" + entry_.northing, left_ + 6.0, atY, 90.0);
-    text("H: " + twoDecimals(groundLevelShown - firstFrom) + unit, left_ + 9.0, atY, 90.0);
+    text("H: " + formatTwoDecimals(groundLevelShown - firstFrom) + unit, left_ + 9.0, atY, 90.0);
     text("ROK", left_ + 12.0, atY, 90.0);
   }
 
@@ -109,7 +110,7 @@ class PipeStringDrawing {
 
   // Dashes 1 mm long every 2 mm down the filter section at x.
   void filterDashes(double x, double top, double bottom) {
-    const int count = static_cast<int>(roundHalfEven((bottom - top) * 500.0 / state_.scaleDenominator));
+    const int count = static_cast<int>(nearestHalfEven((bottom - top) * 500.0 / state_.scaleDenominator));
     for (int j = 0; j < count; ++j) {
       canvas_.dxf_linie(kFilterLayer, LineType::Continuous, x, y(top) - 2.0 * j, x,
                         y(top) - 2.0 * j - 1.0);
@@ -142,7 +143,7 @@ class PipeStringDrawing {
          y(top) + 0.2);
     text((bottom == pipe.to ? "?FUK " : "FUK ") + pipe.filterBottomText, left_ + half_ + 0.1,
          y(bottom) + 0.2);
-    for (double k = roundHalfEven(x - h); k <= roundHalfEven(x + h); k += 1.0)
+    for (double k = nearestHalfEven(x - h); k <= nearestHalfEven(x + h); k += 1.0)
       if (x - h < k && k < x + h) filterDashes(k, top, bottom);
     const double labelX = left_ + 0.8;
     if (pipe.isFilterPipe()) text("Filter/D" + std::to_string(pipe.diameter), labelX, y(top) - 2.1);

@@ -1,6 +1,7 @@
 #include "drawing/installation/well_head_fittings.h"
 
 #include "drawing/installation/measuring_point_mark.h"
+#include "store/store_cell.h"
 
 namespace velda {
 namespace {
@@ -115,8 +116,8 @@ class FittingDrawing {
 }  // namespace
 
 std::string shownHeight(double tarner, const DrawingState& state) {
-  if (state.at(CodePosition::Datum) == 'w') return twoDecimals(tarner) + "mTN";
-  return twoDecimals(tarner + kAdriaticOffset) + "müA";
+  if (state.at(CodePosition::Datum) == 'w') return formatTwoDecimals(tarner) + "mTN";
+  return formatTwoDecimals(tarner + kAdriaticOffset) + "müA";
 }
 
 FittingChoice fittingsOf(std::string_view code, std::string_view point2Kind) {
