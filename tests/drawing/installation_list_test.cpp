@@ -202,6 +202,20 @@ TEST(InstallationList, MoreThanFiveInstallationsAreCutToFiveAndTold) {
   EXPECT_EQ(countNotes.messages().size(), 1u);
 }
 
+TEST(InstallationList, ANumberOutsideThePipeBlocksDrawsNoPipesAndIsTold) {
+  InstallationData data;
+  data.installation({.name = "P", .bottom = "5.00"}, {{.from = "0", .to = "5"}});
+  data.stores.installations.setCell(0, row::installation::Number, "7§7");
+  DrawingNotes notes;
+  const InstallationList list = built(data, notes);
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_TRUE(list.entries[0].pipes.empty());
+  ASSERT_EQ(notes.messages().size(), 1u);
+  EXPECT_EQ(notes.messages()[0],
+            "Ausbau P: die laufende Nummer \"7\" liegt nicht zwischen 1 und 5; seine Teilrohre "
+            "wurden nicht gezeichnet.");
+}
+
 TEST(InstallationHeadings, StandBesideTheTableForEveryCount) {
   RecordingCanvas canvas;
   DrawingState state;

@@ -106,6 +106,10 @@ std::optional<InstallationEntry> readEntry(const InstallationSources& sources, i
   if (entry.closureCode.starts_with("37")) entry.sleeveDepth = groundLevel + 2.0 - entry.height1;
   entry.easting = record.code(inst::Easting);
   entry.northing = record.code(inst::Northing);
+  if (entry.number < 1 || entry.number > kMaxInstallationEntries) {
+    notes.add("Ausbau " + entry.name + ": die laufende Nummer \"" + record.code(inst::Number) +
+              "\" liegt nicht zwischen 1 und 5; seine Teilrohre wurden nicht gezeichnet.");
+  }
   entry.pipes = readPartialPipes(sources.pipes, entry.number, entry.name, notes);
   return entry;
 }
