@@ -132,8 +132,8 @@ void BM_InstallationDrawingOfFiveStrings(benchmark::State& benchState) {
     state.optionCode = "4maw100wf";
     state.scaleDenominator = 100;
     state.endDepth = 20.0;
-    const DrawingSequenceInputs inputs{pages, working, exposureTypes, tables, {}, false,
-                                       &exposure.stores};
+    const DrawingSequenceInputs inputs{pages, working, exposureTypes,   tables,
+                                       {},    false,   &exposure.stores};
     const auto written = writeDxfDrawing(files, output, [&](DrawingCanvas& canvas) {
       benchmark::DoNotOptimize(drawDrawingSequence(canvas, state, inputs));
     });

@@ -28,7 +28,8 @@ TEST(BackfillLabel, MaterialAndAdditionalTextOnOneOrTwoLines) {
   const Case cases[] = {
       {"Tonkugeln", "", {"Tonkugeln"}},
       {"Beton", "Schachtfundament", {"Beton,Schachtfundament"}},
-      {"Filterkies 2-3,15 mm", "Filterstrecke Pegel 3 oben",
+      {"Filterkies 2-3,15 mm",
+       "Filterstrecke Pegel 3 oben",
        {"Filterkies 2-3,15 mm", "Filterstrecke Pegel 3 oben"}},
       {"", "nur Zusatz", {"nur Zusatz"}},
       {"Sonstige", "Bauschutt", {"Bauschutt"}},
@@ -48,13 +49,14 @@ struct ColumnRun {
 };
 
 // The backfill beside the installations of `data`, without a shaft.
-ColumnRun drawColumn(InstallationData& data, const std::vector<BackfillRow>& rows, Shaft shaft = {}) {
+ColumnRun drawColumn(InstallationData& data, const std::vector<BackfillRow>& rows,
+                     Shaft shaft = {}) {
   ColumnRun run;
   data.backfill(rows);
   const auto casing = readCasingSections(data.pages[Page::Exposure], run.notes);
-  const InstallationList list = buildInstallationList(
-      {data.pages[Page::Site], data.stores.installations, data.stores.pipes}, casing, data.state,
-      run.notes);
+  const InstallationList list =
+      buildInstallationList({data.pages[Page::Site], data.stores.installations, data.stores.pipes},
+                            casing, data.state, run.notes);
   const auto sections = readBackfillSections(data.stores.backfill, run.notes);
   drawBackfillColumn(run.canvas, sections, {casing, list, shaft}, data.state);
   return run;
@@ -63,8 +65,8 @@ ColumnRun drawColumn(InstallationData& data, const std::vector<BackfillRow>& row
 TEST(BackfillTable, ASectionCloseBelowTheLastLabelIsLabelledLowerWithAKinkedLeader) {
   InstallationData data;
   data.casing({{"0.00", "10.00", "1", "", "300"}});
-  const ColumnRun run = drawColumn(data, {{"0.00", "0.10", "4", "Sand", ""},
-                                          {"0.10", "2.00", "99", "Ton", ""}});
+  const ColumnRun run =
+      drawColumn(data, {{"0.00", "0.10", "4", "Sand", ""}, {"0.10", "2.00", "99", "Ton", ""}});
   const auto lines = describedOn(run.canvas, std::string(kBackfillTextLayer));
   for (const char* line : {
            "dxf_rechteck AUSBAU_VERF_TEXT 0.00 0.00 55.00 -100.00",
@@ -86,7 +88,8 @@ TEST(BackfillTable, ASectionCloseBelowTheLastLabelIsLabelledLowerWithAKinkedLead
 // of the regions (arcs: their centres within a radius of one).
 bool insideAny(const std::vector<ClipBox>& regions, double x, double y, double margin) {
   for (const ClipBox& r : regions)
-    if (r.xmin - margin <= x && x <= r.xmax + margin && r.ymin - margin <= y && y <= r.ymax + margin)
+    if (r.xmin - margin <= x && x <= r.xmax + margin && r.ymin - margin <= y &&
+        y <= r.ymax + margin)
       return true;
   return false;
 }
@@ -107,11 +110,13 @@ TEST(BackfillRegions, WithoutInstallationsTheWholeBoreholeWidthInEachCasingSecti
 TEST(BackfillRegions, BesideOneStringInTwoCasingWidthsAndUnderItsEnd) {
   InstallationData data;
   data.casing({{"0.00", "2.00", "1", "", "300"}, {"2.00", "6.00", "1", "", "200"}});
-  data.installation({.name = "P", .bottom = "2.50"}, {{.from = "0", .to = "2.5", .diameter = "50"}});
+  data.installation({.name = "P", .bottom = "2.50"},
+                    {{.from = "0", .to = "2.5", .diameter = "50"}});
   DrawingNotes notes;
   const auto casing = readCasingSections(data.pages[Page::Exposure], notes);
-  const InstallationList list = buildInstallationList(
-      {data.pages[Page::Site], data.stores.installations, data.stores.pipes}, casing, data.state, notes);
+  const InstallationList list =
+      buildInstallationList({data.pages[Page::Site], data.stores.installations, data.stores.pipes},
+                            casing, data.state, notes);
   const auto r = backfillRegionsOf({1.0, 3.0}, {casing, list, {}}, data.state);
   // 6 mm and 4 mm from the axis, each cut at the pipe (79..81); below the
   // pipe's end at 2.5 m a region as wide as the pipe.
@@ -131,14 +136,16 @@ TEST(BackfillRegions, InsideTheShaftFromTheShaftWallsAndBelowItsFloorBesideThePi
   data.installation({.name = "P", .bottom = "8.00"}, {{.from = "0", .to = "8", .diameter = "50"}});
   DrawingNotes notes;
   const auto casing = readCasingSections(data.pages[Page::Exposure], notes);
-  const InstallationList list = buildInstallationList(
-      {data.pages[Page::Site], data.stores.installations, data.stores.pipes}, casing, data.state, notes);
+  const InstallationList list =
+      buildInstallationList({data.pages[Page::Site], data.stores.installations, data.stores.pipes},
+                            casing, data.state, notes);
   const Shaft shaft{{60, 100}, 0.5};
   const auto inside = backfillRegionsOf({0.0, 0.3}, {casing, list, shaft}, data.state);
   EXPECT_EQ(inside.regions, (std::vector<ClipBox>{{60, -3, 74, 0}, {86, -3, 100, 0}}));
   const auto through = backfillRegionsOf({0.0, 2.0}, {casing, list, shaft}, data.state);
-  EXPECT_EQ(through.regions, (std::vector<ClipBox>{{60, -5, 74, 0}, {86, -5, 100, 0},
-                                                   {74, -20, 79, -5}, {81, -20, 86, -5}}));
+  EXPECT_EQ(through.regions,
+            (std::vector<ClipBox>{
+                {60, -5, 74, 0}, {86, -5, 100, 0}, {74, -20, 79, -5}, {81, -20, 86, -5}}));
 }
 
 TEST(BackfillFill, SignaturesStayInsideTheirRegionsAndUnknownCodesAreNotFilled) {
@@ -146,14 +153,15 @@ TEST(BackfillFill, SignaturesStayInsideTheirRegionsAndUnknownCodesAreNotFilled) 
     const char* code;
     bool filled;
   };
-  const Case cases[] = {{"2", true},  {"3", true},  {"5", true},  {"9", true},  {"6", true},
-                        {"66", true}, {"14", true}, {"15", true}, {"1", true},  {"62", true},
+  const Case cases[] = {{"2", true},  {"3", true},  {"5", true},  {"9", true},   {"6", true},
+                        {"66", true}, {"14", true}, {"15", true}, {"1", true},   {"62", true},
                         {"20", true}, {"68", true}, {"72", true}, {"99", false}, {"", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     InstallationData data;
     data.casing({{"0.00", "10.00", "1", "", "300"}});
-    data.installation({.name = "P", .bottom = "8.00"}, {{.from = "0", .to = "8", .diameter = "50"}});
+    data.installation({.name = "P", .bottom = "8.00"},
+                      {{.from = "0", .to = "8", .diameter = "50"}});
     const ColumnRun run = drawColumn(data, {{"1.00", "3.00", c.code, "Material", ""}});
     const std::vector<ClipBox> regions{{74, -30, 79, -10}, {81, -30, 86, -10}};
     std::size_t figures = 0;
@@ -225,8 +233,8 @@ TEST(BackfillFill, MoreRegionsThanTheClipBoxTableHoldsAreFilledInPasses) {
 TEST(BackfillSections, DepthsThatAreNoNumberLeaveTheSectionOut) {
   InstallationData data;
   data.casing({{"0.00", "10.00", "1", "", "300"}});
-  const ColumnRun run = drawColumn(data, {{"0.00", "1.00", "4", "Sand", ""},
-                                          {"1.00", "zwei", "4", "Sand", ""}});
+  const ColumnRun run =
+      drawColumn(data, {{"0.00", "1.00", "4", "Sand", ""}, {"1.00", "zwei", "4", "Sand", ""}});
   ASSERT_EQ(run.notes.messages().size(), 1u);
   EXPECT_EQ(run.notes.messages()[0],
             "Verfüllung 2: Tiefe \"zwei\" ist keine Zahl; der Abschnitt wurde nicht gezeichnet.");

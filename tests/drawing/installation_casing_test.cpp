@@ -1,9 +1,8 @@
 // The casing outline: the diameter each section is drawn with, the stepped
 // walls, the texts above, and sections that cannot be drawn.
-#include "drawing/installation/casing.h"
-
 #include <gtest/gtest.h>
 
+#include "drawing/installation/casing.h"
 #include "drawing/installation_data.h"
 #include "drawing/profile_column_calls.h"
 #include "drawing/recording_canvas.h"
@@ -62,18 +61,18 @@ TEST(CasingOutline, OneSectionClosesAcrossItsFoot) {
 
 TEST(CasingOutline, StepsInwardAtTheFootOfEverySection) {
   // 300 mm to 2 m, then a core of 101 mm to 5 m, at 1:50.
-  expectPoints(outlineOf({{"0.00", "2.00", "1", "", "300"}, {"2.00", "5.00", "4", "101", "146"}},
-                         0, 50),
-               {{55, 0},
-                {74, 0},
-                {74, -40},
-                {77.98, -40},
-                {77.98, -100},
-                {82.02, -100},
-                {82.02, -40},
-                {86, -40},
-                {86, 0},
-                {105, 0}});
+  expectPoints(
+      outlineOf({{"0.00", "2.00", "1", "", "300"}, {"2.00", "5.00", "4", "101", "146"}}, 0, 50),
+      {{55, 0},
+       {74, 0},
+       {74, -40},
+       {77.98, -40},
+       {77.98, -100},
+       {82.02, -100},
+       {82.02, -40},
+       {86, -40},
+       {86, 0},
+       {105, 0}});
 }
 
 TEST(CasingOutline, WithoutSectionsOnlyTheGroundLineRemains) {
@@ -82,7 +81,8 @@ TEST(CasingOutline, WithoutSectionsOnlyTheGroundLineRemains) {
 
 TEST(CasingSections, ASectionWithoutLowerDepthDoesNotExist) {
   InstallationData data;
-  data.casing({{"0.00", "3.00", "3", "100", "146"}, {"3.00", "", "4", "", "500"},
+  data.casing({{"0.00", "3.00", "3", "100", "146"},
+               {"3.00", "", "4", "", "500"},
                {"3.00", "9.00", "4", "", "178"}});
   DrawingNotes notes;
   const auto sections = readCasingSections(data.pages[Page::Exposure], notes);
@@ -94,7 +94,8 @@ TEST(CasingSections, ASectionWithoutLowerDepthDoesNotExist) {
 
 TEST(CasingSections, ValuesThatAreNoNumberLeaveTheSectionOutOnce) {
   InstallationData data;
-  data.casing({{"0.00", "3.00", "3", "100", "146"}, {"3.00", "9,60", "4", "", "178"},
+  data.casing({{"0.00", "3.00", "3", "100", "146"},
+               {"3.00", "9,60", "4", "", "178"},
                {"9.60", "15.00", "4", "abc", "178"}});
   DrawingNotes notes;
   const auto sections = readCasingSections(data.pages[Page::Exposure], notes);

@@ -24,10 +24,10 @@ struct InstallationRow {
   std::string bottom = "10.00";
   std::string height1 = "312.25";  // mTN
   std::string use = "1";
-  std::string closure{};             // "Oberer Abschluss" code
+  std::string closure{};  // "Oberer Abschluss" code
   std::string closureDiameter{};
   std::string point2Kind{};
-  std::string height2{};             // mTN
+  std::string height2{};  // mTN
   std::string height2Adriatic{};
   std::string restWater{};
   std::string restWaterDate{};

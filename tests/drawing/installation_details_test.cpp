@@ -37,17 +37,12 @@ TEST(FittingChoice, ByClosureCodeAndSecondMeasuringPoint) {
     bool plate, valve;
   };
   const Case cases[] = {
-      {"1", "", true, false, -1, false, false},
-      {"5", "", true, false, -1, false, false},
+      {"1", "", true, false, -1, false, false},    {"5", "", true, false, -1, false, false},
       {"5", "11", true, false, -1, true, false},  // closure and X-plate
-      {"2", "", false, true, -1, false, false},
-      {"32", "", false, false, 1.5, false, false},
-      {"37", "", false, false, 2.0, false, false},
-      {"3", "", false, false, 0.0, false, false},
-      {"4", "", false, false, -1, true, false},
-      {"6", "", false, false, -1, false, true},
-      {"6", "11", false, false, -1, true, true},
-      {"7", "", false, false, -1, false, true},
+      {"2", "", false, true, -1, false, false},    {"32", "", false, false, 1.5, false, false},
+      {"37", "", false, false, 2.0, false, false}, {"3", "", false, false, 0.0, false, false},
+      {"4", "", false, false, -1, true, false},    {"6", "", false, false, -1, false, true},
+      {"6", "11", false, false, -1, true, true},   {"7", "", false, false, -1, false, true},
       {"", "", false, false, -1, false, false},
   };
   for (const Case& c : cases) {
@@ -71,13 +66,13 @@ DetailRun drawDetails(InstallationData& data) {
   DetailRun run;
   data.casing({{"0.00", "20.00", "1", "", "1000"}});
   const auto casing = readCasingSections(data.pages[Page::Exposure], run.notes);
-  const InstallationList list = buildInstallationList(
-      {data.pages[Page::Site], data.stores.installations, data.stores.pipes}, casing, data.state,
-      run.notes);
-  drawInstallationDetails(run.canvas,
-                          {list, data.stores.waterSamples, data.pages[Page::Site],
-                           data.pages[Page::Security]},
-                          data.state, run.notes);
+  const InstallationList list =
+      buildInstallationList({data.pages[Page::Site], data.stores.installations, data.stores.pipes},
+                            casing, data.state, run.notes);
+  drawInstallationDetails(
+      run.canvas,
+      {list, data.stores.waterSamples, data.pages[Page::Site], data.pages[Page::Security]},
+      data.state, run.notes);
   run.state = data.state;
   return run;
 }
@@ -125,12 +120,14 @@ TEST(WellHeadFittings, SleeveTextsOfTwoStringsMoveApartByVariant) {
     const DetailRun run = drawDetails(data);
     std::vector<double> xs;
     for (const RecordedCall& call : run.canvas.calls())
-      if (call.primitive == Primitive::Text && call.text == "Überschubr.+Deckel") xs.push_back(call.numbers[0]);
+      if (call.primitive == Primitive::Text && call.text == "Überschubr.+Deckel")
+        xs.push_back(call.numbers[0]);
     ASSERT_EQ(xs.size(), 2u);
     DrawingNotes notes;
     const auto casing = readCasingSections(data.pages[Page::Exposure], notes);
     const InstallationList list = buildInstallationList(
-        {data.pages[Page::Site], data.stores.installations, data.stores.pipes}, casing, data.state, notes);
+        {data.pages[Page::Site], data.stores.installations, data.stores.pipes}, casing, data.state,
+        notes);
     EXPECT_NEAR(xs[0], list.entries[0].centreX - 3 + c.firstShift, 1e-9);
     EXPECT_NEAR(xs[1], list.entries[1].centreX - 3 + c.secondShift, 1e-9);
     EXPECT_NE(textCall(run.canvas, "L:1.5[m] / D:168[mm]"), nullptr);
@@ -142,7 +139,8 @@ TEST(RestWaterLevel, DrawnBelowNineHundredNinetyNineOnly) {
     const char* depth;
     bool drawn;
   };
-  for (const Case& c : {Case{"", false}, Case{"1000", false}, Case{"998.5", true}, Case{"4.42", true}}) {
+  for (const Case& c :
+       {Case{"", false}, Case{"1000", false}, Case{"998.5", true}, Case{"4.42", true}}) {
     SCOPED_TRACE(c.depth);
     InstallationData data;
     data.installation({.name = "P", .restWater = c.depth, .restWaterDate = "12.03.2026 08:00"},
@@ -172,21 +170,27 @@ TEST(DetailLists, TestsAndWaterSamplesBelowTheDrawingAndTheirLastLinesKept) {
                     {{.from = "0", .to = "5"}});
   RecordStore& samples = data.stores.waterSamples;
   samples.setColumnCount(3);
-  const char* rows[][3] = {{"P1", "7.00", "13.03.2026"}, {"fremd", "1.00", ""}, {"P2", "2.00", "03.05.2016 14:30"}};
+  const char* rows[][3] = {
+      {"P1", "7.00", "13.03.2026"}, {"fremd", "1.00", ""}, {"P2", "2.00", "03.05.2016 14:30"}};
   for (int column = 0; column < 3; ++column) {
-    samples.setCell(column, row::water_sample::Installation, makeStoreCell(rows[column][0], rows[column][0]));
-    samples.setCell(column, row::water_sample::DepthFrom, makeStoreCell(rows[column][1], rows[column][1]));
-    samples.setCell(column, row::water_sample::Date, makeStoreCell(rows[column][2], rows[column][2]));
+    samples.setCell(column, row::water_sample::Installation,
+                    makeStoreCell(rows[column][0], rows[column][0]));
+    samples.setCell(column, row::water_sample::DepthFrom,
+                    makeStoreCell(rows[column][1], rows[column][1]));
+    samples.setCell(column, row::water_sample::Date,
+                    makeStoreCell(rows[column][2], rows[column][2]));
   }
   const DetailRun run = drawDetails(data);
   const auto lines = testing::describedOn(run.canvas, kRestWaterLayer);
   for (const char* line : {
            "dxf_text AUSBAU_RWSP_TEXT \"Wasserproben Ausbau:\" 0.00 -104.00 1.80 0.00",
            "dxf_text AUSBAU_RWSP_TEXT \"Versuche:\" 130.00 -104.00 1.80 0.00",
-           "dxf_text AUSBAU_RWSP_TEXT \"in P1 Auffüllversuch mit 0.80 l/s\" 130.00 -106.00 1.80 0.00",
+           "dxf_text AUSBAU_RWSP_TEXT \"in P1 Auffüllversuch mit 0.80 l/s\" 130.00 -106.00 1.80 "
+           "0.00",
            "dxf_text AUSBAU_RWSP_TEXT \"in P1 WP/305.25mTN am 13.03.2026\" 0.00 -106.00 1.80 0.00",
            "dxf_text AUSBAU_RWSP_TEXT \"in P2 Pumpversuch mit 1.5 l/s\" 130.00 -108.00 1.80 0.00",
-           "dxf_text AUSBAU_RWSP_TEXT \"in P2 WP/310.25mTN am 03.05.2016 14h\" 0.00 -108.00 1.80 0.00",
+           "dxf_text AUSBAU_RWSP_TEXT \"in P2 WP/310.25mTN am 03.05.2016 14h\" 0.00 -108.00 1.80 "
+           "0.00",
        }) {
     EXPECT_TRUE(testing::contains(lines, line)) << line;
   }

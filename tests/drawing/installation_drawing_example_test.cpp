@@ -34,9 +34,9 @@ struct ExampleInstallation {
       : dialogs(work.path() / std::string(kErrorLogName)), app(dialogs, work.path()) {
     fs::copy(fs::path(VELDA_SOURCE_DIR) / "examples" / "daten", work.path() / "daten",
              fs::copy_options::recursive);
-    EXPECT_TRUE(app.readStartUpData(
-        {options, "OU_Wendlach", "KB 3", (work.path() / "daten").string()},
-        fs::path(VELDA_PROGRAM_DIR) / "velda"));
+    EXPECT_TRUE(
+        app.readStartUpData({options, "OU_Wendlach", "KB 3", (work.path() / "daten").string()},
+                            fs::path(VELDA_PROGRAM_DIR) / "velda"));
     app.setUpEntrySession();
     BatchDrawing batch(app, dialogs);
     batch.runBatch();
@@ -48,9 +48,12 @@ struct ExampleInstallation {
     ProfileHeadInputs head;
     head.siteDesignation = "KB 3";
     head.ignoreMissingInputs = true;
-    const DrawingSequenceInputs inputs{app.pages(), app.state(),
+    const DrawingSequenceInputs inputs{app.pages(),
+                                       app.state(),
                                        app.session().lists.exposureTypeTable,
-                                       app.compilation().tables, head, false,
+                                       app.compilation().tables,
+                                       head,
+                                       false,
                                        &app.session().stores};
     const auto written = writeDxfDrawing(files, files.outputDxf, [&](DrawingCanvas& canvas) {
       drawn = drawDrawingSequence(canvas, state, inputs);
@@ -89,9 +92,9 @@ TEST(InstallationDrawingExample, EveryFormatPassesTheReadersRendersAndShowsEvery
     const auto bytes = readFileBytes(run.drawing());
     ASSERT_TRUE(bytes.has_value());
     const auto layers = entitiesByLayer(*bytes);
-    for (const char* layer : {"VERROHRUNG", "AUSBAU_ROHR", "ROHRKOLONNE", "FILTER",
-                              "AUSBAU_RWSP_TEXT", "AUSBAU_SICHERUNG", "AUSBAU_VERF_TEXT",
-                              "AUSBAU_VERFUELLUNG", "KOPF_TEXT"}) {
+    for (const char* layer :
+         {"VERROHRUNG", "AUSBAU_ROHR", "ROHRKOLONNE", "FILTER", "AUSBAU_RWSP_TEXT",
+          "AUSBAU_SICHERUNG", "AUSBAU_VERF_TEXT", "AUSBAU_VERFUELLUNG", "KOPF_TEXT"}) {
       EXPECT_GT(layers.count(layer) ? layers.at(layer) : 0, 0) << layer;
     }
     if (format == '1' || format == '3') {

@@ -75,7 +75,8 @@ TEST(InstallationPositions, FollowTheTableForEveryCountAndVariant) {
     for (int j = 0; j < c.n; ++j) order.push_back(list.order[static_cast<std::size_t>(j)] + 1);
     EXPECT_EQ(order, c.order);
     for (int i = 0; i < c.n; ++i)
-      EXPECT_EQ(list.entries[static_cast<std::size_t>(i)].position, c.positions[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(list.entries[static_cast<std::size_t>(i)].position,
+                c.positions[static_cast<std::size_t>(i)]);
   }
 }
 
@@ -98,7 +99,8 @@ TEST(InstallationList, CentreXInTheStandardVariantAlternatesAroundTheAxis) {
   // Entries deepest first: P5, P4, P3, P2, P1, all 50 mm (d/50 = 1, d/25 = 2).
   const double expected[] = {275, 275 + 1 + 1 + 1, 275 - 1 - 1 - 1, 275 + 1 + 2 + 1 + 2,
                              275 - 1 - 2 - 1 - 2};
-  for (int i = 0; i < 5; ++i) EXPECT_NEAR(list.entries[static_cast<std::size_t>(i)].centreX, expected[i], 1e-9) << i;
+  for (int i = 0; i < 5; ++i)
+    EXPECT_NEAR(list.entries[static_cast<std::size_t>(i)].centreX, expected[i], 1e-9) << i;
 }
 
 TEST(InstallationList, CentreXInVariantOneStandsSideBySideFromTheLeftWall) {
@@ -118,7 +120,8 @@ TEST(InstallationList, CentreXInVariantOneStandsSideBySideFromTheLeftWall) {
     InstallationData data = strings(c.n, 1);
     const InstallationList list = built(data);
     for (int j = 0; j < c.n; ++j)
-      EXPECT_NEAR(list.leftToRight(j).centreX, c.leftToRight[static_cast<std::size_t>(j)], 1e-9) << j;
+      EXPECT_NEAR(list.leftToRight(j).centreX, c.leftToRight[static_cast<std::size_t>(j)], 1e-9)
+          << j;
   }
 }
 
@@ -144,7 +147,8 @@ TEST(InstallationList, TooWidePipesAreScaledDownInTenthsUntilTheyFit) {
     data.state.diameterFactor = c.factor;
     data.casing({{"0.00", "10.00", "1", "", c.hole}});
     for (const char* name : {"A", "B"})
-      data.installation({.name = name, .bottom = "8.00"}, {{.from = "0", .to = "8", .diameter = "125"}});
+      data.installation({.name = name, .bottom = "8.00"},
+                        {{.from = "0", .to = "8", .diameter = "125"}});
     const InstallationList list = built(data);
     EXPECT_NEAR(data.state.diameterFactor, c.fittedFactor, 1e-9);
     EXPECT_EQ(list.entries[0].drawnDiameter, c.drawnDiameter);
@@ -154,8 +158,14 @@ TEST(InstallationList, TooWidePipesAreScaledDownInTenthsUntilTheyFit) {
 
 TEST(InstallationList, ReadsHeightsRestWaterTestsAndSleeveDepth) {
   InstallationData data;
-  data.installation({.name = "P", .height1 = "", .closure = "32", .height2 = "",
-                     .height2Adriatic = "", .restWater = "", .tests = "2", .testRate = "0.8"});
+  data.installation({.name = "P",
+                     .height1 = "",
+                     .closure = "32",
+                     .height2 = "",
+                     .height2Adriatic = "",
+                     .restWater = "",
+                     .tests = "2",
+                     .testRate = "0.8"});
   data.stores.installations.setCell(0, row::installation::Point1Adriatic, "468.93§");
   const InstallationList list = built(data);
   const InstallationEntry& e = list.entries.at(0);
@@ -170,8 +180,9 @@ TEST(InstallationList, DamagedValuesLeaveTheirInstallationOutAndAreToldOnce) {
   InstallationData data;
   data.installation({.name = "gut", .bottom = "9.00"}, {{.from = "0", .to = "9"}});
   data.installation({.name = "kaputt", .bottom = "neun"});
-  data.installation({.name = "Rohr", .bottom = "5.00"},
-                    {{.from = "0", .to = "4", .diameter = "5o"}, {.from = "4", .to = "5", .diameter = "40"}});
+  data.installation(
+      {.name = "Rohr", .bottom = "5.00"},
+      {{.from = "0", .to = "4", .diameter = "5o"}, {.from = "4", .to = "5", .diameter = "40"}});
   DrawingNotes notes;
   const InstallationList list = built(data, notes);
   ASSERT_EQ(list.count(), 2);
@@ -221,10 +232,11 @@ TEST(InstallationHeadings, StandBesideTheTableForEveryCount) {
   DrawingState state;
   state.xOffset = 195;
   drawInstallationHeadings(canvas, 2, state);
-  EXPECT_EQ(canvas.describe(),
-            (std::vector<std::string>{
-                "dxf_text AUSBAU_RWSP_TEXT \"Ruhewasserspiegel    Rohrkolonne\" 289.00 45.00 1.80 0.00",
-                "dxf_linie AUSBAU_RWSP_TEXT C 312.00 48.00 312.00 10.00"}));
+  EXPECT_EQ(
+      canvas.describe(),
+      (std::vector<std::string>{
+          "dxf_text AUSBAU_RWSP_TEXT \"Ruhewasserspiegel    Rohrkolonne\" 289.00 45.00 1.80 0.00",
+          "dxf_linie AUSBAU_RWSP_TEXT C 312.00 48.00 312.00 10.00"}));
   canvas.clear();
   drawInstallationHeadings(canvas, 0, state);
   EXPECT_TRUE(canvas.calls().empty());

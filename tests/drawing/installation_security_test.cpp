@@ -19,8 +19,9 @@ using testing::textCall;
 InstallationList listOf(InstallationData& data) {
   DrawingNotes notes;
   const auto casing = readCasingSections(data.pages[Page::Exposure], notes);
-  return buildInstallationList({data.pages[Page::Site], data.stores.installations, data.stores.pipes},
-                               casing, data.state, notes);
+  return buildInstallationList(
+      {data.pages[Page::Site], data.stores.installations, data.stores.pipes}, casing, data.state,
+      notes);
 }
 
 TEST(ShaftExtent, CentredOnThePipesUnlessTheyAreWider) {
@@ -30,14 +31,15 @@ TEST(ShaftExtent, CentredOnThePipesUnlessTheyAreWider) {
     double left, right;
   };
   const Case cases[] = {
-      {1.0, "125", 60, 100},      // W = 40 around 77.5 .. 82.5
-      {0.1, "125", 76.5, 83.5},   // W = 4 is narrower than the pipe: 1 mm beside it
-      {0.125, "125", 77.5, 82.5}, // exactly as wide
+      {1.0, "125", 60, 100},       // W = 40 around 77.5 .. 82.5
+      {0.1, "125", 76.5, 83.5},    // W = 4 is narrower than the pipe: 1 mm beside it
+      {0.125, "125", 77.5, 82.5},  // exactly as wide
   };
   for (const Case& c : cases) {
     InstallationData data;
     data.casing({{"0.00", "10.00", "1", "", "1000"}});
-    data.installation({.name = "P", .bottom = "8.00"}, {{.from = "0", .to = "8", .diameter = c.pipeDiameter}});
+    data.installation({.name = "P", .bottom = "8.00"},
+                      {{.from = "0", .to = "8", .diameter = c.pipeDiameter}});
     const ShaftExtent e = shaftExtentOf(listOf(data), c.shaftDiameter, data.state);
     EXPECT_NEAR(e.left, c.left, 1e-9) << c.shaftDiameter;
     EXPECT_NEAR(e.right, c.right, 1e-9) << c.shaftDiameter;
@@ -52,17 +54,20 @@ TEST(CoverTop, FromTheShaftHeightUnlessASecondMeasuringPointIsTheCover) {
     const char* adriatic;
   };
   const Case cases[] = {
-      {"", -0.30, "312.75", "469.43"},          // the page's height: GOK 469.13 + 0.30
-      {"5", -0.20, "312.65", "469.33"},         // the installation's own height
-      {"11", -0.30, "312.75", "469.43"},        // another kind of second point
+      {"", -0.30, "312.75", "469.43"},    // the page's height: GOK 469.13 + 0.30
+      {"5", -0.20, "312.65", "469.33"},   // the installation's own height
+      {"11", -0.30, "312.75", "469.43"},  // another kind of second point
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.point2Kind);
     InstallationData data;
     data.security(row::security::ShaftHeight, "-0.30");
-    data.installation({.name = "P", .point2Kind = c.point2Kind, .height2 = "312.65",
+    data.installation({.name = "P",
+                       .point2Kind = c.point2Kind,
+                       .height2 = "312.65",
                        .height2Adriatic = "469.33"});
-    const CoverTop top = coverTopOf(data.pages[Page::Security], data.pages[Page::Site], listOf(data));
+    const CoverTop top =
+        coverTopOf(data.pages[Page::Security], data.pages[Page::Site], listOf(data));
     EXPECT_NEAR(top.depth, c.depth, 1e-9);
     EXPECT_EQ(top.tarnerText, c.tarner);
     EXPECT_EQ(top.adriaticText, c.adriatic);
@@ -106,9 +111,12 @@ TEST(ShaftDrawing, WallsFloorCoverAndLabels) {
   EXPECT_NEAR(run.shaft.extent.left, 60.0, 1e-9);
   const auto walls = callsOn(run.canvas, kSecurityLayer, Primitive::Plinie);
   ASSERT_EQ(walls.size(), 2u);
-  EXPECT_EQ(walls[0].points, (std::vector<DrawingPoint>{{60.5, -5}, {60.5, 0.5}, {60, 0.5}, {60, -5}, {77.5, -5}}));
-  EXPECT_EQ(walls[1].points, (std::vector<DrawingPoint>{{99.5, -5}, {99.5, 0.5}, {100, 0.5}, {100, -5}, {82.5, -5}}));
-  EXPECT_EQ(callsOn(run.canvas, kSecurityLayer, Primitive::Solid).size(), 2u) << "5 cm above ground";
+  EXPECT_EQ(walls[0].points,
+            (std::vector<DrawingPoint>{{60.5, -5}, {60.5, 0.5}, {60, 0.5}, {60, -5}, {77.5, -5}}));
+  EXPECT_EQ(walls[1].points, (std::vector<DrawingPoint>{
+                                 {99.5, -5}, {99.5, 0.5}, {100, 0.5}, {100, -5}, {82.5, -5}}));
+  EXPECT_EQ(callsOn(run.canvas, kSecurityLayer, Primitive::Solid).size(), 2u)
+      << "5 cm above ground";
   // 600 mm are 24 mm; the shaft is 40 wide, so the cover spans it less 1 mm.
   const auto plates = callsOn(run.canvas, kSecurityLayer, Primitive::RechteckVoll);
   ASSERT_EQ(plates.size(), 1u);
@@ -167,7 +175,9 @@ TEST(SecurityMarks, BarrierAndSignBoard) {
     const char* label;
     std::size_t lines;
   };
-  const Case cases[] = {{"J", "Abschrankung", 8}, {"A", "Abschrankung", 8}, {"H", "Hinweistafel", 4},
+  const Case cases[] = {{"J", "Abschrankung", 8},
+                        {"A", "Abschrankung", 8},
+                        {"H", "Hinweistafel", 4},
                         {"N", nullptr, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);

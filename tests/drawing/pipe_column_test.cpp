@@ -55,9 +55,9 @@ RecordingCanvas drawnColumn(InstallationData& data) {
   DrawingNotes notes;
   data.casing({{"0.00", "20.00", "1", "", "1000"}});
   const auto casing = readCasingSections(data.pages[Page::Exposure], notes);
-  const InstallationList list = buildInstallationList(
-      {data.pages[Page::Site], data.stores.installations, data.stores.pipes}, casing, data.state,
-      notes);
+  const InstallationList list =
+      buildInstallationList({data.pages[Page::Site], data.stores.installations, data.stores.pipes},
+                            casing, data.state, notes);
   EXPECT_TRUE(notes.messages().empty());
   RecordingCanvas canvas;
   drawPipeColumn(canvas, list, data.state, 312.45);
@@ -68,8 +68,12 @@ TEST(PipeColumn, DrawsBodiesTicksAndLabelsOfOneString) {
   InstallationData data;
   data.installation({.name = "P1", .top = "0.20", .bottom = "9.00"},
                     {{.from = "0.20", .to = "5.00", .remark = "DN 50"},
-                     {.from = "5.00", .to = "8.00", .kind = "fu", .slot = "0.50",
-                      .filterFrom = "5.50", .filterTo = "7.50"},
+                     {.from = "5.00",
+                      .to = "8.00",
+                      .kind = "fu",
+                      .slot = "0.50",
+                      .filterFrom = "5.50",
+                      .filterTo = "7.50"},
                      {.from = "8.00", .to = "9.00", .kind = "su"}});
   const RecordingCanvas canvas = drawnColumn(data);
   const auto pipe = describedOn(canvas, "AUSBAU_ROHR");
@@ -108,8 +112,10 @@ TEST(PipeColumn, DrawsBodiesTicksAndLabelsOfOneString) {
   // whole millimetres strictly inside the pipe (80) one more row.
   const auto dashes = callsOn(canvas, "FILTER", Primitive::Linie);
   EXPECT_EQ(dashes.size(), 30u);
-  EXPECT_TRUE(contains(describedOn(canvas, "FILTER"), "dxf_linie FILTER C 80.00 -55.00 80.00 -56.00"));
-  EXPECT_TRUE(contains(describedOn(canvas, "FILTER"), "dxf_linie FILTER C 119.40 -73.00 119.40 -74.00"));
+  EXPECT_TRUE(
+      contains(describedOn(canvas, "FILTER"), "dxf_linie FILTER C 80.00 -55.00 80.00 -56.00"));
+  EXPECT_TRUE(
+      contains(describedOn(canvas, "FILTER"), "dxf_linie FILTER C 119.40 -73.00 119.40 -74.00"));
 }
 
 TEST(PipeColumn, FilterSectionsOfEveryKind) {
@@ -130,9 +136,12 @@ TEST(PipeColumn, FilterSectionsOfEveryKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     InstallationData data;
-    data.installation({.name = "P", .bottom = "8.00"},
-                      {{.from = "5.00", .to = "8.00", .kind = c.kind, .slot = "1.0",
-                        .filterFrom = c.filterFrom, .filterTo = c.filterTo}});
+    data.installation({.name = "P", .bottom = "8.00"}, {{.from = "5.00",
+                                                         .to = "8.00",
+                                                         .kind = c.kind,
+                                                         .slot = "1.0",
+                                                         .filterFrom = c.filterFrom,
+                                                         .filterTo = c.filterTo}});
     const RecordingCanvas canvas = drawnColumn(data);
     for (const std::string& text : c.texts) EXPECT_NE(textCall(canvas, text), nullptr) << text;
     EXPECT_EQ(textCall(canvas, "Vollrohr/D50"), nullptr) << "a filter pipe has no plain label";
@@ -162,19 +171,21 @@ TEST(PipeColumn, DrainageGetsItsMarkAndNoTable) {
   data.installation({.name = "D", .bottom = "4.00", .use = "5"}, {{.from = "1.00", .to = "4.00"}});
   const RecordingCanvas canvas = drawnColumn(data);
   EXPECT_TRUE(describedOn(canvas, "ROHRKOLONNE").empty());
-  EXPECT_EQ(describedOn(canvas, "AUSBAU_ROHR"),
-            (std::vector<std::string>{
-                "dxf_rechteck AUSBAU_ROHR 79.00 -40.00 81.00 -10.00",
-                "dxf_linie AUSBAU_ROHR C 79.00 -10.00 81.00 -10.00",
-                "dxf_linie AUSBAU_ROHR C 80.00 -10.00 80.00 10.00",
-                "dxf_text AUSBAU_ROHR \"Entwässerung\" 80.00 10.00 1.80 90.00"}));
+  EXPECT_EQ(
+      describedOn(canvas, "AUSBAU_ROHR"),
+      (std::vector<std::string>{"dxf_rechteck AUSBAU_ROHR 79.00 -40.00 81.00 -10.00",
+                                "dxf_linie AUSBAU_ROHR C 79.00 -10.00 81.00 -10.00",
+                                "dxf_linie AUSBAU_ROHR C 80.00 -10.00 80.00 10.00",
+                                "dxf_text AUSBAU_ROHR \"Entwässerung\" 80.00 10.00 1.80 90.00"}));
 }
 
 TEST(PipeColumn, InclinometerPipesAreNamedByTheirText) {
   InstallationData data;
-  data.installation({.name = "N", .bottom = "4.00"},
-                    {{.from = "0.00", .to = "4.00", .material = "alu", .kind = "alu48",
-                      .kindText = "Neigungsmessrohr Alu 48"}});
+  data.installation({.name = "N", .bottom = "4.00"}, {{.from = "0.00",
+                                                       .to = "4.00",
+                                                       .material = "alu",
+                                                       .kind = "alu48",
+                                                       .kindText = "Neigungsmessrohr Alu 48"}});
   const RecordingCanvas canvas = drawnColumn(data);
   EXPECT_NE(textCall(canvas, "Neigungsmessrohr Alu 48"), nullptr);
   EXPECT_NE(textCall(canvas, "Alu"), nullptr);

@@ -85,7 +85,8 @@ void drawTopLine(DrawingCanvas& canvas, const BackfillRegions& regions, double t
 
 }  // namespace
 
-std::vector<BackfillSection> readBackfillSections(const RecordStore& backfill, DrawingNotes& notes) {
+std::vector<BackfillSection> readBackfillSections(const RecordStore& backfill,
+                                                  DrawingNotes& notes) {
   std::vector<BackfillSection> sections;
   const int count = backfill.recordCount();
   for (int column = 0; column < count; ++column) {

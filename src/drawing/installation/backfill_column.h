@@ -20,7 +20,7 @@ struct BackfillSection {
   double bottom = 0.0;
   std::string topText, bottomText;  // as stored
   std::string materialCode, materialText;
-  std::string details;              // "Zusatzangaben"
+  std::string details;  // "Zusatzangaben"
 };
 
 // The sections in store order; one whose depths are no number is left out

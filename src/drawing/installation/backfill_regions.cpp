@@ -28,7 +28,8 @@ class Annulus {
     const double ts = g_.shaft.depth;
     if (g_.list.count() == 0) {
       result.topLine.push_back({axis_ - wt, axis_ + wt});
-      for (const Part& part : parts()) box(result, axis_ - part.halfWidth, part.top, axis_ + part.halfWidth, part.bottom);
+      for (const Part& part : parts())
+        box(result, axis_ - part.halfWidth, part.top, axis_ + part.halfWidth, part.bottom);
     } else if (t >= ts) {
       topLineBesidePipes(result);
       for (const Part& part : parts()) partBesidePipes(result, part);
@@ -48,7 +49,8 @@ class Annulus {
   double diameterAt(double depth, bool belowTop) const {
     double diameter = g_.casing.empty() ? kDefaultDiameter : g_.casing.back().diameter;
     for (const CasingSection& k : g_.casing) {
-      const bool inside = (belowTop ? k.depthFrom < depth : k.depthFrom <= depth) && depth <= k.depthTo;
+      const bool inside =
+          (belowTop ? k.depthFrom < depth : k.depthFrom <= depth) && depth <= k.depthTo;
       if (inside) diameter = k.diameter;
     }
     return diameter;
@@ -81,7 +83,8 @@ class Annulus {
     std::vector<Part> shares;
     for (const CasingSection& k : g_.casing) {
       if (k.depthFrom < span_.bottom && k.depthTo > span_.top)
-        shares.push_back({std::max(k.depthFrom, span_.top), std::min(k.depthTo, span_.bottom), k.halfWidth()});
+        shares.push_back(
+            {std::max(k.depthFrom, span_.top), std::min(k.depthTo, span_.bottom), k.halfWidth()});
     }
     if (shares.empty()) shares.push_back({span_.top, span_.bottom, topHalfWidth_});
     return shares;
@@ -108,7 +111,8 @@ class Annulus {
   // Regions under strings that end inside [top, bottom].
   void underPipeEnds(BackfillRegions& result, double top, double bottom) const {
     for (const InstallationEntry& e : g_.list.entries)
-      if (top < e.pipeBottom && e.pipeBottom < bottom) box(result, e.leftEdge(), e.pipeBottom, e.rightEdge(), bottom);
+      if (top < e.pipeBottom && e.pipeBottom < bottom)
+        box(result, e.leftEdge(), e.pipeBottom, e.rightEdge(), bottom);
   }
 
   void partBesidePipes(BackfillRegions& result, const Part& part) const {

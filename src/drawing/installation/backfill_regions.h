@@ -23,8 +23,8 @@ struct XSpan {
 };
 
 struct BackfillRegions {
-  std::vector<XSpan> topLine;     // pieces of the boundary line at the section top
-  std::vector<ClipBox> regions;   // where the signature is drawn
+  std::vector<XSpan> topLine;    // pieces of the boundary line at the section top
+  std::vector<ClipBox> regions;  // where the signature is drawn
 };
 
 struct AnnulusGeometry {

@@ -56,8 +56,8 @@ void forEachGridCell(const FillGrid& grid, double spacing, BackfillScatter& scat
     for (double n = grid.top; n >= grid.bottom; n -= 1.0) {
       const double dx = scatter.nextX();
       const double dy = scatter.nextY();
-      element(static_cast<long>(k), static_cast<long>(n), grid.left + (k + dx - grid.left) * spacing,
-              grid.top + (n + dy - grid.top) * spacing);
+      element(static_cast<long>(k), static_cast<long>(n),
+              grid.left + (k + dx - grid.left) * spacing, grid.top + (n + dy - grid.top) * spacing);
     }
   }
 }
@@ -163,8 +163,8 @@ bool hasBackfillSignature(std::string_view code) {
          isCrossHatch(code) || code == "20" || code == "68" || code == "72";
 }
 
-void drawBackfillSignature(DrawingCanvas& canvas, const ClipBoxTable& boxes,
-                           std::string_view code, const FillGrid& grid) {
+void drawBackfillSignature(DrawingCanvas& canvas, const ClipBoxTable& boxes, std::string_view code,
+                           const FillGrid& grid) {
   ClippedDrawing clipped(canvas, boxes);
   if (const GrainSignature* grain = grainOf(code)) {
     BackfillScatter scatter(code, grid.left, grid.top, kGrainSteps);
@@ -192,7 +192,8 @@ void fillBackfillRegions(DrawingCanvas& canvas, std::span<const ClipBox> regions
   if (regions.empty() || !hasBackfillSignature(code)) return;
   const FillGrid grid = fillGridOf(regions);
   for (std::size_t first = 0; first < regions.size(); first += ClipBoxTable::kCapacity) {
-    const std::size_t count = std::min<std::size_t>(ClipBoxTable::kCapacity, regions.size() - first);
+    const std::size_t count =
+        std::min<std::size_t>(ClipBoxTable::kCapacity, regions.size() - first);
     ClipBoxTable boxes;
     for (std::size_t i = 0; i < count; ++i) {
       const ClipBox& r = regions[first + i];

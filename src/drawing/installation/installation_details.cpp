@@ -93,7 +93,8 @@ class DetailDrawing {
     for (const auto& [below, half] : signs)
       canvas_.dxf_linie(kRestWaterLayer, C, x - half, r - below, x + half, r - below);
     const std::string height = shownHeight(e.height1 - w, state_);
-    const std::string date = e.restWaterDate.empty() ? "" : " am " + drawingDateText(e.restWaterDate);
+    const std::string date =
+        e.restWaterDate.empty() ? "" : " am " + drawingDateText(e.restWaterDate);
     const std::string name = "RWSP von " + e.name + ":";
     if (state_.pdfMode) {
       text(kRestWaterLayer, height, x0_ + 4.0 * e.position + 96.0, r + 1.0);
@@ -111,10 +112,13 @@ class DetailDrawing {
     const int n = list.count();
     for (int i = 1; i <= n; ++i) {
       const InstallationEntry& e = list.entries[static_cast<std::size_t>(i - 1)];
-      const char* kind = e.usage == '1' ? "Pegel:" : e.usage == '2' ? "Brunnen:"
-                                       : e.usage == '3' ? "Messrohr:" : nullptr;
+      const char* kind = e.usage == '1'   ? "Pegel:"
+                         : e.usage == '2' ? "Brunnen:"
+                         : e.usage == '3' ? "Messrohr:"
+                                          : nullptr;
       if (!kind) continue;
-      canvas_.dxf_text("KOPF_TEXT", std::string(kind) + e.name, x0_, 35.0 - 5.0 * (n - i), 3.5, 0.0);
+      canvas_.dxf_text("KOPF_TEXT", std::string(kind) + e.name, x0_, 35.0 - 5.0 * (n - i), 3.5,
+                       0.0);
     }
   }
 

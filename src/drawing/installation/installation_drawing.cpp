@@ -27,8 +27,8 @@ void InstallationDrawing::drawCasing(DrawingCanvas& canvas, const std::string& e
 
 void InstallationDrawing::buildList(DrawingCanvas& canvas) {
   const RecordStores& records = stores();
-  list_ = buildInstallationList({pages_[Page::Site], records.installations, records.pipes},
-                                casing_, state_, notes_);
+  list_ = buildInstallationList({pages_[Page::Site], records.installations, records.pipes}, casing_,
+                                state_, notes_);
   drawInstallationHeadings(canvas, list_.count(), state_);
   if (list_.fittedDiameters) drawNotToScaleNote(canvas, state_);
 }
@@ -43,9 +43,8 @@ void InstallationDrawing::drawPipeColumn(DrawingCanvas& canvas) {
   // The heights above the pipes are shown in the datum the drawing shows.
   const PageGrid& site = pages_[Page::Site];
   const int row = state_.at(CodePosition::Datum) == 'w' ? row::site::GroundLevelTarner
-                                                         : row::site::GroundLevelAdriatic;
-  velda::drawPipeColumn(canvas, list_, state_,
-                        readFieldNumber(site.text(row)).value.value_or(0.0));
+                                                        : row::site::GroundLevelAdriatic;
+  velda::drawPipeColumn(canvas, list_, state_, readFieldNumber(site.text(row)).value.value_or(0.0));
 }
 
 void InstallationDrawing::drawSecurity(DrawingCanvas& canvas) {

@@ -57,9 +57,9 @@ std::optional<double> recordNumber(const InstallationRecord& record, int row, do
 }
 
 // A height in mTN: the mTN field, else the müA field less the offset.
-std::optional<double> recordHeight(const InstallationRecord& record, int tarnerRow,
-                                   int adriaticRow, double missing, const std::string& name,
-                                   std::string_view label, DrawingNotes& notes) {
+std::optional<double> recordHeight(const InstallationRecord& record, int tarnerRow, int adriaticRow,
+                                   double missing, const std::string& name, std::string_view label,
+                                   DrawingNotes& notes) {
   if (!readFieldNumber(record.code(tarnerRow)).empty)
     return recordNumber(record, tarnerRow, missing, name, label, notes);
   if (readFieldNumber(record.code(adriaticRow)).empty) return missing;
@@ -81,8 +81,8 @@ std::optional<InstallationEntry> readEntry(const InstallationSources& sources, i
   if (!h1) return std::nullopt;
   const auto h2 = recordHeight(record, inst::Point2Tarner, inst::Point2Adriatic, *h1, entry.name,
                                "2.Höhe", notes);
-  const auto rest = recordNumber(record, inst::RestWaterLevel, 1000.0, entry.name,
-                                 "Ruhespiegel", notes);
+  const auto rest =
+      recordNumber(record, inst::RestWaterLevel, 1000.0, entry.name, "Ruhespiegel", notes);
   const auto closure = recordNumber(record, inst::TopClosureDiameter, 0.0, entry.name,
                                     "Ob. Abschluss Durchm.", notes);
   if (!top || !bottom || !h2 || !rest || !closure) return std::nullopt;
@@ -136,11 +136,16 @@ int installationCount(const PageGrid& sitePage, DrawingNotes& notes) {
 double roomNeeded(const std::vector<InstallationEntry>& entries, std::size_t i) {
   const auto d = [&](std::size_t k) { return k < entries.size() ? entries[k].drawnDiameter : 0; };
   switch (i) {
-    case 0: return d(0) / 50.0 + 1.0;
-    case 1: return d(0) / 50.0 + d(1) / 25.0 + 2.0;
-    case 2: return d(0) / 50.0 + d(2) / 25.0 + 2.0;
-    case 3: return d(0) / 50.0 + d(1) / 25.0 + d(3) / 25.0 + 3.0;
-    default: return d(0) / 50.0 + d(2) / 25.0 + d(4) / 25.0 + 3.0;
+    case 0:
+      return d(0) / 50.0 + 1.0;
+    case 1:
+      return d(0) / 50.0 + d(1) / 25.0 + 2.0;
+    case 2:
+      return d(0) / 50.0 + d(2) / 25.0 + 2.0;
+    case 3:
+      return d(0) / 50.0 + d(1) / 25.0 + d(3) / 25.0 + 3.0;
+    default:
+      return d(0) / 50.0 + d(2) / 25.0 + d(4) / 25.0 + 3.0;
   }
 }
 
@@ -161,7 +166,8 @@ bool pipesFit(const std::vector<InstallationEntry>& entries,
 // section its bottom lies in.
 void fitDiameters(InstallationList& list, const std::vector<CasingSection>& casing,
                   DrawingState& state) {
-  while (!pipesFit(list.entries, casing) && state.diameterFactor - kFactorStep > kSmallestFactor - 1e-9) {
+  while (!pipesFit(list.entries, casing) &&
+         state.diameterFactor - kFactorStep > kSmallestFactor - 1e-9) {
     const double old = state.diameterFactor;
     state.diameterFactor = std::round((old - kFactorStep) * 10.0) / 10.0;
     for (InstallationEntry& entry : list.entries) {
@@ -199,7 +205,8 @@ void placeSideBySide(InstallationList& list, double leftWall) {
 
 std::vector<int> installationPositions(int count, int variant) {
   if (count < 1 || count > kMaxInstallationEntries) return {};
-  const auto& row = kPositions[static_cast<std::size_t>(count)][static_cast<std::size_t>(std::clamp(variant, 0, 2))];
+  const auto& row = kPositions[static_cast<std::size_t>(count)]
+                              [static_cast<std::size_t>(std::clamp(variant, 0, 2))];
   return std::vector<int>(row.begin(), row.begin() + count);
 }
 

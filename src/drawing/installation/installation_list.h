@@ -24,24 +24,24 @@ struct InstallationEntry {
   int number = 0;    // selects the block in the pipe store
   int position = 0;  // column of the pipe column table, 1..n
   std::string name;
-  double pipeTop = 0.0;     // metres below ground, negative above
-  double pipeBottom = 0.0;  // metres below ground
-  int drawnDiameter = 0;    // millimetres, the diameter factor applied
-  double centreX = 0.0;     // sheet millimetres
-  double height1 = 0.0;     // mTN, first measuring point
-  double height2 = 0.0;     // mTN, second measuring point
+  double pipeTop = 0.0;            // metres below ground, negative above
+  double pipeBottom = 0.0;         // metres below ground
+  int drawnDiameter = 0;           // millimetres, the diameter factor applied
+  double centreX = 0.0;            // sheet millimetres
+  double height1 = 0.0;            // mTN, first measuring point
+  double height2 = 0.0;            // mTN, second measuring point
   double restWaterDepth = 1000.0;  // below the first measuring point; 1000: none
   std::string restWaterDate;       // "Datum des Ruhespiegels" as stored
   char testKind = ' ';             // 'A' filling test, 'P' pumping test
   char usage = ' ';                // '1' gauge, '2' well, '3' measuring pipe, '5' drainage
   std::string testRate;
-  double closureDiameter = 0.0;  // millimetres, 0 when not given
-  std::string closureDiameterText;  // as stored
-  std::string closureCode;       // "Oberer Abschluss"
-  std::string point2Kind;        // "2.Messpunkt Art"
+  double closureDiameter = 0.0;              // millimetres, 0 when not given
+  std::string closureDiameterText;           // as stored
+  std::string closureCode;                   // "Oberer Abschluss"
+  std::string point2Kind;                    // "2.Messpunkt Art"
   std::string point2Tarner, point2Adriatic;  // "2.Höhe" as stored
-  double sleeveDepth = 0.0;      // metres the sleeve pipe reaches below ground
-  std::string easting, northing; // "Lage Y (GK)rechts", "Lage X (GK)hoch"
+  double sleeveDepth = 0.0;                  // metres the sleeve pipe reaches below ground
+  std::string easting, northing;             // "Lage Y (GK)rechts", "Lage X (GK)hoch"
   std::vector<PartialPipe> pipes;
 
   double halfWidth() const { return drawnDiameter / 50.0; }
@@ -56,7 +56,9 @@ struct InstallationList {
   bool fittedDiameters = false;            // the fitting lowered the factor
 
   int count() const { return static_cast<int>(entries.size()); }
-  const InstallationEntry& leftToRight(int j) const { return entries[static_cast<std::size_t>(order[static_cast<std::size_t>(j)])]; }
+  const InstallationEntry& leftToRight(int j) const {
+    return entries[static_cast<std::size_t>(order[static_cast<std::size_t>(j)])];
+  }
 };
 
 struct InstallationSources {

@@ -47,8 +47,8 @@ class SecurityDrawing {
   void headLabel(const std::string& text, double labelY, double fromX, double fromY) {
     line(fromX, fromY, x0_ + 55.0, labelY);
     line(x0_ + 50.0, labelY, x0_ + 55.0, labelY);
-    canvas_.dxf_text(kSecurityLayer, text, x0_ + kLabelEnd - textWidthMm(text, kHeightCode),
-                     labelY, kHeight, 0.0);
+    canvas_.dxf_text(kSecurityLayer, text, x0_ + kLabelEnd - textWidthMm(text, kHeightCode), labelY,
+                     kHeight, 0.0);
   }
 
   void polyline(std::initializer_list<DrawingPoint> points) {
@@ -61,8 +61,13 @@ class SecurityDrawing {
 
   void shaft(const ShaftExtent& e, double w, double depth, double leftPipe, double rightPipe) {
     const double yT = y(depth);
-    polyline({{e.left + 0.5, yT}, {e.left + 0.5, y(w)}, {e.left, y(w)}, {e.left, yT}, {leftPipe, yT}});
-    polyline({{e.right - 0.5, yT}, {e.right - 0.5, y(w)}, {e.right, y(w)}, {e.right, yT}, {rightPipe, yT}});
+    polyline(
+        {{e.left + 0.5, yT}, {e.left + 0.5, y(w)}, {e.left, y(w)}, {e.left, yT}, {leftPipe, yT}});
+    polyline({{e.right - 0.5, yT},
+              {e.right - 0.5, y(w)},
+              {e.right, y(w)},
+              {e.right, yT},
+              {rightPipe, yT}});
     const InstallationList& list = sources_.list;
     for (int j = 0; j + 1 < list.count(); ++j)
       line(list.leftToRight(j).rightEdge(), yT, list.leftToRight(j + 1).leftEdge(), yT);
@@ -113,7 +118,8 @@ class SecurityDrawing {
     boxes.setBox(++count, left, top, list.leftToRight(0).leftEdge(), bottom);
     boxes.setBox(++count, list.leftToRight(list.count() - 1).rightEdge(), top, right, bottom);
     for (int j = 0; j + 1 < list.count(); ++j)
-      boxes.setBox(++count, list.leftToRight(j).rightEdge(), top, list.leftToRight(j + 1).leftEdge(), bottom);
+      boxes.setBox(++count, list.leftToRight(j).rightEdge(), top,
+                   list.leftToRight(j + 1).leftEdge(), bottom);
     boxes.setActiveCount(count);
     drawBackfillSignature(canvas_, boxes, kShaftFill, {left, right, top, bottom});
   }
@@ -152,8 +158,8 @@ CoverTop coverTopOf(const PageGrid& securityPage, const PageGrid& sitePage,
   top.tarnerText = formatTwoDecimals(groundAdriatic - top.depth - kAdriaticOffset);
   for (const InstallationEntry& entry : list.entries) {
     if (entry.point2Kind != "5") continue;
-    const double adriatic = readFieldNumber(entry.point2Adriatic)
-                                .value.value_or(entry.height2 + kAdriaticOffset);
+    const double adriatic =
+        readFieldNumber(entry.point2Adriatic).value.value_or(entry.height2 + kAdriaticOffset);
     top.depth = std::round((groundAdriatic - adriatic) * 100.0) / 100.0;
     top.tarnerText = entry.point2Tarner;
     top.adriaticText = entry.point2Adriatic;
@@ -191,7 +197,8 @@ Shaft drawInstallationSecurity(DrawingCanvas& canvas, const SecuritySources& sou
     const ShaftExtent& e = shaft.extent;
     const double x = state.xOffset + 85.0 + drawing.firstHalfWidth();
     drawing.line(x, drawing.y(*depth), x + 5.0, drawing.y(*depth));
-    canvas.dxf_text(kSecurityLayer, page.text(sec::ShaftDepth), x, drawing.y(*depth - 0.05), 1.8, 0.0);
+    canvas.dxf_text(kSecurityLayer, page.text(sec::ShaftDepth), x, drawing.y(*depth - 0.05), 1.8,
+                    0.0);
     const InstallationList& list = sources.list;
     const double axis = state.xOffset + kBoreholeAxis;
     if (e.left != 0.0 && *depth != 0.0) {

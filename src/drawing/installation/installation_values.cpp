@@ -14,8 +14,8 @@ FieldNumber readFieldNumber(std::string_view text) {
   number.empty = false;
   if (text.front() == '+') text.remove_prefix(1);
   double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                            std::chars_format::fixed);
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value))
     number.value = value;
   return number;

@@ -55,10 +55,11 @@ std::vector<PartialPipe> readPartialPipes(const RecordStore& pipes, int number,
                        std::abs(*diameter.value) < 1e6;
     if (!whole) {
       notes.add(diameter.empty
-                    ? pipeName(name, column) + ": Rohrdurchmesser fehlt; das Teilrohr wurde "
-                                               "nicht gezeichnet."
-                    : notANumberMessage(pipeName(name, column) + ": Rohrdurchmesser",
-                                        diameterText, "das Teilrohr wurde nicht gezeichnet."));
+                    ? pipeName(name, column) +
+                          ": Rohrdurchmesser fehlt; das Teilrohr wurde "
+                          "nicht gezeichnet."
+                    : notANumberMessage(pipeName(name, column) + ": Rohrdurchmesser", diameterText,
+                                        "das Teilrohr wurde nicht gezeichnet."));
       continue;
     }
     pipe.kind = cell.code(row::pipe::Kind);
@@ -73,7 +74,8 @@ std::vector<PartialPipe> readPartialPipes(const RecordStore& pipes, int number,
     const FieldNumber filterTop = readFieldNumber(filterTopText);
     const FieldNumber filterBottom = readFieldNumber(filterBottomText);
     bool usable = true;
-    for (const auto* number : {&from, &to, &filterTop, &filterBottom}) usable &= !number->notANumber();
+    for (const auto* number : {&from, &to, &filterTop, &filterBottom})
+      usable &= !number->notANumber();
     if (!usable) {
       notes.add(pipeName(name, column) +
                 ": eine Tiefe ist keine Zahl; das Teilrohr wurde nicht gezeichnet.");

@@ -13,7 +13,7 @@ namespace velda {
 struct PartialPipe {
   double from = 0.0;  // metres below ground
   double to = 0.0;
-  int diameter = 0;  // millimetres
+  int diameter = 0;              // millimetres
   std::string fromText, toText;  // the depths as stored
   std::string material;          // code of "Rohrmaterial"
   std::string kind;              // code of "Rohrart"; the text for inclinometer pipes

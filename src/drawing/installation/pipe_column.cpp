@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include "store/store_cell.h"
 
 namespace velda {
@@ -110,7 +111,8 @@ class PipeStringDrawing {
 
   // Dashes 1 mm long every 2 mm down the filter section at x.
   void filterDashes(double x, double top, double bottom) {
-    const int count = static_cast<int>(nearestHalfEven((bottom - top) * 500.0 / state_.scaleDenominator));
+    const int count =
+        static_cast<int>(nearestHalfEven((bottom - top) * 500.0 / state_.scaleDenominator));
     for (int j = 0; j < count; ++j) {
       canvas_.dxf_linie(kFilterLayer, LineType::Continuous, x, y(top) - 2.0 * j, x,
                         y(top) - 2.0 * j - 1.0);
@@ -188,8 +190,8 @@ std::string_view materialName(std::string_view code, bool filterSection) {
   return {};
 }
 
-void drawPipeColumn(DrawingCanvas& canvas, const InstallationList& list,
-                    const DrawingState& state, double groundLevelShown) {
+void drawPipeColumn(DrawingCanvas& canvas, const InstallationList& list, const DrawingState& state,
+                    double groundLevelShown) {
   const PipeTable table = pipeTableOf(list.count(), state);
   for (const InstallationEntry& entry : list.entries)
     PipeStringDrawing(canvas, entry, table, state).draw(groundLevelShown);

@@ -23,7 +23,7 @@ PipeTable pipeTableOf(int count, const DrawingState& state);
 // ABS are named only on pipes without a filter section.
 std::string_view materialName(std::string_view code, bool filterSection);
 
-void drawPipeColumn(DrawingCanvas& canvas, const InstallationList& list,
-                    const DrawingState& state, double groundLevelShown);
+void drawPipeColumn(DrawingCanvas& canvas, const InstallationList& list, const DrawingState& state,
+                    double groundLevelShown);
 
 }  // namespace velda

@@ -57,8 +57,10 @@ class FittingDrawing {
   void sleeve(double length) {
     const double x = x_, c = c_;
     const double top = y(context_.list.groundLevel - entry_.height1);
-    const double bottom = length > 0.0 ? y(context_.list.groundLevel - entry_.height1 + length) : 0.0;
-    for (const double wall : {x - c, x - c + 0.1, x + c - 0.1, x + c}) line(wall, bottom, wall, top);
+    const double bottom =
+        length > 0.0 ? y(context_.list.groundLevel - entry_.height1 + length) : 0.0;
+    for (const double wall : {x - c, x - c + 0.1, x + c - 0.1, x + c})
+      line(wall, bottom, wall, top);
     line(x - c, top, x + c, top);
     line(x - c, bottom, x - c + 0.1, bottom);
     line(x + c - 0.1, bottom, x + c, bottom);

@@ -29,8 +29,8 @@ FittingChoice fittingsOf(std::string_view closureCode, std::string_view point2Ki
 
 struct FittingContext {
   const InstallationList& list;
-  int index;                 // of the entry in list order
-  bool securityFlagEmpty;    // "Abschrank.-A(J)/Hinw.-H" holds nothing
+  int index;               // of the entry in list order
+  bool securityFlagEmpty;  // "Abschrank.-A(J)/Hinw.-H" holds nothing
 };
 
 // Draws the fittings of one entry. Those that need the closure diameter are
