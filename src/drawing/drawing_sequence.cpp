@@ -2,6 +2,7 @@
 
 #include "dictionary/field_rows.h"
 #include "drawing/profile/backfill_text.h"
+#include "drawing/installation/installation_drawing.h"
 #include "drawing/profile/exposure_column.h"
 #include "drawing/profile/profile_columns.h"
 
@@ -26,6 +27,14 @@ std::vector<DrawingStep> sideHeadSteps(bool installation) {
   return steps;
 }
 
+// Both messages, one per line, when both steps failed.
+Status joined(const Status& first, const Status& second) {
+  if (first && second) return {};
+  if (first) return second;
+  if (second) return first;
+  return Status::failure(first.message() + "\n" + second.message());
+}
+
 }  // namespace
 
 std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet) {
@@ -42,6 +51,7 @@ std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet
 Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
                            const DrawingSequenceInputs& inputs) {
   ProfileColumns columns(inputs.tables, inputs.pages[Page::Site], state);
+  InstallationDrawing installation(inputs.pages, inputs.stores, state);
   Status drawn;
   for (const DrawingStep step : drawingSteps(state, inputs.coverSheet)) {
     switch (step) {
@@ -73,19 +83,30 @@ Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
             canvas, backfillTextInputs(inputs.pages, backfill, inputs.working.batchMode, state));
         break;
       }
-      // Backfill, installation, frame and cover sheet are drawn by their own
-      // routines as they are added.
       case Casing:
+        installation.drawCasing(canvas, inputs.pages[Page::Site].text(row::site::ExposureName));
+        installation.buildList(canvas);
+        break;
       case InstallationDetails:
+        installation.drawDetails(canvas);
+        break;
       case PipeColumn:
+        installation.drawPipeColumn(canvas);
+        break;
       case InstallationSecurity:
+        installation.drawSecurity(canvas);
+        break;
       case BackfillColumn:
+        installation.drawBackfillColumn(canvas);
+        break;
+      // The frame and the cover sheet are drawn by their own routines as
+      // they are added.
       case Frame:
       case CoverSheet:
         break;
     }
   }
-  return drawn;
+  return joined(drawn, installation.status());
 }
 
 }  // namespace velda

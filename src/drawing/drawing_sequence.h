@@ -25,8 +25,10 @@ struct DrawingSequenceInputs {
   const DrawingTables& tables;  // laid out by the text layout
   ProfileHeadInputs head;
   bool coverSheet = false;  // "dxf File des Deckblattes"
-  // The record stores of the open exposure; without them the drawing
-  // lists no backfill sections.
+  // The record stores of the open exposure: the backfill sections below the
+  // profile, and installations, partial pipes, backfill and water samples of
+  // the installation drawing; without them the installation drawing shows the
+  // casing only and says so, and the profile lists no backfill sections.
   const RecordStores* stores = nullptr;
 };
 
@@ -52,8 +54,9 @@ enum class DrawingStep {
 std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet);
 
 // Runs the steps on the canvas; the x offset is left as the last step set it.
-// Data a step could not draw (a sample count that is no number) comes back
-// as the failure; everything else is drawn all the same.
+// Data a step could not draw (a sample count, a depth or a diameter that is
+// no number) comes back as one failure listing every message; everything
+// else is drawn all the same.
 Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
                            const DrawingSequenceInputs& inputs);
 

@@ -43,6 +43,11 @@ struct DrawingState {
   // Where the next text line below the profile would go (mm), as the
   // backfill text leaves it; the sheet frame reaches down to it.
   double nextLineBelowProfile = 0.0;
+  // The last lines the installation details wrote below the drawing: the
+  // water sample list and the test list. The sheet frame sizes the sheet by
+  // them; both start at y(endDepth) - 4 in every installation drawing.
+  double waterSampleLineY = 0.0;
+  double testLineY = 0.0;
 
   char at(CodePosition position) const;
   void set(CodePosition position, char value);

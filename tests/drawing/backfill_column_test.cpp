@@ -1,0 +1,245 @@
+// The backfill column: the depth table and its labels, the regions each
+// section is filled in beside the pipes and inside the shaft, and the
+// signatures cut to those regions, the same on every run.
+#include "drawing/installation/backfill_column.h"
+
+#include <gtest/gtest.h>
+
+#include "drawing/installation/backfill_signature.h"
+#include "drawing/installation_data.h"
+#include "drawing/profile_column_calls.h"
+#include "drawing/recording_canvas.h"
+
+namespace velda {
+namespace {
+
+using testing::BackfillRow;
+using testing::callsOn;
+using testing::describedOn;
+using testing::InstallationData;
+using testing::textCall;
+
+TEST(BackfillLabel, MaterialAndAdditionalTextOnOneOrTwoLines) {
+  struct Case {
+    const char* material;
+    const char* details;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Tonkugeln", "", {"Tonkugeln"}},
+      {"Beton", "Schachtfundament", {"Beton,Schachtfundament"}},
+      {"Filterkies 2-3,15 mm",
+       "Filterstrecke Pegel 3 oben",
+       {"Filterkies 2-3,15 mm", "Filterstrecke Pegel 3 oben"}},
+      {"", "nur Zusatz", {"nur Zusatz"}},
+      {"Sonstige", "Bauschutt", {"Bauschutt"}},
+      {"Füllsand", "äöüäöüäöüäöüäöüäöüäö", {"Füllsand,äöüäöüäöüäöüäöüäöüäö"}},  // 28 characters
+  };
+  for (const Case& c : cases) {
+    BackfillSection s;
+    s.materialText = c.material;
+    s.details = c.details;
+    EXPECT_EQ(backfillLabel(s), c.lines) << c.material;
+  }
+}
+
+struct ColumnRun {
+  RecordingCanvas canvas;
+  DrawingNotes notes;
+};
+
+// The backfill beside the installations of `data`, without a shaft.
+ColumnRun drawColumn(InstallationData& data, const std::vector<BackfillRow>& rows,
+                     Shaft shaft = {}) {
+  ColumnRun run;
+  data.backfill(rows);
+  const auto casing = readCasingSections(data.pages[Page::Exposure], run.notes);
+  const InstallationList list =
+      buildInstallationList({data.pages[Page::Site], data.stores.installations, data.stores.pipes},
+                            casing, data.state, run.notes);
+  const auto sections = readBackfillSections(data.stores.backfill, run.notes);
+  drawBackfillColumn(run.canvas, sections, {casing, list, shaft}, data.state);
+  return run;
+}
+
+TEST(BackfillTable, ASectionCloseBelowTheLastLabelIsLabelledLowerWithAKinkedLeader) {
+  InstallationData data;
+  data.casing({{"0.00", "10.00", "1", "", "300"}});
+  const ColumnRun run =
+      drawColumn(data, {{"0.00", "0.10", "4", "Sand", ""}, {"0.10", "2.00", "99", "Ton", ""}});
+  const auto lines = describedOn(run.canvas, std::string(kBackfillTextLayer));
+  for (const char* line : {
+           "dxf_rechteck AUSBAU_VERF_TEXT 0.00 0.00 55.00 -100.00",
+           "dxf_text AUSBAU_VERF_TEXT \"Verfüllung\" 9.00 9.00 1.80 0.00",
+           "dxf_linie AUSBAU_VERF_TEXT C 0.00 0.00 55.00 0.00",
+           "dxf_text AUSBAU_VERF_TEXT \"0.00\" 1.00 0.20 1.80 0.00",
+           "dxf_text AUSBAU_VERF_TEXT \"Sand\" 10.50 -2.20 1.80 0.00",
+           // 0.10 lies less than 22 cm below: labelled at 0.22 m
+           "dxf_plinie AUSBAU_VERF_TEXT C (0.00 -2.20) (51.00 -2.20) (53.00 -1.00) (55.00 -1.00)",
+           "dxf_text AUSBAU_VERF_TEXT \"0.10\" 1.00 -2.00 1.80 0.00",
+           "dxf_text AUSBAU_VERF_TEXT \"Ton\" 10.50 -4.40 1.80 0.00",
+           "dxf_text AUSBAU_VERF_TEXT \"2.00\" 1.00 -19.80 1.80 0.00",
+       }) {
+    EXPECT_TRUE(testing::contains(lines, line)) << line;
+  }
+}
+
+// Every figure on the fill layer, except the boundary lines, lies inside one
+// of the regions (arcs: their centres within a radius of one).
+bool insideAny(const std::vector<ClipBox>& regions, double x, double y, double margin) {
+  for (const ClipBox& r : regions)
+    if (r.xmin - margin <= x && x <= r.xmax + margin && r.ymin - margin <= y &&
+        y <= r.ymax + margin)
+      return true;
+  return false;
+}
+
+TEST(BackfillRegions, WithoutInstallationsTheWholeBoreholeWidthInEachCasingSection) {
+  InstallationData data;
+  data.casing({{"0.00", "2.00", "1", "", "300"}, {"2.00", "6.00", "1", "", "200"}});
+  DrawingNotes notes;
+  const auto casing = readCasingSections(data.pages[Page::Exposure], notes);
+  const InstallationList none;
+  const auto one = backfillRegionsOf({0.5, 1.5}, {casing, none, {}}, data.state);
+  EXPECT_EQ(one.regions, (std::vector<ClipBox>{{74, -15, 86, -5}}));
+  const auto two = backfillRegionsOf({1.0, 3.0}, {casing, none, {}}, data.state);
+  EXPECT_EQ(two.regions, (std::vector<ClipBox>{{74, -20, 86, -10}, {76, -30, 84, -20}}));
+  EXPECT_EQ(two.topLine.size(), 1u);
+}
+
+TEST(BackfillRegions, BesideOneStringInTwoCasingWidthsAndUnderItsEnd) {
+  InstallationData data;
+  data.casing({{"0.00", "2.00", "1", "", "300"}, {"2.00", "6.00", "1", "", "200"}});
+  data.installation({.name = "P", .bottom = "2.50"},
+                    {{.from = "0", .to = "2.5", .diameter = "50"}});
+  DrawingNotes notes;
+  const auto casing = readCasingSections(data.pages[Page::Exposure], notes);
+  const InstallationList list =
+      buildInstallationList({data.pages[Page::Site], data.stores.installations, data.stores.pipes},
+                            casing, data.state, notes);
+  const auto r = backfillRegionsOf({1.0, 3.0}, {casing, list, {}}, data.state);
+  // 6 mm and 4 mm from the axis, each cut at the pipe (79..81); below the
+  // pipe's end at 2.5 m a region as wide as the pipe.
+  EXPECT_EQ(r.regions, (std::vector<ClipBox>{{74, -20, 79, -10},
+                                             {81, -20, 86, -10},
+                                             {76, -30, 79, -20},
+                                             {81, -30, 84, -20},
+                                             {79, -30, 81, -25}}));
+  ASSERT_EQ(r.topLine.size(), 2u);
+  EXPECT_EQ(r.topLine[0].from, 74);
+  EXPECT_EQ(r.topLine[0].to, 79);
+}
+
+TEST(BackfillRegions, InsideTheShaftFromTheShaftWallsAndBelowItsFloorBesideThePipes) {
+  InstallationData data;
+  data.casing({{"0.00", "10.00", "1", "", "300"}});
+  data.installation({.name = "P", .bottom = "8.00"}, {{.from = "0", .to = "8", .diameter = "50"}});
+  DrawingNotes notes;
+  const auto casing = readCasingSections(data.pages[Page::Exposure], notes);
+  const InstallationList list =
+      buildInstallationList({data.pages[Page::Site], data.stores.installations, data.stores.pipes},
+                            casing, data.state, notes);
+  const Shaft shaft{{60, 100}, 0.5};
+  const auto inside = backfillRegionsOf({0.0, 0.3}, {casing, list, shaft}, data.state);
+  EXPECT_EQ(inside.regions, (std::vector<ClipBox>{{60, -3, 74, 0}, {86, -3, 100, 0}}));
+  const auto through = backfillRegionsOf({0.0, 2.0}, {casing, list, shaft}, data.state);
+  EXPECT_EQ(through.regions,
+            (std::vector<ClipBox>{
+                {60, -5, 74, 0}, {86, -5, 100, 0}, {74, -20, 79, -5}, {81, -20, 86, -5}}));
+}
+
+TEST(BackfillFill, SignaturesStayInsideTheirRegionsAndUnknownCodesAreNotFilled) {
+  struct Case {
+    const char* code;
+    bool filled;
+  };
+  const Case cases[] = {{"2", true},  {"3", true},  {"5", true},  {"9", true},   {"6", true},
+                        {"66", true}, {"14", true}, {"15", true}, {"1", true},   {"62", true},
+                        {"20", true}, {"68", true}, {"72", true}, {"99", false}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    InstallationData data;
+    data.casing({{"0.00", "10.00", "1", "", "300"}});
+    data.installation({.name = "P", .bottom = "8.00"},
+                      {{.from = "0", .to = "8", .diameter = "50"}});
+    const ColumnRun run = drawColumn(data, {{"1.00", "3.00", c.code, "Material", ""}});
+    const std::vector<ClipBox> regions{{74, -30, 79, -10}, {81, -30, 86, -10}};
+    std::size_t figures = 0;
+    for (const RecordedCall& call : run.canvas.calls()) {
+      if (call.layer != "AUSBAU_VERFUELLUNG") continue;
+      const auto& n = call.numbers;
+      if (call.primitive == Primitive::Linie && n[1] == -10 && n[3] == -10) continue;  // top line
+      ++figures;
+      if (call.primitive == Primitive::Linie) {
+        EXPECT_TRUE(insideAny(regions, n[0], n[1], 1e-6) && insideAny(regions, n[2], n[3], 1e-6))
+            << describeCall(call);
+      } else if (call.primitive == Primitive::Kreis) {
+        EXPECT_TRUE(insideAny(regions, n[0] - n[2], n[1] - n[2], 1e-6) &&
+                    insideAny(regions, n[0] + n[2], n[1] + n[2], 1e-6))
+            << describeCall(call);
+      } else if (call.primitive == Primitive::RechteckVoll) {
+        EXPECT_TRUE(insideAny(regions, n[0], n[1], 1e-6) && insideAny(regions, n[2], n[3], 1e-6));
+      } else {
+        EXPECT_TRUE(insideAny(regions, n[0], n[1], n[2])) << describeCall(call);
+      }
+    }
+    EXPECT_EQ(figures > 0, c.filled);
+    EXPECT_EQ(callsOn(run.canvas, "AUSBAU_VERFUELLUNG", Primitive::RechteckVoll).size(),
+              std::string(c.code) == "72" ? 2u : 0u);
+  }
+}
+
+TEST(BackfillFill, TheSameDataGiveTheSameFiguresAndAnotherPlaceOtherOffsets) {
+  const auto figures = [](const char* from, const char* to) {
+    InstallationData data;
+    data.casing({{"0.00", "10.00", "1", "", "300"}});
+    return drawColumn(data, {{from, to, "5", "Kies", ""}}).canvas.describe();
+  };
+  EXPECT_EQ(figures("1.00", "3.00"), figures("1.00", "3.00"));
+  const auto a = figures("1.00", "3.00");
+  const auto b = figures("4.00", "6.00");
+  std::size_t same = 0;
+  // Shifted by 30 mm, the circles would coincide if the offsets repeated.
+  for (const std::string& line : b)
+    for (const std::string& other : a) same += line == other;
+  EXPECT_LT(same, 10u);
+}
+
+TEST(BackfillFill, MoreRegionsThanTheClipBoxTableHoldsAreFilledInPasses) {
+  std::vector<ClipBox> regions;
+  for (int i = 0; i < 30; ++i) regions.push_back({i * 4.0, 0.0, i * 4.0 + 2.0, 5.0});
+  const FillGrid grid = fillGridOf(regions);
+  EXPECT_EQ(grid.left, 0);
+  EXPECT_EQ(grid.right, 118);
+  EXPECT_EQ(grid.top, 5);
+  EXPECT_EQ(grid.bottom, 0);
+
+  RecordingCanvas solid;
+  fillBackfillRegions(solid, regions, "72");
+  EXPECT_EQ(callsOn(solid, "AUSBAU_VERFUELLUNG", Primitive::RechteckVoll).size(), 30u);
+
+  // Grains in the last region too, and none between the regions.
+  RecordingCanvas grains;
+  fillBackfillRegions(grains, regions, "2");
+  bool inLast = false;
+  for (const RecordedCall& call : grains.calls()) {
+    const double x = call.numbers[0];
+    EXPECT_TRUE(insideAny(regions, x, call.numbers[1], 0.05)) << describeCall(call);
+    inLast |= x > 116.0;
+  }
+  EXPECT_TRUE(inLast);
+}
+
+TEST(BackfillSections, DepthsThatAreNoNumberLeaveTheSectionOut) {
+  InstallationData data;
+  data.casing({{"0.00", "10.00", "1", "", "300"}});
+  const ColumnRun run =
+      drawColumn(data, {{"0.00", "1.00", "4", "Sand", ""}, {"1.00", "zwei", "4", "Sand", ""}});
+  ASSERT_EQ(run.notes.messages().size(), 1u);
+  EXPECT_EQ(run.notes.messages()[0],
+            "Verfüllung 2: Tiefe \"zwei\" ist keine Zahl; der Abschnitt wurde nicht gezeichnet.");
+  EXPECT_NE(textCall(run.canvas, "1.00"), nullptr) << "the bottom of the last drawn section";
+}
+
+}  // namespace
+}  // namespace velda
