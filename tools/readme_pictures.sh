@@ -33,5 +33,4 @@ picture() {  # OPTIONS PROJECT EXPOSURE DRAWING PICTURE
 }
 
 picture PW1O2FIxD OU_Wendlach "KB 3" KB_3/KB_3_schicht.dxf profile_kb3.png
-# The installation drawing, once it is drawn in full, is one more line:
-# picture AW1O2FIxD OU_Wendlach "KB 3" KB_3/KB_3_ausbau.dxf installation_kb3.png
+picture AW1O2FIxD OU_Wendlach "KB 3" KB_3/KB_3_ausbau.dxf installation_kb3.png

@@ -3,15 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/height_datum.h"
 #include "base/plain_text.h"
 #include "dictionary/field_rows.h"
 #include "entry/entry_session.h"
 #include "store/store_cell.h"
 
 namespace velda::commit_effects {
-
-// The difference between a height above the Adriatic and one in the local datum.
-inline constexpr double kAdriaticOffset = 156.68;
 
 inline void setValue(PageGrid& page, int row, const std::string& value) {
   page.setCode(row, value);

@@ -67,7 +67,7 @@ TEST(BackfillTable, ASectionCloseBelowTheLastLabelIsLabelledLowerWithAKinkedLead
   data.casing({{"0.00", "10.00", "1", "", "300"}});
   const ColumnRun run =
       drawColumn(data, {{"0.00", "0.10", "4", "Sand", ""}, {"0.10", "2.00", "99", "Ton", ""}});
-  const auto lines = describedOn(run.canvas, std::string(kBackfillTextLayer));
+  const auto lines = describedOn(run.canvas, std::string(kBackfillTableLayer));
   for (const char* line : {
            "dxf_rechteck AUSBAU_VERF_TEXT 0.00 0.00 55.00 -100.00",
            "dxf_text AUSBAU_VERF_TEXT \"Verfüllung\" 9.00 9.00 1.80 0.00",

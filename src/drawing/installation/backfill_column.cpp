@@ -28,15 +28,15 @@ class BackfillTable {
 
   double y(double depth) const { return depthToY(depth, state_.scaleDenominator); }
   void text(std::string_view value, double x, double atY) {
-    if (!value.empty()) canvas_.dxf_text(kBackfillTextLayer, value, x, atY, kHeight, 0.0);
+    if (!value.empty()) canvas_.dxf_text(kBackfillTableLayer, value, x, atY, kHeight, 0.0);
   }
   void line(double x1, double y1, double x2, double y2) {
-    canvas_.dxf_linie(kBackfillTextLayer, C, x1, y1, x2, y2);
+    canvas_.dxf_linie(kBackfillTableLayer, C, x1, y1, x2, y2);
   }
 
   void frame() {
     const double bottom = y(state_.endDepth);
-    canvas_.dxf_rechteck(kBackfillTextLayer, x0_, 0.0, x0_ + 55.0, bottom);
+    canvas_.dxf_rechteck(kBackfillTableLayer, x0_, 0.0, x0_ + 55.0, bottom);
     line(x0_ + 10.0, 0.0, x0_ + 10.0, bottom);
     text("Verfüllung", x0_ + 9.0, 9.0);
     text("Tiefe", x0_ + 2.0, 4.0);
@@ -55,7 +55,7 @@ class BackfillTable {
       vertices.set(2, x0_ + 51.0, labelY);
       vertices.set(3, x0_ + 53.0, y(s.top));
       vertices.set(4, x0_ + 55.0, y(s.top));
-      canvas_.dxf_plinie(kBackfillTextLayer, C);
+      canvas_.dxf_plinie(kBackfillTableLayer, C);
       text(s.topText, x0_ + 1.0, labelY + 0.2);
       text(s.materialText, x0_ + 10.5, labelY - 2.2);
       labelPosition_ -= 0.2;

@@ -13,7 +13,7 @@
 
 namespace velda {
 
-inline constexpr std::string_view kBackfillTextLayer = "AUSBAU_VERF_TEXT";
+inline constexpr std::string_view kBackfillTableLayer = "AUSBAU_VERF_TEXT";
 
 struct BackfillSection {
   double top = 0.0;

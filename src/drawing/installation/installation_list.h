@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/height_datum.h"
 #include "drawing/drawing_canvas.h"
 #include "drawing/drawing_settings.h"
 #include "drawing/installation/casing.h"
@@ -17,8 +18,6 @@
 namespace velda {
 
 inline constexpr int kMaxInstallationEntries = 5;
-// Heights above the Adriatic are this much above the local datum.
-inline constexpr double kAdriaticOffset = 156.68;
 
 struct InstallationEntry {
   int number = 0;    // selects the block in the pipe store
