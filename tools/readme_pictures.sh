@@ -9,7 +9,7 @@
 # Debian's /usr/bin/python3.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(cd "${1:-$root/build}" && pwd)"
 velda="$build/bin/velda"
 tools="${VELDA_DXF_TOOLS:-$root/../shared/tools}"
 work="$(mktemp -d)"
