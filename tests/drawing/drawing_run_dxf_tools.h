@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "base/text_file.h"
@@ -68,6 +69,19 @@ inline ToolRun runDxfTool(const std::string& tool, const std::filesystem::path& 
 #endif
   run.report = readFileBytes(report).value_or("(no report)");
   return run;
+}
+
+// Entities per layer of a written DXF: the value after every group code 8
+// from the entity section on.
+inline std::map<std::string, int> entitiesByLayer(const std::string& dxf) {
+  std::map<std::string, int> layers;
+  const auto lines = splitLines(dxf);
+  bool inEntities = false;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    if (lines[i + 1] == "ENTITIES") inEntities = true;
+    if (inEntities && lines[i] == "  8") ++layers[lines[i + 1]];
+  }
+  return layers;
 }
 
 }  // namespace velda::testing

@@ -70,17 +70,6 @@ struct ExampleInstallation {
   Status drawn;
 };
 
-std::map<std::string, int> entitiesByLayer(const std::string& dxf) {
-  std::map<std::string, int> layers;
-  const auto lines = splitLines(dxf);
-  bool inEntities = false;
-  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
-    if (lines[i + 1] == "ENTITIES") inEntities = true;
-    if (inEntities && lines[i] == "  8") ++layers[lines[i + 1]];
-  }
-  return layers;
-}
-
 TEST(InstallationDrawingExample, EveryFormatPassesTheReadersRendersAndShowsEveryPart) {
   VELDA_REQUIRE_DXF_TOOLS();
   // position 5: 18 cm and 27 cm with the head at the side, A4 portrait and landscape
@@ -91,7 +80,7 @@ TEST(InstallationDrawingExample, EveryFormatPassesTheReadersRendersAndShowsEvery
     EXPECT_TRUE(run.drawn.ok()) << run.drawn.message();
     const auto bytes = readFileBytes(run.drawing());
     ASSERT_TRUE(bytes.has_value());
-    const auto layers = entitiesByLayer(*bytes);
+    const auto layers = testing::entitiesByLayer(*bytes);
     for (const char* layer :
          {"VERROHRUNG", "AUSBAU_ROHR", "ROHRKOLONNE", "FILTER", "AUSBAU_RWSP_TEXT",
           "AUSBAU_SICHERUNG", "AUSBAU_VERF_TEXT", "AUSBAU_VERFUELLUNG", "KOPF_TEXT"}) {
@@ -121,7 +110,7 @@ TEST(InstallationDrawingExample, TheSameDataGiveTheSameFile) {
     const auto a = readFileBytes(first.drawing());
     const auto b = readFileBytes(second.drawing());
     ASSERT_TRUE(a.has_value() && b.has_value());
-    EXPECT_GT(entitiesByLayer(*a)["AUSBAU_VERFUELLUNG"], 100) << "signatures and all";
+    EXPECT_GT(testing::entitiesByLayer(*a)["AUSBAU_VERFUELLUNG"], 100) << "signatures and all";
     EXPECT_TRUE(*a == *b) << "two runs differ";
   }
 }

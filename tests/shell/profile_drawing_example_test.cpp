@@ -47,18 +47,6 @@ struct ExampleProfile {
   int exitStatus = -1;
 };
 
-// Entities per layer: the value after every group code 8.
-std::map<std::string, int> entitiesByLayer(const std::string& dxf) {
-  std::map<std::string, int> layers;
-  const auto lines = splitLines(dxf);
-  bool inEntities = false;
-  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
-    if (lines[i + 1] == "ENTITIES") inEntities = true;
-    if (inEntities && lines[i] == "  8") ++layers[lines[i + 1]];
-  }
-  return layers;
-}
-
 TEST(ProfileDrawingExample, EveryFormatAndScalePassesTheReadersAndShowsEveryColumn) {
   VELDA_REQUIRE_DXF_TOOLS();
   // position 3: scale 1:100, 1:50, 1:25; position 5: 18 cm, A4 portrait, 27 cm, A4 landscape
@@ -70,7 +58,7 @@ TEST(ProfileDrawingExample, EveryFormatAndScalePassesTheReadersAndShowsEveryColu
       ASSERT_EQ(run.exitStatus, 0);
       const auto bytes = readFileBytes(run.drawing());
       ASSERT_TRUE(bytes.has_value());
-      const auto layers = entitiesByLayer(*bytes);
+      const auto layers = testing::entitiesByLayer(*bytes);
       for (const char* layer : {"SIG_SCHICHT", "SIG_FARBE", "SIG_L_V", "SIG_K_Z", "SCHICHTBESCHR",
                                 "REL_HOEHE", "ABS_HOEHE", "GW_TEXT", "GW_SYMBOL", "PROBEN",
                                 "VERFUELLUNG_TEXT"}) {
@@ -92,7 +80,7 @@ TEST(ProfileDrawingExample, TheSameDataGiveTheSameFile) {
     const auto a = readFileBytes(first.drawing());
     const auto b = readFileBytes(second.drawing());
     ASSERT_TRUE(a.has_value() && b.has_value());
-    EXPECT_GT(entitiesByLayer(*a)["SIG_SCHICHT"], 100) << "grains and all";
+    EXPECT_GT(testing::entitiesByLayer(*a)["SIG_SCHICHT"], 100) << "grains and all";
     EXPECT_TRUE(*a == *b) << "two runs differ";
   }
 }
@@ -129,7 +117,7 @@ TEST(ProfileDrawingExample, ASampleCountThatIsNoNumberIsLoggedAndTheRestIsDrawn)
       << run.log();
   const auto bytes = readFileBytes(run.drawing());
   ASSERT_TRUE(bytes.has_value());
-  const auto layers = entitiesByLayer(*bytes);
+  const auto layers = testing::entitiesByLayer(*bytes);
   EXPECT_EQ(layers.at("PROBEN"), 1) << "the outline alone";
   EXPECT_GT(layers.at("SIG_SCHICHT"), 100);
 }
