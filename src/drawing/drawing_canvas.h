@@ -51,6 +51,21 @@ class DrawingCanvas {
   virtual void dxf_bogen(std::string_view layer, double x, double y, double radius,
                          double startAngle, double endAngle) = 0;
 
+  // The logos' own primitives, which only a drawing file holds: a PDF page
+  // leaves them out, as it leaves out the whole title block.
+  // The filled quadrilateral of dxf_solid in a DXF colour number.
+  virtual void dxf_solid_farbig(std::string_view /*layer*/, int /*colour*/) {}
+  // Part of an ellipse: centre, end point of the major axis relative to the
+  // centre, ratio of minor to major axis, and the parameters (radians) it
+  // runs between, counter-clockwise.
+  struct Ellipse {
+    double centreX = 0, centreY = 0;
+    double majorX = 0, majorY = 0;
+    double ratio = 1;
+    double startParameter = 0, endParameter = 0;
+  };
+  virtual void dxf_ellipse(std::string_view /*layer*/, int /*colour*/, const Ellipse& /*e*/) {}
+
   // The vertex buffer the polyline and solid primitives read.
   VertexBuffer& vertices() { return vertices_; }
   const VertexBuffer& vertices() const { return vertices_; }

@@ -1,6 +1,10 @@
 #include "drawing/drawing_sequence.h"
 
 #include "dictionary/field_rows.h"
+#include "drawing/cover/logo_files.h"
+#include "drawing/cover/sheet_frame.h"
+#include "drawing/cover/title_block.h"
+#include "drawing/cover/today.h"
 #include "drawing/profile/backfill_text.h"
 #include "drawing/installation/installation_drawing.h"
 #include "drawing/profile/exposure_column.h"
@@ -35,6 +39,33 @@ Status joined(const Status& first, const Status& second) {
   return Status::failure(first.message() + "\n" + second.message());
 }
 
+// The installations the plan contents name: those of the installation
+// drawing beside the profile.
+std::vector<PlanContentEntry> planContents(const DrawingState& state,
+                                           const InstallationDrawing& installation) {
+  std::vector<PlanContentEntry> entries;
+  if (!state.isInstallation()) return entries;
+  for (const InstallationEntry& entry : installation.list().entries) {
+    entries.push_back({entry.name, entry.usage});
+  }
+  return entries;
+}
+
+Status drawCoverSheet(DrawingCanvas& canvas, const DrawingState& state,
+                      const DrawingSequenceInputs& inputs,
+                      const InstallationDrawing& installation) {
+  PlanData plan;
+  if (inputs.plan) plan = *inputs.plan;
+  plan.planNumber = inputs.head.planNumber;
+  TitleBlockInputs block{inputs.pages, plan, planContents(state, installation),
+                         inputs.today.empty() ? todayShortDate() : inputs.today};
+  block.draft = inputs.head.draft;
+  block.coverSheetOnly = inputs.coverSheet;
+  block.external = inputs.external;
+  block.logo = logoFilesIn(inputs.working.programFolder);
+  return drawTitleBlock(canvas, state, block);
+}
+
 }  // namespace
 
 std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet) {
@@ -53,6 +84,7 @@ Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
   ProfileColumns columns(inputs.tables, inputs.pages[Page::Site], state);
   InstallationDrawing installation(inputs.pages, inputs.stores, state);
   Status drawn;
+  Status cover;
   for (const DrawingStep step : drawingSteps(state, inputs.coverSheet)) {
     switch (step) {
       case OffsetZero:
@@ -99,14 +131,15 @@ Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
       case BackfillColumn:
         installation.drawBackfillColumn(canvas);
         break;
-      // The frame and the cover sheet are drawn by their own routines as
-      // they are added.
       case Frame:
+        drawSheetFrame(canvas, state);
+        break;
       case CoverSheet:
+        cover = drawCoverSheet(canvas, state, inputs, installation);
         break;
     }
   }
-  return joined(drawn, installation.status());
+  return joined(joined(drawn, installation.status()), cover);
 }
 
 }  // namespace velda

@@ -14,6 +14,7 @@
 #include "drawing/drawing_settings.h"
 #include "drawing/profile/profile_head.h"
 #include "store/pages.h"
+#include "store/plan_file.h"
 #include "store/record_store_set.h"
 
 namespace velda {
@@ -30,6 +31,13 @@ struct DrawingSequenceInputs {
   // the installation drawing; without them the installation drawing shows the
   // casing only and says so, and the profile lists no backfill sections.
   const RecordStores* stores = nullptr;
+  // Drawn-by, checked-by and the change index of the title block; without
+  // them the block shows the head's plan number alone.
+  const PlanData* plan = nullptr;
+  // A drawing for outside receivers: the title block names no firm and no person.
+  bool external = false;
+  // The date the title block shows; empty: today's.
+  std::string today{};
 };
 
 // The steps a run takes, in order; the offset steps set the x offset.
@@ -55,8 +63,8 @@ std::vector<DrawingStep> drawingSteps(const DrawingState& state, bool coverSheet
 
 // Runs the steps on the canvas; the x offset is left as the last step set it.
 // Data a step could not draw (a sample count, a depth or a diameter that is
-// no number) comes back as one failure listing every message; everything
-// else is drawn all the same.
+// no number) and a logo file that is missing or damaged come back as one
+// failure listing every message; everything else is drawn all the same.
 Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
                            const DrawingSequenceInputs& inputs);
 

@@ -48,6 +48,11 @@ struct DrawingState {
   // them; both start at y(endDepth) - 4 in every installation drawing.
   double waterSampleLineY = 0.0;
   double testLineY = 0.0;
+  // The sheet the last frame was drawn on: its right edge and the lowest
+  // text it holds (mm). The title block stands on them; a cover sheet drawn
+  // alone takes them from the last side-head drawing, or 0 and 0.
+  double sheetRightEdge = 0.0;
+  double lowestContent = 0.0;
 
   char at(CodePosition position) const;
   void set(CodePosition position, char value);

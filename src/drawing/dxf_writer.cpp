@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "base/text_codec.h"
 #include "drawing/dxf_number_format.h"
@@ -28,6 +31,18 @@ constexpr EntityForm kFilledRectangleForm{5, "0.0", GroupCodeForm::Bare};
 constexpr EntityForm kSolidForm{6, "0.0", GroupCodeForm::Padded};
 constexpr EntityForm kCircleForm{3, "0", GroupCodeForm::Bare};
 constexpr EntityForm kArcForm{6, "0.0", GroupCodeForm::Padded};
+constexpr EntityForm kEllipseForm{6, "0.0", GroupCodeForm::Padded};
+
+// An ellipse's end parameter: fifteen decimals, cut rather than rounded
+// (5 pi / 2 is "7.853981633974482").
+std::string endParameterText(double value) {
+  if (!std::isfinite(value)) return "0.0";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17f", value);
+  std::string text(buffer);
+  const auto point = text.find('.');
+  return text.substr(0, point + 16);
+}
 
 // Room for a drawing of some 40,000 entities before the buffer has to move.
 // The memory is only reserved: pages the writer never fills cost nothing, and
@@ -175,6 +190,32 @@ void DxfWriter::dxf_solid(std::string_view layer) {
   trace(kBlackOrWhite, kSolidForm.colourWidth, kSolidForm.zero,
         {vertices().at(1), vertices().at(2), vertices().at(3), vertices().at(4)});
   tags_.write_code(0, kSolidForm.end);
+}
+
+void DxfWriter::dxf_solid_farbig(std::string_view layer, int colour) {
+  entityStart("SOLID", layer);
+  trace(colour, kSolidForm.colourWidth, kSolidForm.zero,
+        {vertices().at(1), vertices().at(2), vertices().at(3), vertices().at(4)});
+  tags_.write_code(0, kSolidForm.end);
+}
+
+void DxfWriter::dxf_ellipse(std::string_view layer, int colour, const Ellipse& e) {
+  entityStart("ELLIPSE", layer);
+  tags_.write_int(62, colour, kEllipseForm.colourWidth);
+  tags_.write_tag(100, "AcDbEllipse");
+  point(10, {e.centreX, e.centreY}, kEllipseForm.zero);
+  point(11, {e.majorX, e.majorY}, kEllipseForm.zero);
+  tags_.write_tag(210, "0.00");
+  tags_.write_tag(220, "0.00");
+  tags_.write_tag(230, "1.0");
+  number(40, e.ratio);
+  number(41, e.startParameter);
+  // The end parameter with fifteen decimals, cut rather than rounded.
+  if (!numberFault_ && !isDrawableNumber(e.endParameter)) {
+    numberFault_ = NumberFault{42, e.endParameter};
+  }
+  tags_.write_tag(42, endParameterText(e.endParameter));
+  tags_.write_code(0, kEllipseForm.end);
 }
 
 void DxfWriter::dxf_kreis(std::string_view layer, double x, double y, double radius) {

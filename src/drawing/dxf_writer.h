@@ -42,6 +42,8 @@ class DxfWriter final : public DrawingCanvas {
   void dxf_plinie(std::string_view layer, LineType lineType) override;
   void dxf_plinie_geschl(std::string_view layer) override;
   void dxf_solid(std::string_view layer) override;
+  void dxf_solid_farbig(std::string_view layer, int colour) override;
+  void dxf_ellipse(std::string_view layer, int colour, const Ellipse& e) override;
   void dxf_kreis(std::string_view layer, double x, double y, double radius) override;
   void dxf_bogen(std::string_view layer, double x, double y, double radius, double startAngle,
                  double endAngle) override;

@@ -12,7 +12,7 @@ struct PrimitiveEntry {
   std::string_view name;
 };
 
-constexpr std::array<PrimitiveEntry, 11> kPrimitiveNames{{
+constexpr std::array<PrimitiveEntry, 13> kPrimitiveNames{{
     {Primitive::Text, "dxf_text"},
     {Primitive::TextFarbig, "dxf_text_farbig"},
     {Primitive::Linie, "dxf_linie"},
@@ -22,12 +22,15 @@ constexpr std::array<PrimitiveEntry, 11> kPrimitiveNames{{
     {Primitive::Plinie, "dxf_plinie"},
     {Primitive::PlinieGeschl, "dxf_plinie_geschl"},
     {Primitive::Solid, "dxf_solid"},
+    {Primitive::SolidFarbig, "dxf_solid_farbig"},
+    {Primitive::Ellipse, "dxf_ellipse"},
     {Primitive::Kreis, "dxf_kreis"},
     {Primitive::Bogen, "dxf_bogen"},
 }};
 
 bool hasColour(Primitive primitive) {
-  return primitive == Primitive::TextFarbig || primitive == Primitive::RechteckVoll;
+  return primitive == Primitive::TextFarbig || primitive == Primitive::RechteckVoll ||
+         primitive == Primitive::SolidFarbig || primitive == Primitive::Ellipse;
 }
 
 bool hasText(Primitive primitive) {
@@ -112,6 +115,21 @@ void RecordingCanvas::dxf_solid(std::string_view layer) {
   for (std::size_t number = 1; number <= 4; ++number) {
     call.points.push_back(vertices().at(number));
   }
+}
+
+void RecordingCanvas::dxf_solid_farbig(std::string_view layer, int colour) {
+  RecordedCall& call = record(Primitive::SolidFarbig, layer);
+  call.colour = colour;
+  for (std::size_t number = 1; number <= 4; ++number) {
+    call.points.push_back(vertices().at(number));
+  }
+}
+
+void RecordingCanvas::dxf_ellipse(std::string_view layer, int colour, const Ellipse& e) {
+  RecordedCall& call = record(Primitive::Ellipse, layer);
+  call.colour = colour;
+  call.numbers = {e.centreX, e.centreY, e.majorX, e.majorY, e.ratio, e.startParameter,
+                  e.endParameter};
 }
 
 void RecordingCanvas::dxf_kreis(std::string_view layer, double x, double y, double radius) {

@@ -21,6 +21,8 @@ enum class Primitive {
   Plinie,
   PlinieGeschl,
   Solid,
+  SolidFarbig,
+  Ellipse,
   Kreis,
   Bogen,
 };
@@ -30,7 +32,7 @@ struct RecordedCall {
   std::string layer;
   std::string text;                          // dxf_text, dxf_text_farbig
   LineType lineType = LineType::Continuous;  // dxf_linie, dxf_linie_rot, dxf_plinie
-  int colour = 0;                            // dxf_text_farbig, dxf_rechteck_voll
+  int colour = 0;  // dxf_text_farbig, dxf_rechteck_voll, dxf_solid_farbig, dxf_ellipse
   double widthFactor = 1.0;                  // dxf_text
   // The numeric parameters in the order the primitive takes them.
   std::vector<double> numbers;
@@ -56,6 +58,9 @@ class RecordingCanvas final : public DrawingCanvas {
   void dxf_plinie(std::string_view layer, LineType lineType) override;
   void dxf_plinie_geschl(std::string_view layer) override;
   void dxf_solid(std::string_view layer) override;
+  void dxf_solid_farbig(std::string_view layer, int colour) override;
+  // Numbers: centre, major axis end, ratio, start and end parameter.
+  void dxf_ellipse(std::string_view layer, int colour, const Ellipse& e) override;
   void dxf_kreis(std::string_view layer, double x, double y, double radius) override;
   void dxf_bogen(std::string_view layer, double x, double y, double radius, double startAngle,
                  double endAngle) override;
