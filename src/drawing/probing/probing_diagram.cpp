@@ -1,7 +1,6 @@
 #include "drawing/probing/probing_diagram.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -17,12 +16,6 @@ constexpr double kZeroBlowsX = 30.0;
 constexpr double kSheetRight = 185.0;
 constexpr int kBarColour = 2;
 constexpr int kOutlineColour = 1;
-
-std::string twoDecimals(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  return buffer;
-}
 
 double depthY(double metres, int scale) { return -metres * 1000.0 / scale; }
 double stepY(double step, int scale) { return -step * 100.0 / scale; }
@@ -62,7 +55,7 @@ void drawProbingDepthAxis(DrawingCanvas& canvas, const ProbingAxisSettings& sett
     if (settings.groundLevel) {
       double height = *settings.groundLevel - static_cast<double>(i);
       if (settings.adriatic) height += kProbingAdriaticOffset;
-      canvas.dxf_text(kAxisLayer, twoDecimals(height), 11, y, kAxisTextHeight, 0);
+      canvas.dxf_text(kAxisLayer, twoDecimalText(height), 11, y, kAxisTextHeight, 0);
     }
   }
   const long steps = std::lround(settings.endDepth * 10.0);

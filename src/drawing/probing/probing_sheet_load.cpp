@@ -1,7 +1,6 @@
 #include "drawing/probing/probing_sheet_load.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -14,11 +13,7 @@ namespace {
 
 namespace ex = row::exposure;
 
-std::string stepDepth(std::size_t row) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(row) / 10.0);
-  return buffer;
-}
+std::string stepDepth(std::size_t row) { return twoDecimalText(static_cast<double>(row) / 10.0); }
 
 ProbingDefaults defaultsOf(const PageGrid& exposurePage) {
   for (int section = 1; section <= ex::Sections; ++section) {

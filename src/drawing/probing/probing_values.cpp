@@ -10,15 +10,15 @@
 namespace velda {
 namespace {
 
-std::string twoDecimals(double value) {
+bool isZeroCount(const ProbingRow& row) { return row.blows == "0"; }
+
+}  // namespace
+
+std::string twoDecimalText(double value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.2f", value);
   return buffer;
 }
-
-bool isZeroCount(const ProbingRow& row) { return row.blows == "0"; }
-
-}  // namespace
 
 std::optional<int> probingCount(std::string_view text) {
   // More than six digits is no blow count of 10 cm, and would overflow.
@@ -68,7 +68,7 @@ Status computePlottedValues(std::vector<ProbingRow>& rows, std::size_t firstRow)
       while (r + 1 + zeros <= last && isZeroCount(rows[r + 1 + zeros])) ++zeros;
       const double spread =
           std::round(static_cast<double>(*count) / static_cast<double>(zeros + 1) * 10.0) / 10.0;
-      for (std::size_t k = r; k <= r + zeros; ++k) rows[k].plotted = twoDecimals(spread);
+      for (std::size_t k = r; k <= r + zeros; ++k) rows[k].plotted = twoDecimalText(spread);
     } else if (*count >= 101) {
       row.plotted = "100";
     } else if (row.plotted.empty()) {

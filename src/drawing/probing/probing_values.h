@@ -4,6 +4,7 @@
 // after it) is spread evenly over them; a count above 100 is drawn as 100.
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ std::optional<int> probingCount(std::string_view text);
 // A depth or height as stored, "." or "," as decimal point; nullopt when it
 // is no finite number.
 std::optional<double> probingNumber(std::string_view text);
+
+// A number with two decimals, as depths and plotted values are written.
+std::string twoDecimalText(double value);
 
 // Fills the plotted column of rows[firstRow] down to the last row (rows[0]
 // is the header row). A count that is no whole number counts as an empty
