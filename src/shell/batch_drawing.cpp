@@ -9,6 +9,7 @@
 #include "shell/application.h"
 #include "shell/batch_dialogs.h"
 #include "shell/batch_open_check.h"
+#include "shell/probing_drawing_run.h"
 #include "store/folder_safe_name.h"
 #include "store/project_folder.h"
 
@@ -242,15 +243,30 @@ void BatchDrawing::drawRequested(std::string_view options) {
       break;
     case BatchDrawingKind::ProbingDiagram:
     case BatchDrawingKind::ProbingTable:
-      // The probing drawings are not drawn by this version; the calling
-      // system learns it from the log and the exit status.
-      app_.dialogs().showMessage(
-          MessageIcon::Error,
-          std::string(kProbingNotAvailableMessage) + folderSafeName(app_.state().batch.exposure));
-      failed_ = true;
+      drawProbingFor(kind, options, outputs);
       break;
     case BatchDrawingKind::None:
       break;
+  }
+}
+
+void BatchDrawing::drawProbingFor(BatchDrawingKind kind, std::string_view options,
+                                  const std::vector<BatchOutput>& outputs) {
+  // The probing page's own settings: height datum (position 2) and scale
+  // (position 3); anything else leaves "m TN" and "M 1:100".
+  ProbingRunRequest request;
+  request.drawing =
+      kind == BatchDrawingKind::ProbingTable ? ProbingDrawing::Table : ProbingDrawing::Diagram;
+  request.adriatic = optionAt(options, 2) == 'A';
+  switch (optionAt(options, 3)) {
+    case '5': request.scaleDenominator = 50; break;
+    case '2': request.scaleDenominator = 25; break;
+    default: break;
+  }
+  const ProbingRunContext context{app_.pages(), app_.session(), app_.state(), app_.dialogs()};
+  for (const BatchOutput output : outputs) {
+    request.pdf = output == BatchOutput::Pdf;
+    if (!runProbingDrawing(context, request).written) failed_ = true;
   }
 }
 

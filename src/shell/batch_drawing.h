@@ -33,8 +33,6 @@ std::optional<std::string> batchDepthFieldText(std::string_view options);
 // Whether the option parameter asks for any drawing at all.
 bool batchDrawingRequested(std::string_view options);
 
-inline constexpr std::string_view kProbingNotAvailableMessage =
-    "Rammsondierungs-Zeichnungen sind in dieser Version noch nicht verfügbar: ";
 
 class BatchDrawing {
  public:
@@ -61,6 +59,9 @@ class BatchDrawing {
   void emptyExternalFields();
   void drawRequested(std::string_view options);
   void pressDrawButtonFor(const std::vector<BatchOutput>& outputs);
+  // "dxf File Diagramm" or "dxf File Tabelle" once per requested output.
+  void drawProbingFor(BatchDrawingKind kind, std::string_view options,
+                      const std::vector<BatchOutput>& outputs);
 
   Application& app_;
   const BatchDialogs& log_;

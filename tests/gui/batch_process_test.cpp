@@ -58,7 +58,8 @@ TEST(BatchProcess, DrawsWithoutAnyDisplayAndExitsWithZero) {
 TEST(BatchProcess, FailedDrawingGivesNonZeroStatusAndALogLine) {
   TempFolder work;
   const fs::path data = exampleDataWithTwoDrillings(work.path());
-  // The probing drawings cannot be written by this version.
+  // An output the drawing cannot replace: a folder of its name.
+  fs::create_directories(data / "OU_Wendlach" / "DPH_3" / "DPH_3_ramm_d.dxf" / "inhalt");
   EXPECT_NE(run(batchCommand(work.path(), "DW2O2FIxD", "DPH 3", data)), 0);
   const auto log = velda::readFileBytes(work.path() / "velda_error.log");
   ASSERT_TRUE(log.has_value());

@@ -66,6 +66,8 @@ struct BatchRun {
   explicit BatchRun(std::string options, fs::path programFolder = VELDA_PROGRAM_DIR,
                     std::string exposure = "KB 3")
       : dialogs(work.path() / std::string(kErrorLogName)), app(dialogs, work.path()) {
+    exposureFolderName = exposure;
+    std::replace(exposureFolderName.begin(), exposureFolderName.end(), ' ', '_');
     fs::copy(fs::path(VELDA_SOURCE_DIR) / "examples" / "daten", data(), fs::copy_options::recursive);
     filesBefore = exposureFiles();
     const std::vector<std::string> args{std::move(options), "OU_Wendlach", std::move(exposure),
@@ -81,7 +83,7 @@ struct BatchRun {
   }
 
   fs::path data() const { return work.path() / "daten"; }
-  fs::path exposureFolder() const { return data() / "OU_Wendlach" / "KB_3"; }
+  fs::path exposureFolder() const { return data() / "OU_Wendlach" / exposureFolderName; }
   std::vector<std::string> exposureFiles() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(exposureFolder()))
@@ -109,6 +111,7 @@ struct BatchRun {
   Application app;
   std::optional<BatchDrawing> batch;
   std::vector<std::string> filesBefore;
+  std::string exposureFolderName;
 };
 
 const DxfText* findText(const std::vector<DxfText>& texts, std::string_view text) {
@@ -188,11 +191,79 @@ TEST(BatchDrawingRun, InstallationExternalAtFiftyWritesDxfThenPdf) {
   EXPECT_DOUBLE_EQ(scale->y, 33 + 21.2);
 }
 
-TEST(BatchDrawingRun, ProbingDrawingsAreReportedAsNotWritten) {
-  BatchRun b("DW2O2FIxD");
-  EXPECT_NE(b.run(), 0);
+struct ProbingBatchCase {
+  const char* options;
+  std::vector<std::string> files;
+  const char* scale;  // as the head shows it
+};
+
+TEST(BatchDrawingRun, ProbingDiagramAndTableOfTheExampleInEveryScale) {
+  VELDA_REQUIRE_DXF_TOOLS();
+  const std::vector<ProbingBatchCase> cases{
+      {"DW1O2FIxD", {"DPH_3_ramm_d.dxf"}, "100"},
+      {"DA5O2FIxD", {"DPH_3_ramm_d.dxf"}, "50"},
+      {"DW2O2FIxD", {"DPH_3_ramm_d.dxf"}, "25"},
+      {"TW1O2FIxD", {"DPH_3_ramm_t.dxf"}, "100"},
+      {"TW5O2FIxD", {"DPH_3_ramm_t.dxf"}, "50"},
+      {"TA2O2FIx2", {"DPH_3_ramm_t.dxf", "DPH_3_ramm_t.pdf"}, "25"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    BatchRun b(c.options, VELDA_PROGRAM_DIR, "DPH 3");
+    EXPECT_EQ(b.run(), 0) << ::testing::PrintToString(b.logLines());
+    EXPECT_TRUE(b.logLines().empty()) << ::testing::PrintToString(b.logLines());
+    ASSERT_EQ(b.newFiles(), c.files);
+    const fs::path dxf = b.exposureFolder() / c.files.front();
+    for (const char* tool : {"dxf_lint.py", "audit_dxf.py"}) {
+      const auto checked = testing::runDxfTool(tool, dxf);
+      EXPECT_EQ(checked.exitCode, 0) << tool << "\n" << checked.report;
+    }
+    const auto texts = testing::readDxfTexts(dxf);
+    EXPECT_NE(findText(texts, c.scale), nullptr);
+    // The probe's header values and the free text from the probing file.
+    EXPECT_NE(findText(texts, "15"), nullptr);
+    EXPECT_NE(findText(texts, "DPH 3, Gestänge trocken, ab 7,30 m Mantelreibung"), nullptr);
+    if (c.options[0] == 'T') {
+      // 8.00 m: nine table lines, the count at 0.10 m in column "10".
+      EXPECT_NE(findText(texts, "8"), nullptr);
+      EXPECT_NE(findText(texts, "<-- bis TIEFE [m]"), nullptr);
+    } else {
+      EXPECT_NE(findText(texts, "8.00"), nullptr);
+      EXPECT_NE(findText(texts, c.options[1] == 'A' ? "[m üA]" : "[m TN]"), nullptr);
+    }
+  }
+}
+
+TEST(BatchDrawingRun, ProbingDiagramAsPdfOnly) {
+  BatchRun b("DW1O2FIxP", VELDA_PROGRAM_DIR, "DPH 3");
+  EXPECT_EQ(b.run(), 0) << ::testing::PrintToString(b.logLines());
+  ASSERT_EQ(b.newFiles(), std::vector<std::string>{"DPH_3_ramm_d.pdf"});
+  EXPECT_EQ(readFileBytes(b.exposureFolder() / "DPH_3_ramm_d.pdf").value_or("").rfind("%PDF-", 0),
+            0u);
+}
+
+TEST(BatchDrawingRun, ProbingCountsThatAreNoNumbersAreDrawnEmptyAndLoggedOnce) {
+  BatchRun b("TW1O2FIxD", VELDA_PROGRAM_DIR, "DPH 3");
+  const fs::path file = b.exposureFolder() / "DPH_3.rso";
+  std::string bytes = readFileBytes(file).value();
+  const auto at = bytes.find("0.20\xA7" "9");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 6, "0.20\xA7" "x");
+  ASSERT_EQ(writeFileAtomic(file, bytes), "");
+  EXPECT_EQ(b.run(), static_cast<int>(BatchExit::DataIncomplete));
+  EXPECT_EQ(b.newFiles(), std::vector<std::string>{"DPH_3_ramm_t.dxf"});
+  EXPECT_EQ(b.logLines().size(), 1u) << ::testing::PrintToString(b.logLines());
+}
+
+TEST(BatchDrawingRun, ProbingWithoutItsTemplateIsNotWritten) {
+  TempFolder program;
+  for (const char* name : {"listen.dat", "schichten.dat", "bohrmeister.dat", "es.dxf"}) {
+    fs::copy_file(fs::path(VELDA_PROGRAM_DIR) / name, program.path() / name);
+  }
+  BatchRun b("DW1O2FIxD", program.path(), "DPH 3");
+  EXPECT_EQ(b.run(), static_cast<int>(BatchExit::DrawingMissing));
   EXPECT_TRUE(b.newFiles().empty());
-  EXPECT_TRUE(logHas(b.logLines(), std::string(kProbingNotAvailableMessage) + "KB_3"));
+  EXPECT_TRUE(logHas(b.logLines(), "4rd_kv.dxf"));
 }
 
 TEST(BatchDrawingRun, NothingRequestedDrawsNothingAndEndsNormally) {
@@ -278,7 +349,9 @@ TEST(BatchExitStatus, IncompleteDataGivesThreeWhenTheDrawingIsWritten) {
 }
 
 TEST(BatchExitStatus, AMissingDrawingOutweighsIncompleteData) {
-  BatchRun b("DW2O2FIxD");
+  BatchRun b("DW2O2FIxD", VELDA_PROGRAM_DIR, "DPH 3");
+  // An output the drawing cannot replace: a folder of its name.
+  fs::create_directories(b.exposureFolder() / "DPH_3_ramm_d.dxf" / "inhalt");
   b.dialogs.reportUnreadData("Die Datei \"DPH_3.rso\" wurde nur bis Zeile 2 gelesen.");
   EXPECT_EQ(b.run(), static_cast<int>(BatchExit::DrawingMissing));
 }
