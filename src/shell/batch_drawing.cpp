@@ -209,7 +209,10 @@ void BatchDrawing::applyOptionPositions(std::string_view options) {
     if (shortText) app_.drawingPage().setBatchShortTextCut(text == 'H');
   }
   // Position 7: an external drawing names no people or firms.
-  if (optionAt(options, 7) == 'E') emptyExternalFields();
+  if (optionAt(options, 7) == 'E') {
+    emptyExternalFields();
+    app_.drawingPage().setExternal(true);
+  }
 }
 
 void BatchDrawing::emptyExternalFields() {

@@ -156,7 +156,8 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
   const DrawingSequenceInputs inputs{context_.pages, context_.working,
                                      context_.session.lists.exposureTypeTable,
                                      context_.compilation.tables, head,
-                                     settings_.coverSheetSelected(), &context_.session.stores};
+                                     settings_.coverSheetSelected(), &context_.session.stores,
+                                     &plan_, external_};
   if (state_.pdfMode) {
     drawPdf(files, inputs, result);
     settings_.finishDrawingRun();

@@ -87,6 +87,8 @@ class DrawingPage {
   void leaveDescription();
 
   // ---- check boxes and the button ----
+  // A drawing for outside receivers (batch position 7 "E").
+  void setExternal(bool external) { external_ = external; }
   DrawingRequest& request() { return request_; }
   const DrawingRequest& request() const { return request_; }
   // The exposure designation the head shows; batch mode sets
@@ -120,6 +122,7 @@ class DrawingPage {
   bool deleteEnabled_ = false;
   DrawingRequest request_;
   std::string designationOverride_;
+  bool external_ = false;  // batch position 7 "E": the title block names no firm and no person
   bool batchShortTextCut_ = false;
 };
 

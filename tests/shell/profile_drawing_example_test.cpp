@@ -124,3 +124,23 @@ TEST(ProfileDrawingExample, ASampleCountThatIsNoNumberIsLoggedAndTheRestIsDrawn)
 
 }  // namespace
 }  // namespace velda
+
+namespace velda {
+namespace {
+
+// A side-head sheet carries the title block; an external drawing (position 7
+// "E") names no surveyor there, an internal one does.
+TEST(ProfileDrawingExample, TheTitleBlockOfAnExternalSheetNamesNoSurveyor) {
+  const std::string surveyor = "Talhammer";
+  const ExampleProfile internal("PW1O1FIxD");
+  ASSERT_EQ(internal.exitStatus, 0);
+  EXPECT_NE(cp1252ToUtf8(readFileBytes(internal.drawing()).value_or("")).find(surveyor),
+            std::string::npos);
+  const ExampleProfile external("PW1O1FExD");
+  ASSERT_EQ(external.exitStatus, 0);
+  EXPECT_EQ(cp1252ToUtf8(readFileBytes(external.drawing()).value_or("")).find(surveyor),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace velda
