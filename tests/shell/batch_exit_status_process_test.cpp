@@ -14,6 +14,7 @@
 #include "base/text_codec.h"
 #include "base/text_file.h"
 #include "support/folder_bytes.h"
+#include "support/shell_quoted.h"
 #include "support/temp_folder.h"
 
 namespace velda {
@@ -21,15 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::filesBelow;
+using testing::shellQuoted;
 using testing::TempFolder;
 
 const fs::path kProgram = fs::path(VELDA_PROGRAM_DIR) / "velda";
-
-std::string shellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 struct ProcessRun {
   int status = -1;

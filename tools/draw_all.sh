@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# Draws every exposure of a data folder (a cadastre) in batch mode, N runs at
+# a time, through GNU parallel.
+#
+#   tools/draw_all.sh DATENORDNER OPTIONEN [-j N] [-l LISTE] [-S ANMELDUNGEN] [-p PROGRAMM]
+#
+#   DATENORDNER  the data folder: one folder per project (P/P.prj), one per
+#                exposure (P/E/E.bst)
+#   OPTIONEN     the batch option string, e.g. PW1O2FIxD010
+#   -j N         runs at a time (default: one per core)
+#   -l LISTE     draw only the exposures of this file, one per line as
+#                "PROJEKT<Tab>AUFSCHLUSS" or "PROJEKT/AUFSCHLUSS" (the tab form
+#                for names holding "/"); "-" reads the list from standard input
+#   -S LOGINS    GNU parallel's --sshlogin, to spread the runs over several
+#                machines; the data folder and the program must be at the same
+#                path on every machine (a shared file system)
+#   -p PROGRAMM  the program (default: build/bin/velda of this checkout)
+#
+# Without a list, the option string chooses the exposures: a probing kind
+# ("D" diagram, "T" table) draws the exposures that hold a probing file
+# (E/E.rso), every other kind those that do not.
+#
+# Each run works in a working folder of its own, so the log lines of one
+# exposure never mix with another's. At the end a summary says how many were
+# drawn and which failed, with their log lines. Exit status: 0 all drawn from
+# complete data; 3 all drawn, some from data read only in part; 1 at least
+# one drawing failed; 64 wrong call.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+usage() {
+  echo "Aufruf: tools/draw_all.sh DATENORDNER OPTIONEN [-j N] [-l LISTE] [-S ANMELDUNGEN] [-p PROGRAMM]" >&2
+  exit 64
+}
+
+[ $# -ge 2 ] || usage
+data="$1"
+options="$2"
+shift 2
+jobs=""
+list=""
+logins=""
+program="$root/build/bin/velda"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) [ $# -ge 2 ] || usage; jobs="$2"; shift 2 ;;
+    -l) [ $# -ge 2 ] || usage; list="$2"; shift 2 ;;
+    -S) [ $# -ge 2 ] || usage; logins="$2"; shift 2 ;;
+    -p) [ $# -ge 2 ] || usage; program="$2"; shift 2 ;;
+    *) usage ;;
+  esac
+done
+
+if ! command -v parallel >/dev/null; then
+  echo "GNU parallel fehlt (Debian-Paket \"parallel\")." >&2
+  exit 64
+fi
+if [ ! -d "$data" ]; then
+  echo "Der Datenordner \"$data\" ist nicht vorhanden." >&2
+  exit 64
+fi
+data="$(cd "$data" && pwd)"
+if [ ! -x "$program" ]; then
+  echo "Das Programm \"$program\" ist nicht vorhanden." >&2
+  exit 64
+fi
+program="$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
+if [[ -n "$jobs" && ! "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "-j erwartet eine ganze Zahl ab 1, nicht \"$jobs\"." >&2
+  exit 64
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+pairs="$work/pairs"
+
+# The exposures to draw, one "PROJECT<Tab>EXPOSURE" line each: folders whose
+# names hold no ".", with their marker files, as the program lists them.
+if [ -n "$list" ]; then
+  if [ "$list" = "-" ]; then cat; else cat -- "$list"; fi |
+    while IFS= read -r line || [ -n "$line" ]; do
+      line="${line%$'\r'}"
+      [ -n "$line" ] || continue
+      if [[ "$line" == *$'\t'* ]]; then
+        printf '%s\n' "$line"
+      elif [[ "$line" == */* ]]; then
+        printf '%s\t%s\n' "${line%%/*}" "${line#*/}"
+      else
+        echo "Zeile ohne Projekt und Aufschluss in der Liste: \"$line\"" >&2
+        exit 64
+      fi
+    done >"$pairs"
+else
+  case "${options:0:1}" in
+    D | T) probing=1 ;;
+    *) probing=0 ;;
+  esac
+  : >"$pairs"
+  for projectFolder in "$data"/*/; do
+    project="$(basename "$projectFolder")"
+    [[ "$project" == *.* ]] && continue
+    [ -f "$projectFolder/$project.prj" ] || continue
+    for exposureFolder in "$projectFolder"*/; do
+      exposure="$(basename "$exposureFolder")"
+      [[ "$exposure" == *.* ]] && continue
+      [ -f "$exposureFolder/$exposure.bst" ] || continue
+      hasProbing=0
+      [ -f "$exposureFolder/$exposure.rso" ] && hasProbing=1
+      [ "$hasProbing" = "$probing" ] || continue
+      printf '%s\t%s\n' "$project" "$exposure"
+    done
+  done | LC_ALL=C sort >"$pairs"
+fi
+
+total="$(wc -l <"$pairs")"
+if [ "$total" -eq 0 ]; then
+  echo "Keine Aufschlüsse zu zeichnen."
+  exit 0
+fi
+
+# One run: a working folder of its own, the program without a display, then
+# one result line and the run's log lines, indented, on standard output
+# (GNU parallel brings them back from other machines as well).
+drawOne() {
+  local program="$1" options="$2" data="$3" project="$4" exposure="$5"
+  local folder status
+  folder="$(mktemp -d)"
+  status=0
+  (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$options" "$project" "$exposure" "$data" \
+    >/dev/null 2>"$folder/stderr") || status=$?
+  printf 'VELDA-ERGEBNIS\t%s\t%s\t%s\n' "$status" "$project" "$exposure"
+  if [ -f "$folder/velda_error.log" ]; then
+    iconv -f CP1252 -t UTF-8 "$folder/velda_error.log" 2>/dev/null | sed 's/\r$//; s/^/    /' || true
+  fi
+  sed 's/^/    /' "$folder/stderr"
+  rm -rf "$folder"
+}
+export -f drawOne
+
+parallelOptions=(--will-cite --colsep '\t' --env drawOne)
+[ -n "$jobs" ] && parallelOptions+=(-j "$jobs")
+[ -n "$logins" ] && parallelOptions+=(-S "$logins")
+[ -t 2 ] && parallelOptions+=(--bar)
+
+parallel "${parallelOptions[@]}" drawOne "$program" "$options" "$data" {1} {2} \
+  :::: "$pairs" >"$work/results" || true
+
+# The summary: every result line, the failed ones with their log lines.
+awk -F '\t' -v total="$total" '
+  /^VELDA-ERGEBNIS\t/ {
+    current = $3 " / " $4
+    status[current] = $2
+    order[++n] = current
+    next
+  }
+  { log_[current] = log_[current] $0 "\n" }
+  END {
+    drawn = 0; partly = 0; failed = 0
+    for (i = 1; i <= n; i++) {
+      s = status[order[i]]
+      if (s == 0) drawn++
+      else if (s == 3) partly++
+      else failed++
+    }
+    missing = total - n
+    printf "gezeichnet: %d, davon %d aus teilweise gelesenen Daten; fehlgeschlagen: %d (von %d)\n",
+           drawn + partly, partly, failed + missing, total
+    for (i = 1; i <= n; i++) {
+      s = status[order[i]]
+      if (s == 0) continue
+      printf "%s %s (Status %s)\n", (s == 3 ? "unvollständig:" : "fehlgeschlagen:"), order[i], s
+      printf "%s", log_[order[i]]
+    }
+    if (missing > 0) printf "%d Läufe ohne Ergebnis (abgebrochen)\n", missing
+    exit (failed + missing > 0 ? 1 : (partly > 0 ? 3 : 0))
+  }' "$work/results"
