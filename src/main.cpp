@@ -1,5 +1,7 @@
-// VELDA: start-up. In batch mode no window and no display are needed.
-#include <QApplication>
+// VELDA: start-up. In batch mode no window, no display and no GUI library
+// are needed; the window is a module loaded only for an interactive start.
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -10,9 +12,8 @@
 #include "shell/batch_dialogs.h"
 #include "shell/batch_drawing.h"
 #include "shell/command_line.h"
+#include "shell/window_module.h"
 #include "shell/working_folder.h"
-#include "shell/gui/main_window.h"
-#include "shell/gui/qt_dialogs.h"
 
 namespace {
 
@@ -40,22 +41,27 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
   return batch.exitStatus();
 }
 
+int runWindow(int argc, char** argv, const std::filesystem::path& program) {
+  // Chosen before Qt starts, so that every folder view opens there.
+  const auto startFolder = velda::interactiveStartFolder();
+  const auto module = program.parent_path() / velda::kWindowModuleName;
+  // Never closed: Qt's own clean-up at exit still runs code of the module.
+  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const auto entry = handle ? reinterpret_cast<velda::WindowEntry>(
+                                  dlsym(handle, velda::kWindowEntryName))
+                            : nullptr;
+  if (!entry) {
+    std::cerr << velda::kWindowModuleMissingMessage << dlerror() << std::endl;
+    return 1;
+  }
+  return entry(argc, argv, program.c_str(), startFolder.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto program = executablePath(argv[0]);
   if (velda::parseCommandLine(args).batchMode) return runBatch(args, program);
-
-  // Chosen before Qt starts, so that every folder view opens there.
-  const auto startFolder = velda::interactiveStartFolder();
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(velda::kApplicationTitle);
-  velda::gui::QtDialogs dialogs;
-  velda::Application core(dialogs, startFolder);
-  if (!core.readStartUpData(args, program)) return 1;
-  velda::gui::MainWindow window(core, {});
-  dialogs.setParent(&window);
-  window.show();
-  return app.exec();
+  return runWindow(argc, argv, program);
 }
