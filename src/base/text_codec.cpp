@@ -1,5 +1,7 @@
 #include "base/text_codec.h"
 
+#include "base/cp1252_character.h"
+
 #include <array>
 #include <cstdint>
 
@@ -91,6 +93,14 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8) {
     out += static_cast<char>(*b);
   }
   return out;
+}
+
+std::optional<unsigned char> cp1252ByteOfCharacter(std::string_view character) {
+  if (character.empty()) return std::nullopt;
+  std::size_t pos = 0;
+  const auto cp = decodeAt(character, pos);
+  if (!cp || pos != character.size()) return std::nullopt;
+  return codePointToByte(*cp);
 }
 
 bool fitsCp1252(std::string_view utf8) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "base/text_codec.h"
+#include "base/cp1252_character.h"
 
 namespace velda {
 namespace {
@@ -48,10 +48,8 @@ long advanceUnits(std::string_view utf8) {
     } else if (lead >= 0xC0) {
       length = 2;
     }
-    const std::string_view character = utf8.substr(i, length);
-    const auto bytes = utf8ToCp1252(character);
-    const auto byte = bytes && bytes->size() == 1 ? static_cast<unsigned char>((*bytes)[0])
-                                                  : static_cast<unsigned char>('?');
+    const auto byte = cp1252ByteOfCharacter(utf8.substr(i, length))
+                          .value_or(static_cast<unsigned char>('?'));
     units += kArialAdvanceWidths[byte];
     i += length;
   }
@@ -68,6 +66,18 @@ std::pair<double, double> calibration() {
   return {k, 16.5 - w7 * k};
 }
 
+double measuredWidthOfUnits(long units, int fontSize) {
+  return static_cast<double>(units) * fontSize / kArialUnitsPerEm;
+}
+
+// The width in mm of a text whose advance widths sum to `units`: widths add
+// up in whole font units, so a line can be measured word by word.
+double widthMmOfUnits(long units, int heightCode) {
+  static const std::pair<double, double> kCalibration = calibration();
+  return measuredWidthOfUnits(units, fontSizeForHeightCode(heightCode)) * kCalibration.first +
+         kCalibration.second;
+}
+
 }  // namespace
 
 int fontSizeForHeightCode(int heightCode) {
@@ -78,13 +88,11 @@ int fontSizeForHeightCode(int heightCode) {
 }
 
 double measuredTextWidth(std::string_view utf8, int fontSize) {
-  return static_cast<double>(advanceUnits(utf8)) * fontSize / kArialUnitsPerEm;
+  return measuredWidthOfUnits(advanceUnits(utf8), fontSize);
 }
 
 double textWidthMm(std::string_view utf8, int heightCode) {
-  static const std::pair<double, double> kCalibration = calibration();
-  return measuredTextWidth(utf8, fontSizeForHeightCode(heightCode)) * kCalibration.first +
-         kCalibration.second;
+  return widthMmOfUnits(advanceUnits(utf8), heightCode);
 }
 
 double textWidthAtHeightMm(std::string_view utf8, double heightMm) {
@@ -134,17 +142,21 @@ void wrapByWidth(WrappedText& wrapped, std::string_view text, int heightCode,
                  double maxWidthMm) {
   wrapped.count = 1;
   std::string current;
+  long currentUnits = 0;
   while (!text.empty()) {
     const std::string_view word = nextWord(text);
     text.remove_prefix(word.size());
-    std::string candidate = current;
-    candidate += word;
-    if (textWidthMm(candidate, heightCode) > maxWidthMm) {
+    // Words end at an ASCII break character, so in valid UTF-8 (every text
+    // read from a file is) a line's units are the sum of its words' units.
+    const long wordUnits = advanceUnits(word);
+    if (widthMmOfUnits(currentUnits + wordUnits, heightCode) > maxWidthMm) {
       storeLine(wrapped, std::move(current));
       ++wrapped.count;
       current = std::string(word);
+      currentUnits = wordUnits;
     } else {
-      current = std::move(candidate);
+      current += word;
+      currentUnits += wordUnits;
     }
   }
   storeLine(wrapped, std::move(current));

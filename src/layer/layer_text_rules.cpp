@@ -81,16 +81,26 @@ const SeparatorRule* ruleFor(int row) {
 
 }  // namespace
 
-std::string decorate(int row, std::string_view value) {
-  if (value.empty()) return {};
+void appendDecorated(std::string& out, int row, std::string_view value) {
+  if (value.empty()) return;
   for (const auto& decoration : kDecorations)
     for (int r : decoration.rows)
-      if (r == row)
-        return std::string(decoration.before) + std::string(value) + std::string(decoration.after);
-  return std::string(value);
+      if (r == row) {
+        out += decoration.before;
+        out += value;
+        out += decoration.after;
+        return;
+      }
+  out += value;
 }
 
-std::string separatorAfter(int row, const std::function<RowState(int)>& rowState) {
+std::string decorate(int row, std::string_view value) {
+  std::string out;
+  appendDecorated(out, row, value);
+  return out;
+}
+
+std::string_view separatorAfter(int row, const std::function<RowState(int)>& rowState) {
   const SeparatorRule* rule = ruleFor(row);
   if (rule == nullptr) return {};
   const RowState self = rowState(row);
@@ -98,8 +108,8 @@ std::string separatorAfter(int row, const std::function<RowState(int)>& rowState
   if (!self.filled && !rule->evenWhenEmpty) return {};
   for (const auto& alternative : {rule->first, rule->second})
     if (alternative.offset != 0 && rowState(row + alternative.offset).filled)
-      return std::string(alternative.separator);
-  return std::string(rule->otherwise);
+      return alternative.separator;
+  return rule->otherwise;
 }
 
 }  // namespace velda::layer_text

@@ -20,6 +20,8 @@ inline constexpr int kCutBeforeRow = 21;
 
 // The value as it stands in the text ("[" "]", "(", "W[" "]", "D[" "]").
 std::string decorate(int row, std::string_view value);
+// The same, appended to `out`.
+void appendDecorated(std::string& out, int row, std::string_view value);
 
 // One row of a layer as the rules see it.
 struct RowState {
@@ -29,6 +31,6 @@ struct RowState {
 };
 
 // The separator after row r, given the states of the rows of the layer.
-std::string separatorAfter(int row, const std::function<RowState(int)>& rowState);
+std::string_view separatorAfter(int row, const std::function<RowState(int)>& rowState);
 
 }  // namespace velda::layer_text

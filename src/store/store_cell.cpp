@@ -12,16 +12,20 @@ std::string makeStoreCell(std::string_view code, std::string_view text) {
   return cell;
 }
 
-CellParts splitStoreCell(std::string_view cell) {
+CellViews splitStoreCellViews(std::string_view cell) {
   const auto sep = cell.find(kSectionSign);
-  if (sep == std::string_view::npos) return {std::string(), std::string(cell)};
+  if (sep == std::string_view::npos) return {std::string_view(), cell};
   if (cell.size() >= kSectionSign.size() &&
       cell.substr(cell.size() - kSectionSign.size()) == kSectionSign) {
-    std::string value(cell.substr(0, cell.size() - kSectionSign.size()));
+    const std::string_view value = cell.substr(0, cell.size() - kSectionSign.size());
     return {value, value};
   }
-  return {std::string(cell.substr(0, sep)),
-          std::string(cell.substr(sep + kSectionSign.size()))};
+  return {cell.substr(0, sep), cell.substr(sep + kSectionSign.size())};
+}
+
+CellParts splitStoreCell(std::string_view cell) {
+  const CellViews views = splitStoreCellViews(cell);
+  return {std::string(views.code), std::string(views.text)};
 }
 
 bool holdsValue(std::string_view cell) { return !cell.empty() && cell != kSectionSign; }

@@ -21,6 +21,13 @@ struct CellParts {
 // the code ends at the first "§"; a cell without "§" is all text.
 CellParts splitStoreCell(std::string_view cell);
 
+// The same parts as views into `cell`, for loops that must not allocate.
+struct CellViews {
+  std::string_view code;
+  std::string_view text;
+};
+CellViews splitStoreCellViews(std::string_view cell);
+
 // The field itself holds something: the cell is neither empty nor "§".
 bool holdsValue(std::string_view cell);
 
