@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 #include "entry/probing_keys.h"
@@ -74,14 +75,17 @@ ProbingPageWidget::ProbingPageWidget(Application& core, std::function<void()> af
     : QWidget(parent), core_(core), afterAction_(std::move(afterAction)) {
   grid_ = new QTableWidget(0, 2, this);
   grid_->setHorizontalHeaderLabels({"bis Tiefe [m]", "Schläge / 10cm"});
-  grid_->setColumnWidth(0, kDepthColumnWidth);
-  grid_->setColumnWidth(1, kCountColumnWidth);
+  // The widths of the design, or the captions' own where the font needs more.
+  const int depthWidth = std::max(kDepthColumnWidth, grid_->horizontalHeader()->sectionSizeHint(0));
+  const int countWidth = std::max(kCountColumnWidth, grid_->horizontalHeader()->sectionSizeHint(1));
+  grid_->setColumnWidth(0, depthWidth);
+  grid_->setColumnWidth(1, countWidth);
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setFixedWidth(kDepthColumnWidth + kCountColumnWidth + 24);
+  grid_->setFixedWidth(depthWidth + countWidth + 24);
   grid_->installEventFilter(this);
   setFocusProxy(grid_);
 
