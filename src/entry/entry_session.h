@@ -18,6 +18,7 @@
 #include "dictionary/reference_tables.h"
 #include "dictionary/selection_lists.h"
 #include "entry/date_time_picker.h"
+#include "entry/probing_page_state.h"
 #include "entry/window_state.h"
 #include "store/pages.h"
 #include "store/probing_file.h"
@@ -115,6 +116,7 @@ struct EntrySession {
   DateTimePicker picker;
   // The sheet of the page "Rammsondierung", written for its pending save.
   ProbingSheet probing;
+  ProbingPageState probingPage;  // cursor, carry and drawing settings of that page
   // Set by a rule that refuses the value being committed (a duplicate): the
   // common commit then ends before the field states run.
   bool commitStopped = false;

@@ -42,7 +42,11 @@ void openExposure(EntrySession& s) {
       readExposureFiles(s.pages, s.stores, openProjectFolderOf(s), s.open.exposureName);
   s.memory.groundLevelTn = read.site.groundLevel;
   s.open.edvNumber = read.site.edvNumber;
-  if (read.dynamicProbing) s.memory.dynamicProbing = *read.dynamicProbing;
+  if (read.dynamicProbing) {
+    // The probing page belongs to a dynamic probing only.
+    s.memory.dynamicProbing = *read.dynamicProbing;
+    s.window.tabVisible[Page::Probing] = *read.dynamicProbing;
+  }
   s.state.deepestExposureDepth = deepestSectionDepth(s.pages[Page::Exposure]);
   s.status.layers = read.layerCheck.statusLine;
   s.layerDescription = read.layerDescription;

@@ -6,6 +6,7 @@
 #include "dictionary/field_rows.h"
 #include "entry/field_states.h"
 #include "entry/open_data_writer.h"
+#include "entry/probing_page.h"
 #include "entry/project_switch.h"
 #include "entry/row_selection.h"
 #include "entry/window_captions.h"
@@ -226,6 +227,7 @@ const std::map<Page, Preparation>& preparations() {
     {Page::Security,     {true,  commonPreparation}},
     {Page::WaterSample,  {true,  prepareWaterSamples}},
     {Page::Compilations, {true,  [](EntrySession&) {}}},
+    {Page::Probing,      {true,  showProbingPage}},
   };
   // clang-format on
   return kPreparations;
@@ -250,6 +252,7 @@ void resetEditors(EntrySession& s) {
 void changePage(EntrySession& s, Page newPage) {
   if (!isTab(newPage)) return;
   resetEditors(s);
+  if (s.state.activePage == Page::Probing && newPage != Page::Probing) leaveProbingPage(s);
   if (s.state.activePage == Page::Exposure && diameterMissing(s)) {
     s.dialogs.showMessage(MessageIcon::Error, kDiameterMissingMessage);
     return;

@@ -27,6 +27,7 @@
 #include "shell/gui/folder_page.h"
 #include "shell/gui/compilation_page.h"
 #include "shell/gui/page_grid_view.h"
+#include "shell/gui/probing_page_widget.h"
 #include "shell/gui/qt_text.h"
 #include "shell/gui/record_stores_view.h"
 #include "shell/gui/reference_table_model.h"
@@ -146,8 +147,10 @@ void MainWindow::buildTabs() {
     } else if (page == Page::Drawing) {
       drawingPage_ = new DrawingPageWidget(core_, [this] { refreshFromCore(); }, tabs_);
       widget = drawingPage_;
+    } else if (page == Page::Probing) {
+      widget = new ProbingPageWidget(core_, [this] { refreshFromCore(); }, tabs_);
     } else {
-      // Backup and probing pages come with their parts.
+      // The backup page comes with its part.
       widget = new QWidget(tabs_);
     }
     const std::string_view caption = pageCaption(page);
@@ -404,6 +407,8 @@ void MainWindow::refreshFromCore() {
     syncMenus();
   }
   drawingPage_->refresh();
+  if (auto* probing = qobject_cast<ProbingPageWidget*>(tabs_->widget(pageIndex(Page::Probing))))
+    probing->refresh();
   --guard_;
 }
 
