@@ -6,7 +6,7 @@
 # COPIES (default 40) is the number of copies of "KB 3" the runner draws.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(cd "${1:-$root/build}" && pwd)"
 copies="${2:-40}"
 cmake --build "$build" -j2 --target velda >/dev/null
 velda="$build/bin/velda"
