@@ -271,5 +271,27 @@ TEST(RecordDeleteTest, AFileThatCannotBeWrittenRemovesNothing) {
   EXPECT_EQ(f.page(Page::Sample).code(row::sample::DepthFrom), shown.code(row::sample::DepthFrom));
 }
 
+// The installation's own file is written first; when the pipe file then
+// cannot be written, the installation file gets its old bytes back.
+TEST(RecordDeleteTest, ALaterFileThatFailsPutsBackTheFilesAlreadyWritten) {
+  EntryFixture f;
+  ASSERT_NO_FATAL_FAILURE(openOnRecord(f, Page::Installation, StoreKind::Installation, 1));
+  const auto pipeFile = kb3(f) / "KB_3.peg";
+  std::filesystem::remove(pipeFile);
+  std::filesystem::create_directory(pipeFile);  // no file can be renamed over a folder
+  const auto files = testing::filesBelow(f.dataFolder());
+  f.dialogs.expectQuestion(Answer::Yes);
+
+  f.engine().deleteCurrentRecord();
+
+  ASSERT_EQ(f.dialogs.messages.size(), 1u);
+  EXPECT_NE(f.dialogs.messages[0].text.find("KB_3.peg"), std::string::npos)
+      << f.dialogs.messages[0].text;
+  EXPECT_EQ(testing::filesBelow(f.dataFolder()), files);
+  EXPECT_EQ(f.session().stores.installations.recordCount(), 2);
+  EXPECT_EQ(f.session().stores.waterSamples.recordCount(), 2);
+  EXPECT_EQ(f.page(Page::Site).code(row::site::InstallationCount), "2");
+}
+
 }  // namespace
 }  // namespace velda
