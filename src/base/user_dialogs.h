@@ -26,6 +26,10 @@ class UserDialogs {
   virtual Answer ask(MessageIcon icon, const std::string& text, Answer fallback) = 0;
   virtual std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) = 0;
+  // An existing folder; nullopt when the user cancels. Batch mode never asks.
+  virtual std::optional<std::string> chooseFolder(const FileDialogRequest& /*request*/) {
+    return std::nullopt;
+  }
   // A data file that could not be read completely: the pages hold only what
   // was read. The user sees it as an error message; batch mode also keeps
   // count, so a calling system can tell an incomplete drawing from a whole one.

@@ -5,7 +5,7 @@
 #include "entry/number_check.h"
 #include "entry/open_data_writer.h"
 #include "entry/commit_effects_pipe_top.h"
-#include "entry/not_available.h"
+#include "entry/exposure_rename_question.h"
 #include "entry/row_selection.h"
 #include "entry/value_refusal.h"
 #include "store/folder_safe_name.h"
@@ -58,12 +58,11 @@ bool exposureFolderTaken(const EntrySession& session, const std::string& name) {
 }
 
 // The exposure name of the site page: a new name must not be the folder of
-// another exposure. Renaming an existing exposure would have to move its
-// folder and files, which this version cannot do: it is refused before
-// anything is written, and the field keeps the old name.
+// another exposure. Renaming an existing exposure moves its folder and files
+// first; the new name is committed only when they have moved.
 bool leaveExposureName(EntrySession& session, const std::string& typed) {
   const PageGrid& site = session.pages[Page::Site];
-  const std::string& before = session.memory.exposureNameBeforeEdit;
+  const std::string before = session.memory.exposureNameBeforeEdit;
   if (site.code(row::site::ExposureName).empty()) {
     if (exposureFolderTaken(session, typed)) {
       refuse(session, kExposureNameTakenMessage, typed);
@@ -80,10 +79,23 @@ bool leaveExposureName(EntrySession& session, const std::string& typed) {
       refuse(session, kExposureNameWildcardMessage, typed);
       return false;
     }
-    session.dialogs.showMessage(MessageIcon::Error, kExposureRenameNotAvailableMessage);
-    session.editor.editText = before;
-    closeEditField(session);
-    return false;
+    switch (renameExposureTo(session, before, typed)) {
+      case ExposureRenameStep::Renamed:
+        return commitTyped(session, typed);
+      case ExposureRenameStep::Refused:
+        session.editor.editEnabled = true;
+        session.editor.editText = typed;
+        session.editor.open = OpenEditor::EditField;
+        return false;
+      case ExposureRenameStep::Declined:
+        session.editor.editText = before;
+        closeEditField(session);
+        return true;
+      case ExposureRenameStep::Failed:
+        session.editor.editText = before;
+        closeEditField(session);
+        return false;
+    }
   }
   // A folder name with "*" or "?" cannot be created.
   if (hasWildcard(typed)) {

@@ -16,6 +16,7 @@
 #include "entry/open_data_reader.h"
 #include "entry/open_data_writer.h"
 #include "entry/page_change.h"
+#include "entry/record_delete.h"
 #include "entry/row_selection.h"
 #include "store/installation_store.h"
 #include "store/project_folder_lists.h"
@@ -323,6 +324,20 @@ void EntryEngine::toggleCodeColumn() { velda::toggleCodeColumn(session_); }
 
 DataFolderChoice EntryEngine::takeDataFolder(const std::filesystem::path& directory) {
   return velda::takeDataFolder(session_, directory);
+}
+
+void EntryEngine::deleteCurrentRecord() {
+  if (!leaveOpenEditor()) return;
+  velda::deleteCurrentRecord(session_);
+}
+
+BackupRunResult EntryEngine::backUpProject() {
+  if (!leaveOpenEditor()) return {};
+  if (const std::string failure = quit(); !failure.empty()) {
+    session_.dialogs.showMessage(MessageIcon::Error, failure);
+    return {};
+  }
+  return runProjectBackup(session_);
 }
 
 std::string EntryEngine::quit() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "entry/entry_session.h"
+#include "entry/project_backup_run.h"
 #include "store/project_folder.h"
 
 namespace velda {
@@ -81,6 +82,11 @@ class EntryEngine {
   bool leaveOpenEditor();
   void changePage(Page page);
   void toggleCodeColumn();
+  // "akt. ... wirklich löschen": the record shown, after the user's Yes.
+  void deleteCurrentRecord();
+  // "Daten sichern": writes what is pending, then copies the project into a
+  // folder the user chooses.
+  BackupRunResult backUpProject();
   // "Diesen ausgewählten Ordner übernehmen".
   DataFolderChoice takeDataFolder(const std::filesystem::path& directory);
   // "&beenden": writes what is pending; the platform's message when a file

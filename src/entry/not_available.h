@@ -4,9 +4,6 @@
 // if it was done.
 namespace velda {
 
-// Moving the folder and files of an exposure to a new name.
-inline constexpr const char* kExposureRenameNotAvailableMessage =
-    "Umbenennen eines Aufschlusses ist in dieser Version noch nicht verfügbar.";
 // The colour picker of the colour rows (type "F").
 inline constexpr const char* kColourPickerNotAvailableMessage =
     "Farbauswahl ist in dieser Version noch nicht verfügbar.";

@@ -24,7 +24,9 @@ void showTab(EntrySession& s, Page page, bool shown = true) { s.window.tabVisibl
 void hideTab(EntrySession& s, Page page) { showTab(s, page, false); }
 bool hasCode(const EntrySession& s, Page page, int row) { return !s.pages[page].code(row).empty(); }
 
+// The pages with records offer deleting the record shown.
 void setDeleteMenu(EntrySession& s, const char* caption, const char* entry) {
+  s.menu.deleteEnabled = true;
   s.menu.deleteCaption = caption;
   s.menu.deleteEntryCaption = entry;
 }
@@ -116,7 +118,6 @@ void prepareExposure(EntrySession& s) {
 
 void prepareLayers(EntrySession& s) {
   commonPreparation(s);
-  s.menu.deleteEnabled = true;
   setDeleteMenu(s, "akt. Schicht löschen", "akt. Schicht wirklich löschen");
   s.window.caption = layerCaption(s);
   s.menu.layerBlocksEnabled = true;

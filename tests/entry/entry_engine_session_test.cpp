@@ -158,34 +158,6 @@ TEST(EntrySessionTest, ExposureNameOfAnotherFolderIsRefused) {
   EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "");
 }
 
-// Renaming would have to move the exposure's folder and files, which this
-// version cannot do: it says so before anything is written.
-TEST(EntrySessionTest, RenamingAnExposureIsRefusedBeforeAnythingIsWritten) {
-  EntryFixture f;
-  openNewSite(f);
-  f.engine().changePage(Page::Site);
-  ASSERT_EQ(f.session().state.activePage, Page::Site);
-  const auto project = f.dataFolder() / "OU_Wendlach";
-  const auto filesBefore = testing::filesBelow(project);
-  ASSERT_EQ(filesBefore.count("B_1/B_1.bst"), 1u);
-  const auto messagesBefore = f.dialogs.messages.size();
-
-  EXPECT_FALSE(f.typeInto(row::site::ExposureName, "B 1a"));
-
-  ASSERT_EQ(f.dialogs.messages.size(), messagesBefore + 1);
-  EXPECT_EQ(f.dialogs.messages.back().text,
-            "Umbenennen eines Aufschlusses ist in dieser Version noch nicht verfügbar.");
-  EXPECT_TRUE(f.dialogs.questions.empty());
-  EXPECT_EQ(f.page(Page::Site).code(row::site::ExposureName), "B 1");
-  EXPECT_EQ(f.page(Page::Site).text(row::site::ExposureName), "B 1");
-  EXPECT_EQ(f.session().open.exposureName, "B 1");
-  EXPECT_FALSE(f.session().memory.exposureRenameMarked);
-  EXPECT_EQ(f.session().editor.open, OpenEditor::None);
-  EXPECT_EQ(f.session().editor.editText, "B 1");
-  EXPECT_EQ(testing::filesBelow(project), filesBefore);
-  EXPECT_FALSE(std::filesystem::exists(project / "B_1a"));
-}
-
 TEST(EntrySessionTest, ARenameToATakenOrWildcardNameIsRefusedAsBefore) {
   EntryFixture f;
   openNewSite(f);

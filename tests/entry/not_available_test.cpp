@@ -1,6 +1,6 @@
 // Operations this version does not carry out yet say so and change nothing:
 // the colour picker of a colour row and the building-block panel of the
-// layer page. (Renaming an exposure: entry_engine_session_test.)
+// layer page.
 #include <gtest/gtest.h>
 
 #include "dictionary/field_rows.h"

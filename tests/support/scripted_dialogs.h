@@ -42,6 +42,10 @@ class ScriptedDialogs : public UserDialogs {
     fileRequests.push_back(request);
     return nextFile();
   }
+  std::optional<std::string> chooseFolder(const FileDialogRequest& request) override {
+    fileRequests.push_back(request);
+    return nextFile();
+  }
   void expectFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
   std::vector<std::string> messageTexts() const {

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "dictionary/page_captions.h"
+#include "shell/gui/backup_page.h"
 #include "shell/gui/data_page_widget.h"
 #include "shell/gui/drawing_page_widget.h"
 #include "shell/gui/date_picker_panel.h"
@@ -102,6 +103,8 @@ void MainWindow::buildMenus() {
   addressBlockSave_ = addressBlocksMenu_->addAction("Baustein speichern");
   deleteMenu_ = menuBar()->addMenu(kDeleteMenuCaption);
   deleteEntry_ = deleteMenu_->addAction(kDeleteEntryCaption);
+  connect(deleteEntry_, &QAction::triggered, this,
+          [this] { forward([](EntryEngine& e) { e.deleteCurrentRecord(); }); });
   codeColumnAction_ = menuBar()->addAction("&Codespalte ein/aus");
   connect(codeColumnAction_, &QAction::triggered, this,
           [this] { forward([](EntryEngine& e) { e.toggleCodeColumn(); }); });
@@ -149,8 +152,15 @@ void MainWindow::buildTabs() {
       widget = drawingPage_;
     } else if (page == Page::Probing) {
       widget = new ProbingPageWidget(core_, [this] { refreshFromCore(); }, tabs_);
+    } else if (page == Page::ExternalBackup) {
+      widget = new BackupPage(
+          [this] {
+            BackupRunResult run;
+            forward([&run](EntryEngine& e) { run = e.backUpProject(); });
+            return run;
+          },
+          tabs_);
     } else {
-      // The backup page comes with its part.
       widget = new QWidget(tabs_);
     }
     const std::string_view caption = pageCaption(page);

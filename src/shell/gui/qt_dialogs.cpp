@@ -58,4 +58,11 @@ std::optional<std::string> QtDialogs::chooseOpenFile(const FileDialogRequest& re
   return path.toStdString();
 }
 
+std::optional<std::string> QtDialogs::chooseFolder(const FileDialogRequest& request) {
+  const QString path = QFileDialog::getExistingDirectory(
+      parent_, QString::fromStdString(request.title), QString::fromStdString(request.initialPath));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
 }  // namespace velda::gui

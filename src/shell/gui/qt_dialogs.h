@@ -14,6 +14,7 @@ class QtDialogs : public UserDialogs {
   Answer ask(MessageIcon icon, const std::string& text, Answer fallback) override;
   std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) override;
   std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<std::string> chooseFolder(const FileDialogRequest& request) override;
 
  private:
   QWidget* parent_ = nullptr;
