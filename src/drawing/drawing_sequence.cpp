@@ -83,6 +83,11 @@ Status drawDrawingSequence(DrawingCanvas& canvas, DrawingState& state,
                            const DrawingSequenceInputs& inputs) {
   ProfileColumns columns(inputs.tables, inputs.pages[Page::Site], state);
   InstallationDrawing installation(inputs.pages, inputs.stores, state);
+  // The sheet belongs to the drawing it is drawn for: only this run's frame
+  // step places it. The cover sheet alone has no frame and stands at the
+  // start values, never where an earlier side-head drawing left its sheet.
+  state.sheetRightEdge = 0;
+  state.lowestContent = 0;
   Status drawn;
   Status cover;
   for (const DrawingStep step : drawingSteps(state, inputs.coverSheet)) {

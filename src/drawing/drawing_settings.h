@@ -48,9 +48,9 @@ struct DrawingState {
   // them; both start at y(endDepth) - 4 in every installation drawing.
   double waterSampleLineY = 0.0;
   double testLineY = 0.0;
-  // The sheet the last frame was drawn on: its right edge and the lowest
-  // text it holds (mm). The title block stands on them; a cover sheet drawn
-  // alone takes them from the last side-head drawing, or 0 and 0.
+  // The sheet the frame of this run was drawn on: its right edge and the
+  // lowest text it holds (mm). The title block stands on them; every run
+  // starts them at 0 and 0, where the cover sheet drawn alone stays.
   double sheetRightEdge = 0.0;
   double lowestContent = 0.0;
 

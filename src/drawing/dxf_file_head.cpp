@@ -270,8 +270,12 @@ struct TemplateKind {
 };
 
 // Head on top: profile and installation in A4 portrait ("4") and landscape
-// ("3"); the side-head formats and the cover sheet draw everything
-// themselves; the probing drawings carry their own head.
+// ("3"). The side-head formats write their head texts where the profile of
+// their family writes them, above the profile at the left, so the 18 cm
+// sheet carries the portrait profile head and the 27 cm sheet the landscape
+// one; their sheet frame and title block depend on the drawing and are drawn
+// with it. The cover sheet draws everything itself; the probing drawings
+// carry their own head.
 const TemplateKind kTemplateKinds[] = {
     {"4mp_kv.dxf", [](DrawingCanvas& c) { drawHeadFrame(c, HeadFrameKind::ProfilePortrait); }},
     {"4ma_kv.dxf",
@@ -279,8 +283,8 @@ const TemplateKind kTemplateKinds[] = {
     {"3mp_kv.dxf", [](DrawingCanvas& c) { drawHeadFrame(c, HeadFrameKind::ProfileLandscape); }},
     {"3ma_kv.dxf",
      [](DrawingCanvas& c) { drawHeadFrame(c, HeadFrameKind::InstallationLandscape); }},
-    {"4o__kv.dxf", nullptr},
-    {"3o__kv.dxf", nullptr},
+    {"4o__kv.dxf", [](DrawingCanvas& c) { drawHeadFrame(c, HeadFrameKind::ProfilePortrait); }},
+    {"3o__kv.dxf", [](DrawingCanvas& c) { drawHeadFrame(c, HeadFrameKind::ProfileLandscape); }},
     {"db_kv.dxf", nullptr},
     {"4rd_kv.dxf",
      [](DrawingCanvas& c) {

@@ -64,22 +64,13 @@ struct ExampleSheet {
 };
 
 int entitiesOn(const std::string& dxf, const std::string& layer) {
-  const auto lines = splitLines(dxf);
-  int count = 0;
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    if (lines[i] == "  8" && lines[i + 1] == layer) ++count;
-  }
-  return count;
+  const auto layers = testing::entitiesByLayer(dxf);
+  const auto found = layers.find(layer);
+  return found == layers.end() ? 0 : found->second;
 }
 
 void checkFile(const fs::path& file, const std::string& png) {
-  const auto lint = testing::runDxfTool("dxf_lint.py", file);
-  EXPECT_EQ(lint.exitCode, 0) << lint.report;
-  const auto audit = testing::runDxfTool("audit_dxf.py", file);
-  EXPECT_EQ(audit.exitCode, 0) << audit.report;
-  const auto render = testing::runDxfTool("render_dxf.py", file, "\"" + png + "\" 50");
-  EXPECT_EQ(render.exitCode, 0) << render.report;
-  EXPECT_TRUE(fs::exists(png));
+  testing::expectReadersAcceptAndRender(file, png);
 }
 
 TEST(CoverSheetExample, SideHeadSheetsCarryFrameAndTitleBlock) {

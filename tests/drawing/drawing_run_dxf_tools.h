@@ -71,6 +71,20 @@ inline ToolRun runDxfTool(const std::string& tool, const std::filesystem::path& 
   return run;
 }
 
+// Both readers accept the file and it renders into the picture (at the
+// given dots per inch), for looking at.
+inline void expectReadersAcceptAndRender(const std::filesystem::path& file,
+                                         const std::filesystem::path& picture, int dpi = 50) {
+  const auto lint = runDxfTool("dxf_lint.py", file);
+  EXPECT_EQ(lint.exitCode, 0) << lint.report;
+  const auto audit = runDxfTool("audit_dxf.py", file);
+  EXPECT_EQ(audit.exitCode, 0) << audit.report;
+  const auto render =
+      runDxfTool("render_dxf.py", file, "\"" + picture.string() + "\" " + std::to_string(dpi));
+  EXPECT_EQ(render.exitCode, 0) << render.report;
+  EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
+}
+
 // Entities per layer of a written DXF: the value after every group code 8
 // from the entity section on.
 inline std::map<std::string, int> entitiesByLayer(const std::string& dxf) {

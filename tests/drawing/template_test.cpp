@@ -132,6 +132,36 @@ TEST(DrawingTemplates, UmlautsOfTheLabelsAreWindows1252) {
   EXPECT_NE(templateBytes("4rd_kv.dxf").find("B\xE4rmasse[kg]:\r\n"), std::string::npos);
 }
 
+// The pre-drawn entities of a template: everything after the opened
+// entity section.
+std::string predrawnEntities(const std::string& bytes) {
+  const std::string opened = "  2\r\nENTITIES\r\n";
+  const auto at = bytes.rfind(opened);
+  return at == std::string::npos ? std::string() : bytes.substr(at + opened.size());
+}
+
+// The side-head sheets write their head texts above the profile as the
+// profile of their family does; without the frame and its labels a reader
+// could not tell the GOK heights or the coordinates apart.
+TEST(DrawingTemplates, SideHeadSheetsCarryTheProfileHeadOfTheirFamily) {
+  const struct {
+    const char* sideHead;
+    const char* profile;
+  } families[] = {{"4o__kv.dxf", "4mp_kv.dxf"}, {"3o__kv.dxf", "3mp_kv.dxf"}};
+  for (const auto& family : families) {
+    SCOPED_TRACE(family.sideHead);
+    const std::string sideHead = predrawnEntities(templateBytes(family.sideHead));
+    EXPECT_GT(sideHead.size(), 1000u);
+    EXPECT_EQ(sideHead, predrawnEntities(templateBytes(family.profile)));
+    for (const char* label : {"GOK [mTN]:", "Koord. Y:", "Koord. X:", "Plan Nr.:"}) {
+      EXPECT_NE(sideHead.find(std::string("\r\n") + label + "\r\n"), std::string::npos)
+          << label;
+    }
+  }
+  // The cover sheet alone is drawn without any head.
+  EXPECT_EQ(predrawnEntities(templateBytes("db_kv.dxf")), "  0\r\n");
+}
+
 struct FrameCase {
   HeadFrameKind kind;
   const char* outline;

@@ -9,6 +9,7 @@
 
 #include "dictionary/field_rows.h"
 #include "drawing/recording_canvas.h"
+#include "drawing/text_metrics.h"
 
 namespace velda {
 namespace {
@@ -99,6 +100,30 @@ TEST_F(TitleBlockTest, FieldTextsAndFrameAtTheirPlaces) {
   ASSERT_NE(orderer, lines.end());
   EXPECT_NE(orderer->find(" 59.50 7.00 0.00"), std::string::npos) << *orderer;
   EXPECT_FALSE(contains(lines, "dxf_text DECKBLATT \"VORABZUG\" 424.50 -40.50 20.00 45.00"));
+}
+
+// The building-file number stands in its 47 mm box at the top right: a
+// short one as it is, a long one narrowed so it ends inside the box.
+TEST_F(TitleBlockTest, BuildingFileNumberEndsInsideItsBox) {
+  const struct {
+    const char* number;
+    bool narrowed;
+  } cases[] = {{"B-77", false}, {"BA-2019/00417-Kl", true}, {"2019-0815-04711-Tiefbau", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    pages[Page::Project].setCode(row::project::BuildingFileNumber, c.number);
+    RecordingCanvas drawn;
+    ASSERT_TRUE(drawTitleBlock(drawn, state, inputs()));
+    const std::string text = std::string("Bauakt-Nr.: ") + c.number;
+    const auto call = std::find_if(drawn.calls().begin(), drawn.calls().end(),
+                                   [&](const RecordedCall& r) { return r.text == text; });
+    ASSERT_NE(call, drawn.calls().end());
+    EXPECT_EQ(call->numbers[0], 517.5);  // left edge + 135
+    EXPECT_EQ(call->numbers[2], 3.5);    // the height stays
+    EXPECT_EQ(call->widthFactor < 1.0, c.narrowed);
+    const double right = 517.5 + textWidthAtHeightMm(text, 3.5) * call->widthFactor;
+    EXPECT_LE(right, 562.5);  // the box's right edge: left edge + 180
+  }
 }
 
 // Each revision repeats the header's box 5 mm higher, the "Bearbeiter"

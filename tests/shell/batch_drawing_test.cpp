@@ -146,8 +146,12 @@ TEST(BatchDrawingRun, ProfileAt18cmInTarnerNullWritesOnlyTheProfileDxf) {
   EXPECT_DOUBLE_EQ(scale->height, 3.5);
   EXPECT_NE(findText(texts, "[m TN]"), nullptr);
   EXPECT_NE(findText(texts, "OU_Wendlach/KB 3"), nullptr) << "designation of the batch run";
-  // The side-head template carries no drawn head: no frame label.
-  EXPECT_EQ(findText(texts, "Adresse:"), nullptr);
+  // The side-head template carries the portrait profile's head frame, so
+  // the address stands behind its label.
+  const DxfText* addressLabel = findText(texts, "Adresse:");
+  ASSERT_NE(addressLabel, nullptr);
+  EXPECT_DOUBLE_EQ(addressLabel->x, 61);
+  EXPECT_DOUBLE_EQ(addressLabel->y, 47);
   // The exposure column ends at the end depth of 15 m.
   EXPECT_NE(findText(texts, "15.00"), nullptr);
 }

@@ -296,9 +296,9 @@ TEST_F(DrawingPageFixture, PdfOfASideHeadFormatHasTheHeadOnTopAndTheFormatStaysC
   const auto dxf = page().pressDrawButton();
   ASSERT_TRUE(dxf.run.written) << ::testing::PrintToString(dialogs.messageTexts());
   const auto texts = testing::readDxfTexts(dxf.run.output);
-  EXPECT_TRUE(std::none_of(texts.begin(), texts.end(),
-                           [](const testing::DxfText& t) { return t.text == "Adresse:"; }))
-      << "the side-head template has no drawn head";
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                          [](const testing::DxfText& t) { return t.text == "Planinhalt:"; }))
+      << "only the side-head sheet carries the title block";
 }
 
 // KB 3 ends at 15 m: the pages reach 1 m and 0.3 m per backfill column

@@ -25,6 +25,17 @@ class Block {
     if (s.empty()) return;
     canvas_.dxf_text(kTitleBlockLayer, s, at_.left + dx, at_.top + dy, height, angle);
   }
+  // Narrowed by a width factor where it would run past boxRight, keeping a
+  // little clearance from the box line then, as the head's values do.
+  void boxed(std::string_view s, double dx, double dy, double height, double boxRight) {
+    if (s.empty()) return;
+    constexpr double kClearance = 0.5;
+    double factor = widthFactorToFit(s, height, at_.left + dx, at_.left + boxRight);
+    if (factor < 1.0) {
+      factor = widthFactorToFit(s, height, at_.left + dx, at_.left + boxRight - kClearance);
+    }
+    canvas_.dxf_text(kTitleBlockLayer, s, at_.left + dx, at_.top + dy, height, 0, factor);
+  }
   // Centred on the block's middle.
   void centred(std::string_view s, double dy, double height) {
     text(s, kCentre - textWidthAtHeightMm(s, height) / 2, dy, height);
@@ -87,7 +98,7 @@ void drawOutlineAndLabels(Block& block, const PageGrid& project) {
   const std::string& fileNumber = project.code(row::project::BuildingFileNumber);
   if (!fileNumber.empty()) {
     block.box(133, 0, kWidth, -7);
-    block.text("Bauakt-Nr.: " + fileNumber, 135, -5, 3.5);
+    block.boxed("Bauakt-Nr.: " + fileNumber, 135, -5, 3.5, kWidth);
   }
   block.text("Besteller:", 7, -50, 3.5);
   block.text("Projekt:", 7, -90, 3.5);
