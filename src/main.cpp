@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   const auto startFolder = velda::interactiveStartFolder();
   QApplication app(argc, argv);
   QApplication::setApplicationName(velda::kApplicationTitle);
+  QApplication::setOrganizationName("VELDA");
   velda::gui::QtDialogs dialogs;
   velda::Application core(dialogs, startFolder);
   if (!core.readStartUpData(args, program)) return 1;
