@@ -17,6 +17,9 @@ class DrawingStatus : public QWidget {
   // `openFolder` opens a folder in the desktop's file manager.
   DrawingStatus(std::function<bool(const QUrl&)> openFolder, QWidget* parent = nullptr);
 
+  // Another way to open the folder (the tests look at what would open).
+  void setOpenFolder(std::function<bool(const QUrl&)> openFolder) { openFolder_ = std::move(openFolder); }
+
   // A drawing was written to `file`.
   void showWritten(const std::filesystem::path& file);
 

@@ -91,8 +91,7 @@ MainWindow::MainWindow(Application& core, Options options, QWidget* parent)
     : QMainWindow(parent), core_(core), options_(std::move(options)), stripWidth_(kRightStripWidth) {
   client_ = new QWidget(this);
   setCentralWidget(client_);
-  if (!options_.openFolder) options_.openFolder = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-  drawingStatus_ = new DrawingStatus(options_.openFolder, this);
+  drawingStatus_ = new DrawingStatus([](const QUrl& url) { return QDesktopServices::openUrl(url); }, this);
   statusBar()->addWidget(drawingStatus_, 1);
   buildMenus();
   buildTabs();

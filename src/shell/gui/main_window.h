@@ -6,7 +6,6 @@
 // shows the engine's state again. It holds no behaviour of its own.
 #include <QMainWindow>
 #include <QPrinter>
-#include <QUrl>
 #include <array>
 #include <functional>
 #include <memory>
@@ -47,8 +46,6 @@ class MainWindow : public QMainWindow {
     bool playTitleSequence = true;
     // Called once when the window is first shown in batch mode.
     std::function<void()> batchHandOver;
-    // Opens a folder for the user ("Ordner öffnen"); the desktop's by default.
-    std::function<bool(const QUrl&)> openFolder;
   };
   MainWindow(Application& core, Options options, QWidget* parent = nullptr);
   ~MainWindow() override;
