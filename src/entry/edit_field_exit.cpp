@@ -7,6 +7,7 @@
 #include "entry/commit_effects_pipe_top.h"
 #include "entry/exposure_rename_question.h"
 #include "entry/row_selection.h"
+#include "entry/typed_date.h"
 #include "entry/value_refusal.h"
 #include "store/folder_safe_name.h"
 #include "store/project_folder.h"
@@ -158,6 +159,18 @@ bool leaveNumberField(EntrySession& session, Page page, int row, const std::stri
   return commitTyped(session, text);
 }
 
+// A typed date, time or duration is read by the picker's rules and stored
+// as the picker would write it.
+bool leaveDateField(EntrySession& session, const std::string& typed) {
+  const TypedDate date = readTypedDate(typed, session.editor.field.type);
+  if (!date.ok) {
+    refuse(session, date.message, typed);
+    return false;
+  }
+  session.picker.visible = false;
+  return commitTyped(session, date.text);
+}
+
 }  // namespace
 
 bool isProtectedDepthField(const PageGrid& grid, Page page, int row) {
@@ -185,6 +198,7 @@ bool leaveEditField(EntrySession& session) {
     refuse(session, unstorable, typed);
     return false;
   }
+  if (isPickerType(session.editor.field.type)) return leaveDateField(session, typed);
   if (session.editor.field.type == "N" && !typed.empty())
     return leaveNumberField(session, page, row, typed);
   return leaveTextField(session, page, row, typed);

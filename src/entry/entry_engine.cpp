@@ -12,60 +12,18 @@
 #include "entry/edit_field_exit.h"
 #include "entry/field_states.h"
 #include "entry/list_exit.h"
+#include "entry/list_keys.h"
 #include "entry/not_available.h"
 #include "entry/open_data_reader.h"
 #include "entry/open_data_writer.h"
 #include "entry/page_change.h"
 #include "entry/record_delete.h"
 #include "entry/row_selection.h"
+#include "entry/typed_date.h"
 #include "store/installation_store.h"
 #include "store/project_folder_lists.h"
 
 namespace velda {
-namespace {
-
-// Characters of a UTF-8 text, one string each.
-std::vector<std::string> characters(const std::string& text) {
-  std::vector<std::string> result;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t length = 1;
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead >= 0xF0)
-      length = 4;
-    else if (lead >= 0xE0)
-      length = 3;
-    else if (lead >= 0xC0)
-      length = 2;
-    result.push_back(text.substr(i, length));
-    i += length;
-  }
-  return result;
-}
-
-// What a key becomes in the field, or empty when the field drops it.
-std::string filterKey(const std::string& key, const std::string& type, Page page, int row) {
-  if (page == Page::Security && row == row::security::BarrierNote) {
-    if (key.size() != 1 || std::string("ahjnAHJN").find(key[0]) == std::string::npos) return {};
-    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
-  }
-  if (type == "N") {
-    if (key == ",") return ".";
-    if (key.size() != 1 || std::string("0123456789.-").find(key[0]) == std::string::npos)
-      return {};
-  }
-  return key;
-}
-
-int widthNumber(const std::string& width) {
-  int value = 0;
-  for (char c : width) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-}  // namespace
 
 EntryEngine::EntryEngine(EntrySession& session) : session_(session) {
   takeDateLabel(session_.picker, session_.window.pickerDateLabel);
@@ -106,7 +64,15 @@ void EntryEngine::pressGridKey(GridKey key) {
     case GridKey::Enter: {
       if (page < kFirstDataPage || !Pages::has(page)) return;
       const int row = selectedRowOf(s, page);
-      if (!s.pages[page].label(row).empty() && !isFixedRow(s, page, row)) startEditing();
+      if (s.pages[page].label(row).empty() || isFixedRow(s, page, row)) return;
+      // A commit forgets the selected field; Enter on the same row edits it
+      // again (a list still waits for the row to be selected anew).
+      if (s.editor.field.type.empty()) {
+        const PageGrid& grid = s.pages[page];
+        s.editor.field = {grid.type(row).substr(0, 3), grid.width(row).substr(0, 10),
+                          grid.range(row)};
+      }
+      startEditing();
       return;
     }
     case GridKey::F2:
@@ -126,11 +92,14 @@ void EntryEngine::startEditing() {
   const std::string& type = s.editor.field.type;
   if (type == "L" && s.editor.freshSelection) {
     openList(page, row);
-  } else if (type == "D" || type == "T" || type == "H") {
+  } else if (isPickerType(type)) {
+    // The picker opens at the field's value; the edit field holds the value
+    // as well, to be typed over after a click into it.
     openPicker(s.picker, type);
-    s.editor.editEnabled = false;
+    setPickerToValue(s.picker, s.pages[page].text(row), type);
+    s.window.pickerDateLabel = s.picker.dateLabel;
+    openEditField(page, row);
     s.editor.open = OpenEditor::DatePicker;
-    s.state.editingPage = page;
   } else if (type == "F") {
     s.dialogs.showMessage(MessageIcon::Error, kColourPickerNotAvailableMessage);
   } else if (type == "C" || type == "N") {
@@ -185,15 +154,15 @@ void EntryEngine::typeKeys(const std::string& keys) {
   const Page page = s.state.editingPage;
   const int row = selectedRowOf(s, page);
   const std::string& type = s.editor.field.type;
-  for (const std::string& key : characters(keys)) {
+  for (const std::string& key : utf8Characters(keys)) {
     if (key == "\b") {
       s.editor.editText = utf8WithoutLastCharacter(s.editor.editText);
       continue;
     }
-    const std::string typed = filterKey(key, type, page, row);
+    const std::string typed = filterEditKey(key, type, page, row);
     if (typed.empty()) continue;
     if (type == "C" && utf8Length(s.editor.editText) >=
-                           static_cast<std::size_t>(widthNumber(s.editor.field.width)))
+                           static_cast<std::size_t>(textFieldLimit(type, s.editor.field.width)))
       continue;
     s.editor.editText += typed;
   }
@@ -203,6 +172,17 @@ void EntryEngine::replaceEditText(const std::string& keys) {
   if (session_.editor.open != OpenEditor::EditField || !session_.editor.editEnabled) return;
   session_.editor.editText.clear();
   typeKeys(keys);
+}
+
+FilteredEdit EntryEngine::changeEditText(const std::string& edited) {
+  EntrySession& s = session_;
+  if (s.editor.open != OpenEditor::EditField || !s.editor.editEnabled)
+    return {s.editor.editText, static_cast<int>(utf8Length(s.editor.editText)), true};
+  const Page page = s.state.editingPage;
+  FilteredEdit result = filterEditedText(s.editor.editText, edited, s.editor.field.type,
+                                         s.editor.field.width, page, selectedRowOf(s, page));
+  s.editor.editText = result.text;
+  return result;
 }
 
 bool EntryEngine::pressEditKey(EditKey key) {
@@ -248,7 +228,16 @@ bool EntryEngine::pressListKey(ListKey key) {
     session_.editor.inspectionVisible = !session_.editor.inspectionVisible;
     return true;
   }
+  if (key == ListKey::Enter && session_.editor.open == OpenEditor::List)
+    highlightEntry(entryTakenByEnter(session_.editor.highlightedEntry,
+                                     static_cast<int>(session_.lists.codes.size())));
   return leaveList();
+}
+
+void EntryEngine::stepListHighlight(int step) {
+  if (session_.editor.open != OpenEditor::List) return;
+  highlightEntry(highlightAfterStep(session_.editor.highlightedEntry,
+                                    static_cast<int>(session_.lists.codes.size()), step));
 }
 
 bool EntryEngine::leaveList() {
@@ -283,7 +272,26 @@ void EntryEngine::commitPickerText(const std::string& text) {
   if (session_.editor.open != OpenEditor::DatePicker) return;
   session_.picker.visible = false;
   session_.editor.open = OpenEditor::None;
+  session_.editor.editEnabled = false;
   commitField(session_, text, text);
+}
+
+void EntryEngine::editFieldToPicker() {
+  if (session_.editor.open != OpenEditor::EditField || !session_.picker.visible) return;
+  session_.editor.open = OpenEditor::DatePicker;
+}
+
+void EntryEngine::pickerToEditField() {
+  if (session_.editor.open != OpenEditor::DatePicker || !session_.editor.editEnabled) return;
+  session_.editor.open = OpenEditor::EditField;
+}
+
+void EntryEngine::pickerConfirm() {
+  switch (session_.picker.mode) {
+    case PickerMode::Date: pickerTakeDate(); return;
+    case PickerMode::DateTime: pickerTakeDateAndTime(); return;
+    case PickerMode::Duration: pickerTakeTime(); return;
+  }
 }
 
 void EntryEngine::pickerTakeDate() {

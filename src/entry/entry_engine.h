@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "entry/edit_text_filter.h"
 #include "entry/entry_session.h"
 #include "entry/project_backup_run.h"
 #include "store/project_folder.h"
@@ -39,6 +40,9 @@ class EntryEngine {
   void typeKeys(const std::string& keys);
   // Selects the whole text and types over it.
   void replaceEditText(const std::string& keys);
+  // The field's text after a free edit (cursor keys, selection, paste): the
+  // inserted characters pass the key filters and the width, as typed keys do.
+  FilteredEdit changeEditText(const std::string& edited);
   // Enter and Esc return to the grid, which leaves the field; F2 toggles the
   // inspection of the record stores. True unless the value was refused.
   bool pressEditKey(EditKey key);
@@ -51,7 +55,10 @@ class EntryEngine {
   // entry switches the component lists; any other entry leaves the list.
   bool clickListEntry(int index);
   bool doubleClickTextList(int index);
+  // Enter with nothing highlighted takes the first entry.
   bool pressListKey(ListKey key);
+  // Up (-1) or Down (+1) in the list: the first step highlights the first entry.
+  void stepListHighlight(int step);
   // The list loses the focus: the highlighted entry is committed.
   bool leaveList();
 
@@ -72,6 +79,13 @@ class EntryEngine {
   void pickerTakeTime();          // "nur Zeit übernehmen"
   void pickerClear();             // "Datum/Zeit in Liste löschen"
   void pickerLeave();             // the panel loses the focus
+  // The focus goes from the edit field of a date field into its picker:
+  // nothing is committed yet, the picker's buttons take over.
+  void editFieldToPicker();
+  // The user clicks from the picker into the edit field to type the value.
+  void pickerToEditField();
+  // Return in the picker: takes the value as the field's type wants it.
+  void pickerConfirm();
 
   // ---- tabs, menu and window ----
   // What every action elsewhere does first (a click on the grid, a key, a

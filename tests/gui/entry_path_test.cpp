@@ -34,6 +34,7 @@
 #include "shell/gui/page_grid_view.h"
 #include "shell/gui/record_stores_view.h"
 #include "gui/example_window_test.h"
+#include "shell/gui/help_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -418,9 +419,13 @@ TEST_F(EntryPathTest, LeftAndRightOnTheFolderTreeMoveBetweenTabsAndF1ShowsHelp) 
   EXPECT_EQ(focus(), static_cast<QWidget*>(window->folderPage()->tree()));
   press(Qt::Key_Right);
   EXPECT_EQ(window->tabs()->currentIndex(), pageIndex(Page::Project));
+  // F1 opens the manual at the project page's section.
   press(Qt::Key_F1);
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, kHelpMessage);
+  EXPECT_TRUE(dialogs.messages.empty());
+  ASSERT_NE(window->helpWindow(), nullptr);
+  EXPECT_TRUE(window->helpWindow()->isVisible());
+  EXPECT_EQ(window->helpWindow()->section(), manualSectionOf(Page::Project));
+  window->activateWindow();
   // A folder that holds a project file is no data folder.
   press(Qt::Key_Left);
   window->folderPage()->selectFolder(dataFolder() / "OU_Wendlach");

@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The window's remembered place stays out of the pictures.
+  QTemporaryDir settings;
+  setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
   QApplication app(argc, argv);
   const fs::path programFolder = QCoreApplication::applicationDirPath().toStdString();
   const fs::path examples = argc > 2 ? fs::path(argv[2]) : programFolder / ".." / ".." / "examples" / "daten";

@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -108,6 +109,22 @@ DatePickerPanel::DatePickerPanel(QWidget* parent) : QGroupBox("Datum setzen:", p
           [this] { if (handlers_.takeDateAndTime) handlers_.takeDateAndTime(); });
   connect(timeButton_, &QPushButton::clicked, this, [this] { if (handlers_.takeTime) handlers_.takeTime(); });
   connect(clearButton_, &QPushButton::clicked, this, [this] { if (handlers_.clear) handlers_.clear(); });
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool DatePickerPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return QGroupBox::eventFilter(watched, event);
+  if (auto* button = qobject_cast<QPushButton*>(watched)) {
+    button->click();
+    return true;
+  }
+  // A number typed into a field counts before the value is taken.
+  for (QObject* object = watched; object && object != this; object = object->parent())
+    if (auto* box = qobject_cast<QSpinBox*>(object)) box->interpretText();
+  if (handlers_.confirm) handlers_.confirm();
+  return true;
 }
 
 // The year and month fields set the calendar; the day is kept inside the month.

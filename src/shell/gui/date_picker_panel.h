@@ -26,6 +26,7 @@ class DatePickerPanel : public QGroupBox {
     std::function<void()> takeDateAndTime;  // "Datum und Zeit übernehmen"
     std::function<void()> takeTime;         // "nur Zeit übernehmen"
     std::function<void()> clear;            // "Datum/Zeit in Liste löschen"
+    std::function<void()> confirm;          // Return: the value as the type wants it
   };
   void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
 
@@ -45,6 +46,10 @@ class DatePickerPanel : public QGroupBox {
   QPushButton* dateTimeButton() const { return dateTimeButton_; }
   QPushButton* timeButton() const { return timeButton_; }
   QPushButton* clearButton() const { return clearButton_; }
+
+ protected:
+  // Return anywhere in the panel confirms the value shown.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void dateEdited();

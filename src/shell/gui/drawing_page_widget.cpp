@@ -453,9 +453,10 @@ void DrawingPageWidget::act(const std::function<void()>& action) {
 void DrawingPageWidget::pressDrawButton() {
   if (guard_ > 0 || !ready()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  core_.drawingPage().pressDrawButton();
+  const DrawingPressResult result = core_.drawingPage().pressDrawButton();
   QApplication::restoreOverrideCursor();
   refresh();
+  if (result.run.written && drawingWritten_) drawingWritten_(result.run.output);
   if (afterAction_) afterAction_();
 }
 

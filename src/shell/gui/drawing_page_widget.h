@@ -5,6 +5,7 @@
 // drawing page and then shows the core's state again; the widget keeps no
 // state of its own. Messages come from the core through its dialogs.
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 
 class QAbstractButton;
@@ -43,6 +44,10 @@ class DrawingPageWidget : public QWidget {
   void refresh();
   // Entering the page "dxf File erstellen" starts on the first sub-page.
   void showFirstSubPage();
+  // Told the file of every drawing written.
+  void setDrawingWritten(std::function<void(const std::filesystem::path&)> written) {
+    drawingWritten_ = std::move(written);
+  }
 
   QLabel* titleLabel() const { return title_; }
   QTabWidget* subPages() const { return subPages_; }
@@ -107,6 +112,7 @@ class DrawingPageWidget : public QWidget {
 
   Application& core_;
   std::function<void()> afterAction_;
+  std::function<void(const std::filesystem::path&)> drawingWritten_;
   int guard_ = 0;
 
   QLabel* title_ = nullptr;

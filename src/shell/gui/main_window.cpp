@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QStatusBar>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,21 +20,28 @@
 
 #include <utility>
 
+#include "base/text_codec.h"
 #include "dictionary/page_captions.h"
 #include "shell/gui/backup_page.h"
 #include "shell/gui/data_page_widget.h"
 #include "shell/gui/drawing_page_widget.h"
+#include "shell/gui/drawing_status.h"
 #include "shell/gui/date_picker_panel.h"
 #include "shell/gui/entry_edit_field.h"
 #include "shell/gui/entry_list_box.h"
 #include "shell/gui/folder_page.h"
+#include "shell/gui/help_window.h"
 #include "shell/gui/compilation_page.h"
 #include "shell/gui/page_grid_view.h"
 #include "shell/gui/probing_page_widget.h"
 #include "shell/gui/qt_text.h"
 #include "shell/gui/record_stores_view.h"
 #include "shell/gui/reference_table_model.h"
+#include "shell/gui/strip_handle.h"
+#include "shell/gui/tab_list_button.h"
+#include "shell/gui/tab_strip_scroll.h"
 #include "shell/gui/title_overlay.h"
+#include "shell/gui/window_placement.h"
 
 namespace velda::gui {
 namespace {
@@ -40,10 +49,15 @@ namespace {
 constexpr int kRightStripWidth = 240;
 constexpr int kBottomStripHeight = 40;
 constexpr int kEditFieldLeft = 170;
-constexpr int kStartWidth = 800;
-constexpr int kStartHeight = 600;
+constexpr int kMinimumStripWidth = 160;
+constexpr int kStripHandleWidth = 5;
+constexpr int kStartHeight = 900;
 constexpr int kColourPickerWidth = 350;
+// The fixed cells of the soil matrix: red as ever, light enough for text.
+const QColor kFixedReferenceRed(0xff, 0xb4, 0xa8);
 constexpr int kBuildingBlockWidth = 400;
+constexpr const char* kManualMissingMessage =
+    "Das Handbuch \"handbuch.html\" fehlt im Programmordner.";
 constexpr const char* kDeleteMenuCaption = "Akt. ......löschen";
 constexpr const char* kDeleteEntryCaption = "Akt. ......wirklich löschen";
 
@@ -76,9 +90,11 @@ QWidget* panelPlace(const char* name, QWidget* parent) {
 }  // namespace
 
 MainWindow::MainWindow(Application& core, Options options, QWidget* parent)
-    : QMainWindow(parent), core_(core), options_(std::move(options)) {
+    : QMainWindow(parent), core_(core), options_(std::move(options)), stripWidth_(kRightStripWidth) {
   client_ = new QWidget(this);
   setCentralWidget(client_);
+  drawingStatus_ = new DrawingStatus([](const QUrl& url) { return QDesktopServices::openUrl(url); }, this);
+  statusBar()->addWidget(drawingStatus_, 1);
   buildMenus();
   buildTabs();
   buildEditors();
@@ -115,14 +131,21 @@ void MainWindow::buildMenus() {
   QAction* help = menuBar()->addAction("?");
   help->setShortcut(Qt::Key_F1);
   help->setShortcutContext(Qt::ApplicationShortcut);
-  connect(help, &QAction::triggered, this, [this] { core_.showHelp(); });
+  connect(help, &QAction::triggered, this, &MainWindow::showManual);
 }
 
 void MainWindow::buildTabs() {
   tabs_ = new QTabWidget(client_);
-  tabs_->setUsesScrollButtons(true);
+  // Every shown tab stays in the strip, its caption shortened when the
+  // window is narrow (the strip's scroll arrows lose their way while the
+  // last tab is hidden); the full caption is the tab's tool tip.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->tabBar()->setElideMode(Qt::ElideRight);
   // Seventeen captions: narrow tabs so that more of them fit the width.
-  tabs_->setStyleSheet("QTabBar::tab { padding: 3px 5px; }");
+  tabs_->setStyleSheet("QTabBar::tab { padding: 3px 2px; }");
+  // Tabs scrolled out of the strip stay one click away.
+  tabList_ = new TabListButton(tabs_);
+  tabs_->setCornerWidget(tabList_, Qt::TopRightCorner);
   // The tabs are added in tab order, so a tab's index is its page's index.
   for (Page page : kAllPages) {
     QWidget* widget = nullptr;
@@ -140,6 +163,9 @@ void MainWindow::buildTabs() {
           {[this](CompilationKind kind) {
              core_.showCompilation(kind);
              refreshFromCore();
+             // "anzeigen" opens the way to the drawing tab: it comes into view.
+             scrollTabIntoView(*tabs_->tabBar(), pageIndex(Page::Drawing));
+             showCurrentTab();
            },
            [this] {
              if (const CompilationView* view = core_.shownCompilation())
@@ -149,6 +175,8 @@ void MainWindow::buildTabs() {
       widget = compilationPage_;
     } else if (page == Page::Drawing) {
       drawingPage_ = new DrawingPageWidget(core_, [this] { refreshFromCore(); }, tabs_);
+      drawingPage_->setDrawingWritten(
+          [this](const std::filesystem::path& file) { drawingStatus_->showWritten(file); });
       widget = drawingPage_;
     } else if (page == Page::Probing) {
       widget = new ProbingPageWidget(core_, [this] { refreshFromCore(); }, tabs_);
@@ -164,7 +192,9 @@ void MainWindow::buildTabs() {
       widget = new QWidget(tabs_);
     }
     const std::string_view caption = pageCaption(page);
-    tabs_->addTab(widget, QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+    const QString text = QString::fromUtf8(caption.data(), static_cast<int>(caption.size()));
+    tabs_->addTab(widget, text);
+    tabs_->setTabToolTip(tabs_->count() - 1, text);
   }
 }
 
@@ -175,7 +205,7 @@ QWidget* MainWindow::buildReferencePage() {
   matrixView_->setModel(new ReferenceTableModel(
       {[&refs] { return refs.matrix.rowCount(); }, [&refs] { return refs.matrix.columnCount(); },
        [&refs](int r, int c) { return refs.matrix.cell(r, c); }},
-      3, 3, Qt::red, matrixView_));
+      3, 3, kFixedReferenceRed, matrixView_));
   listTableView_ = new QTableView(splitter);
   listTableView_->setModel(new ReferenceTableModel(
       {[&refs] { return refs.lists.rowCount(); }, [&refs] { return refs.lists.columnCount(); },
@@ -210,6 +240,7 @@ void MainWindow::buildEditors() {
   saveIndicator_->setStyleSheet("QLabel { font-size: 9px; }");
   focusTarget_ = new FocusTarget([this] { if (QWidget* grid = activeGridWidget()) grid->setFocus(); }, client_);
   focusTarget_->setFlat(true);
+  stripHandle_ = new StripHandle([this](int x) { moveStripEdge(x); }, client_);
 }
 
 void MainWindow::connectEvents() {
@@ -258,9 +289,11 @@ void MainWindow::connectEvents() {
   }
 
   editField_->setHandlers({
-      [this](const std::string& keys) {
+      [this](const std::string& edited) {
         editFieldRefused_ = false;
-        forward([&keys](EntryEngine& e) { e.typeKeys(keys); });
+        FilteredEdit result{edited, static_cast<int>(utf8Length(edited)), false};
+        forward([&](EntryEngine& e) { result = e.changeEditText(edited); });
+        return result;
       },
       [this](EditKey key) {
         editFieldRefused_ = false;
@@ -270,17 +303,26 @@ void MainWindow::connectEvents() {
         // Giving the focus back after a refusal can make the field lose it
         // once more within the same click.
         if (editFieldRefused_) return;
+        // From a date typed here into its picker: the picker takes over.
+        QWidget* now = QApplication::focusWidget();
+        if (now && picker_->isVisible() && picker_->isAncestorOf(now)) {
+          forward([](EntryEngine& e) { e.editFieldToPicker(); });
+          return;
+        }
         forward([this](EntryEngine& e) {
           if (e.session().editor.open == OpenEditor::EditField && !e.leaveEditField())
             editFieldRefused_ = true;
         });
       },
       // Clicking into the enabled field edits the selected row, as Enter in
-      // the grid does.
+      // the grid does; beside an open picker it types the date instead.
       [this] {
         forward([](EntryEngine& e) {
           const EditorState& editor = e.session().editor;
-          if (editor.open != OpenEditor::EditField && editor.editEnabled) e.mouseReleaseOnGrid();
+          if (editor.open == OpenEditor::DatePicker)
+            e.pickerToEditField();
+          else if (editor.open != OpenEditor::EditField && editor.editEnabled)
+            e.mouseReleaseOnGrid();
         });
       },
   });
@@ -299,6 +341,7 @@ void MainWindow::connectEvents() {
           });
         },
         [this](ListKey key) { forward([key](EntryEngine& e) { e.pressListKey(key); }); },
+        [this](int step) { forward([step](EntryEngine& e) { e.stepListHighlight(step); }); },
         [this] {
           forward([](EntryEngine& e) {
             if (e.session().editor.open == OpenEditor::List) e.leaveList();
@@ -318,12 +361,14 @@ void MainWindow::connectEvents() {
       [this] { forward([](EntryEngine& e) { e.pickerTakeDateAndTime(); }); },
       [this] { forward([](EntryEngine& e) { e.pickerTakeTime(); }); },
       [this] { forward([](EntryEngine& e) { e.pickerClear(); }); },
+      [this] { forward([](EntryEngine& e) { e.pickerConfirm(); }); },
   });
   // The panel closes without a commit when the focus goes elsewhere.
   focusChangedConnection_ = connect(qApp, &QApplication::focusChanged, this,
                                     [this](QWidget* old, QWidget* now) {
     if (forwarding() || !picker_->isVisible() || !old || !now) return;
-    if (picker_->isAncestorOf(old) && now != picker_ && !picker_->isAncestorOf(now))
+    if (picker_->isAncestorOf(old) && now != picker_ && !picker_->isAncestorOf(now) &&
+        now != editField_)
       forward([](EntryEngine& e) { e.pickerLeave(); });
   });
 
@@ -419,6 +464,7 @@ void MainWindow::refreshFromCore() {
   drawingPage_->refresh();
   if (auto* probing = qobject_cast<ProbingPageWidget*>(tabs_->widget(pageIndex(Page::Probing))))
     probing->refresh();
+  showCurrentTab();
   --guard_;
 }
 
@@ -451,6 +497,10 @@ void MainWindow::syncEditors() {
   fieldTypeLabel_->setText(qs(editor.fieldTypeLabel));
   editField_->showText(editor.editText);
   editField_->setEnabled(editor.editEnabled);
+  editField_->showCountSign(editor.open == OpenEditor::EditField
+                                ? characterCountSign(editor.editText, editor.field.type,
+                                                     editor.field.width)
+                                : std::string());
 
   EntryListBox* inUse = editor.codeListInUse ? codeList_ : textList_;
   EntryListBox* other = editor.codeListInUse ? textList_ : codeList_;
@@ -516,9 +566,13 @@ void MainWindow::applyFocus() {
   switch (open) {
     case OpenEditor::EditField: focus = editField_; break;
     case OpenEditor::List: focus = core_.session().editor.codeListInUse ? codeList_ : textList_; break;
-    case OpenEditor::DatePicker:
-      if (lastOpenEditor_ != static_cast<int>(OpenEditor::DatePicker)) focus = picker_->yearField();
+    case OpenEditor::DatePicker: {
+      QWidget* current = QApplication::focusWidget();
+      const bool inPicker = current && picker_->isAncestorOf(current);
+      if (lastOpenEditor_ != static_cast<int>(OpenEditor::DatePicker) && !inPicker)
+        focus = picker_->yearField();
       break;
+    }
     default: {
       QWidget* current = QApplication::focusWidget();
       const bool inEditor = current == editField_ || current == textList_ || current == codeList_ ||
@@ -558,8 +612,7 @@ void MainWindow::onFirstShow() {
   core_.setUpEntrySession();
   textList_->show();
   codeList_->hide();
-  setGeometry(0, 0, kStartWidth, kStartHeight);
-  move(0, 0);
+  placeWindow(*this, sizeForEveryTab());
   if (!core_.state().batchMode && options_.playTitleSequence) playTitleSequence();
   title_->clear();
   title_->hide();
@@ -594,12 +647,15 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::layoutParts() {
   const int w = client_->width();
   const int h = client_->height();
-  const int tabWidth = std::max(100, w - kRightStripWidth);
+  const int tabWidth = std::max(100, w - stripWidth_);
   const int tabHeight = std::max(100, h - kBottomStripHeight);
   tabs_->setGeometry(0, 0, tabWidth, tabHeight);
   for (QWidget* strip : {static_cast<QWidget*>(textList_), static_cast<QWidget*>(codeList_),
                          static_cast<QWidget*>(picker_)})
-    strip->setGeometry(tabWidth, 0, kRightStripWidth, tabHeight);
+    strip->setGeometry(tabWidth, 0, stripWidth_, tabHeight);
+  stripHandle_->setGeometry(tabWidth - kStripHandleWidth, tabs_->tabBar()->height() + 2,
+                            kStripHandleWidth, tabHeight - tabs_->tabBar()->height() - 2);
+  stripHandle_->raise();
   colourPanel_->setGeometry(w - kColourPickerWidth, 0, kColourPickerWidth, tabHeight);
   blockPanel_->setGeometry(w - kBuildingBlockWidth, 0, kBuildingBlockWidth, tabHeight);
   if (inspection_) inspection_->setGeometry(0, tabHeight / 2, tabWidth, tabHeight - tabHeight / 2);
@@ -609,6 +665,27 @@ void MainWindow::layoutParts() {
   saveIndicator_->move(4, h - saveIndicator_->height() - 4);
   focusTarget_->setGeometry(0, tabHeight, 1, 1);
   if (title_) title_->setGeometry(client_->rect());
+  showCurrentTab();
+}
+
+void MainWindow::moveStripEdge(int x) {
+  const int w = client_->width();
+  stripWidth_ = std::clamp(w - x - kStripHandleWidth, kMinimumStripWidth,
+                           std::max(kMinimumStripWidth, w / 2));
+  layoutParts();
+}
+
+QSize MainWindow::sizeForEveryTab() const {
+  const QFontMetrics metrics(tabs_->tabBar()->font());
+  int captions = 0;
+  for (int index = 0; index < tabs_->count(); ++index)
+    captions += metrics.horizontalAdvance(tabs_->tabText(index)) + 2 * 5 + 8;
+  const int width = captions + tabList_->sizeHint().width() + stripWidth_ + 16;
+  return {width, kStartHeight};
+}
+
+void MainWindow::showCurrentTab() {
+  scrollTabIntoView(*tabs_->tabBar(), tabs_->currentIndex());
 }
 
 void MainWindow::quitByMenu() {
@@ -629,6 +706,7 @@ void MainWindow::quitByMenu() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (closing_ || !engineReady()) {
+    rememberWindowPlace(*this);
     event->accept();
     return;
   }
@@ -646,6 +724,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
+  rememberWindowPlace(*this);
   event->accept();
 }
 
@@ -655,6 +734,13 @@ void MainWindow::chooseListFont() {
   if (!chosen) return;
   textList_->setFont(font);
   codeList_->setFont(font);
+}
+
+void MainWindow::showManual() {
+  if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+  const std::filesystem::path manual = core_.state().programFolder / kManualFileName;
+  if (!helpWindow_->showSection(manual, core_.state().activePage))
+    core_.dialogs().showMessage(MessageIcon::Error, kManualMissingMessage);
 }
 
 void MainWindow::setUpPrinter() {

@@ -32,7 +32,11 @@ class FolderPage;
 class PageGridView;
 class CompilationPage;
 class DrawingPageWidget;
+class DrawingStatus;
+class HelpWindow;
 class RecordInspectionView;
+class StripHandle;
+class TabListButton;
 class TitleOverlay;
 
 class MainWindow : public QMainWindow {
@@ -47,8 +51,12 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   QTabWidget* tabs() const { return tabs_; }
+  TabListButton* tabListButton() const { return tabList_; }
+  StripHandle* stripHandle() const { return stripHandle_; }
+  int rightStripWidth() const { return stripWidth_; }
   CompilationPage* compilationPage() const { return compilationPage_; }
   DrawingPageWidget* drawingPage() const { return drawingPage_; }
+  DrawingStatus* drawingStatus() const { return drawingStatus_; }
   PageGridView* pageView(Page page) const;
   DataPageWidget* dataPage(Page page) const;
   FolderPage* folderPage() const { return folderPage_; }
@@ -77,6 +85,8 @@ class MainWindow : public QMainWindow {
   void quitByMenu();        // "&beenden"
   void chooseListFont();    // "Schrift (Listen)"
   void setUpPrinter();      // "Drucker"
+  void showManual();        // "?" and F1: the manual at the current page
+  HelpWindow* helpWindow() const { return helpWindow_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -90,6 +100,12 @@ class MainWindow : public QMainWindow {
   QWidget* buildReferencePage();
   void connectEvents();
   void layoutParts();
+  // Drags the right strip's left edge to x (within sensible bounds).
+  void moveStripEdge(int x);
+  // A size that shows every tab caption, the right strip and a grid.
+  QSize sizeForEveryTab() const;
+  // Scrolls the tab strip so that the current tab is in view.
+  void showCurrentTab();
   void onFirstShow();
   void playTitleSequence();
 
@@ -121,10 +137,15 @@ class MainWindow : public QMainWindow {
   std::optional<Page> lastFocusPage_;
   QWidget* client_ = nullptr;
   QTabWidget* tabs_ = nullptr;
+  TabListButton* tabList_ = nullptr;
+  StripHandle* stripHandle_ = nullptr;
+  int stripWidth_;  // the right strip, 240 pixels until the user drags it
   PerPage<DataPageWidget*, 12> dataPages_{};
   CompilationPage* compilationPage_ = nullptr;
   std::string shownCompilationText_;
   DrawingPageWidget* drawingPage_ = nullptr;
+  DrawingStatus* drawingStatus_ = nullptr;
+  HelpWindow* helpWindow_ = nullptr;
   // The page the last refresh showed: entering the drawing page starts it
   // on its first sub-page.
   std::optional<Page> refreshedPage_;

@@ -31,6 +31,13 @@ PageGridView::PageGridView(Page page, const PageGrid& grid, QWidget* parent)
   setModel(model_);
   // Row 0 holds the column titles; the header shows them and stays in view.
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // Long labels: the user may widen the label column by its header edge.
+  horizontalHeader()->setSectionResizeMode(static_cast<int>(Col::Label), QHeaderView::Interactive);
+  labelWidth_ = page == Page::Groundwater ? kGroundwaterLabelWidth : kLabelWidth;
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int column, int, int width) {
+            if (column == static_cast<int>(Col::Label) && !laying_) labelWidth_ = width;
+          });
   horizontalHeader()->setHighlightSections(false);
   // The text column takes the rest of the width, whether or not the
   // vertical scroll bar is shown; nothing to scroll sideways.
@@ -82,12 +89,13 @@ void PageGridView::resizeEvent(QResizeEvent* event) {
 }
 
 void PageGridView::layoutColumns() {
+  laying_ = true;
   setColumnWidth(0, kMarkerWidth);
   for (int c = 1; c <= 3; ++c) setColumnHidden(c, true);
-  const int labelWidth = page_ == Page::Groundwater ? kGroundwaterLabelWidth : kLabelWidth;
-  setColumnWidth(4, labelWidth);
+  setColumnWidth(4, labelWidth_);
   setColumnHidden(5, !codeColumnOn_);
   if (codeColumnOn_) setColumnWidth(5, kCodeWidth);
+  laying_ = false;
 }
 
 void PageGridView::keyPressEvent(QKeyEvent* event) {

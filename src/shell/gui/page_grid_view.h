@@ -48,6 +48,8 @@ class PageGridView : public QTableView {
   Handlers handlers_;
   bool codeColumnOn_ = false;
   int topRow_ = -1;
+  int labelWidth_ = 0;   // the label column, as wide as the user dragged it
+  bool laying_ = false;  // the columns are being laid out, not dragged
   std::vector<int> heights_;  // the row heights last shown
 };
 

@@ -23,8 +23,10 @@ int ReferenceTableModel::columnCount(const QModelIndex& parent) const {
 QVariant ReferenceTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::DisplayRole) return QString::fromStdString(source_.cell(index.row(), index.column()));
-  if (role == Qt::BackgroundRole && (index.row() < fixedRows_ || index.column() < fixedColumns_))
-    return QBrush(fixedColour_);
+  const bool fixed = index.row() < fixedRows_ || index.column() < fixedColumns_;
+  if (role == Qt::BackgroundRole && fixed) return QBrush(fixedColour_);
+  // Dark text stays readable on the light colours of the fixed cells.
+  if (role == Qt::ForegroundRole && fixed) return QBrush(QColor(0x20, 0x20, 0x20));
   return {};
 }
 

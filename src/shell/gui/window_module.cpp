@@ -17,6 +17,7 @@ extern "C" __attribute__((visibility("default"))) int velda_run_window(int argc,
   const std::vector<std::string> args(argv + 1, argv + argc);
   QApplication app(argc, argv);
   QApplication::setApplicationName(velda::kApplicationTitle);
+  QApplication::setOrganizationName("VELDA");
   velda::gui::QtDialogs dialogs;
   velda::Application core(dialogs, std::filesystem::path(startFolder));
   if (!core.readStartUpData(args, std::filesystem::path(program))) return 1;
