@@ -6,6 +6,7 @@
 #include "base/text_codec.h"
 #include "dictionary/field_rows.h"
 #include "dictionary/list_preparation.h"
+#include "entry/colour_picker_entry.h"
 #include "entry/command_rows.h"
 #include "entry/commit_field.h"
 #include "entry/date_time_picker.h"
@@ -13,7 +14,6 @@
 #include "entry/field_states.h"
 #include "entry/list_exit.h"
 #include "entry/list_keys.h"
-#include "entry/not_available.h"
 #include "entry/open_data_reader.h"
 #include "entry/open_data_writer.h"
 #include "entry/page_change.h"
@@ -100,8 +100,8 @@ void EntryEngine::startEditing() {
     s.window.pickerDateLabel = s.picker.dateLabel;
     openEditField(page, row);
     s.editor.open = OpenEditor::DatePicker;
-  } else if (type == "F") {
-    s.dialogs.showMessage(MessageIcon::Error, kColourPickerNotAvailableMessage);
+  } else if (type == "F" && page == Page::Layer) {
+    openColourPicker(s, colourPicker_);
   } else if (type == "C" || type == "N") {
     openEditField(page, row);
   }
@@ -316,7 +316,11 @@ void EntryEngine::pickerLeave() {
 
 // ---- tabs, menu and window ----
 
+bool EntryEngine::takeColours() { return velda::takeColours(session_, colourPicker_); }
+
 bool EntryEngine::leaveOpenEditor() {
+  // Leaving the colour picker commits its colours.
+  if (colourPicker_.visible()) return leaveColourPicker(session_, colourPicker_);
   switch (session_.editor.open) {
     case OpenEditor::EditField: return leaveEditField();
     case OpenEditor::List: return leaveList();

@@ -10,6 +10,7 @@
 #include "entry/edit_text_filter.h"
 #include "entry/entry_session.h"
 #include "entry/project_backup_run.h"
+#include "layer/colour_picker.h"
 #include "store/project_folder.h"
 
 namespace velda {
@@ -87,6 +88,11 @@ class EntryEngine {
   // Return in the picker: takes the value as the field's type wants it.
   void pickerConfirm();
 
+  // ---- the colour picker of the colour rows ----
+  ColourPicker& colourPicker() { return colourPicker_; }
+  // "Farbe(n) übernehmen"; false when the value was refused.
+  bool takeColours();
+
   // ---- tabs, menu and window ----
   // What every action elsewhere does first (a click on the grid, a key, a
   // tab, a record button, "&beenden"): the open edit field or list is left,
@@ -117,6 +123,7 @@ class EntryEngine {
   void commitPickerText(const std::string& text);
 
   EntrySession& session_;
+  ColourPicker colourPicker_;
 };
 
 }  // namespace velda

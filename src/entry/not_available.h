@@ -4,9 +4,6 @@
 // if it was done.
 namespace velda {
 
-// The colour picker of the colour rows (type "F").
-inline constexpr const char* kColourPickerNotAvailableMessage =
-    "Farbauswahl ist in dieser Version noch nicht verfügbar.";
 // The building-block panel of the layer page.
 inline constexpr const char* kBuildingBlocksNotAvailableMessage =
     "Schichtbausteine sind in dieser Version noch nicht verfügbar.";

@@ -1,6 +1,5 @@
 // Operations this version does not carry out yet say so and change nothing:
-// the colour picker of a colour row and the building-block panel of the
-// layer page.
+// the building-block panel of the layer page.
 #include <gtest/gtest.h>
 
 #include "dictionary/field_rows.h"
@@ -28,7 +27,6 @@ struct Unavailable {
 
 TEST(NotAvailableTest, TheRowSaysSoAndNothingChanges) {
   const Unavailable cases[] = {
-      {"colour picker", row::layer::LayerColours, kColourPickerNotAvailableMessage},
       {"building blocks", row::layer::BuildingBlocks, kBuildingBlocksNotAvailableMessage},
   };
   for (const auto& c : cases) {

@@ -26,6 +26,7 @@
 #include "shell/gui/data_page_widget.h"
 #include "shell/gui/drawing_page_widget.h"
 #include "shell/gui/drawing_status.h"
+#include "shell/gui/colour_picker_panel.h"
 #include "shell/gui/date_picker_panel.h"
 #include "shell/gui/entry_edit_field.h"
 #include "shell/gui/entry_list_box.h"
@@ -225,7 +226,7 @@ void MainWindow::buildEditors() {
   picker_ = new DatePickerPanel(client_);
   picker_->setAutoFillBackground(true);
   picker_->hide();
-  colourPanel_ = panelPlace("Farbauswahl", client_);
+  colourPanel_ = new ColourPickerPanel(client_);
   blockPanel_ = panelPlace("Schichtbausteine", client_);
   // The inspection view (F2) is made with the engine's record stores.
 
@@ -362,6 +363,12 @@ void MainWindow::connectEvents() {
       [this] { forward([](EntryEngine& e) { e.pickerTakeTime(); }); },
       [this] { forward([](EntryEngine& e) { e.pickerClear(); }); },
       [this] { forward([](EntryEngine& e) { e.pickerConfirm(); }); },
+  });
+  static_cast<ColourPickerPanel*>(colourPanel_)->setHandlers({
+      [this](const std::function<void(ColourPicker&)>& change) {
+        forward([&change](EntryEngine& e) { change(e.colourPicker()); });
+      },
+      [this] { forward([](EntryEngine& e) { e.takeColours(); }); },
   });
   // The panel closes without a commit when the focus goes elsewhere.
   focusChangedConnection_ = connect(qApp, &QApplication::focusChanged, this,
@@ -513,6 +520,10 @@ void MainWindow::syncEditors() {
   picker_->showPicker(s.picker);
   picker_->setVisible(s.picker.visible);
   if (s.picker.visible) picker_->raise();
+  const ColourPicker& colours = core_.engine().colourPicker();
+  static_cast<ColourPickerPanel*>(colourPanel_)->showPicker(colours);
+  colourPanel_->setVisible(colours.visible());
+  if (colours.visible()) colourPanel_->raise();
 
   if (editor.inspectionVisible) {
     if (!inspection_) {
