@@ -23,6 +23,7 @@
 #include "base/text_codec.h"
 #include "dictionary/page_captions.h"
 #include "shell/gui/backup_page.h"
+#include "shell/gui/balanced_tab_bar.h"
 #include "shell/gui/data_page_widget.h"
 #include "shell/gui/drawing_page_widget.h"
 #include "shell/gui/drawing_status.h"
@@ -135,9 +136,9 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::buildTabs() {
-  tabs_ = new QTabWidget(client_);
-  // Every shown tab stays in the strip, its caption shortened when the
-  // window is narrow (the strip's scroll arrows lose their way while the
+  tabs_ = new BalancedTabWidget(client_);
+  // Every shown tab stays in the strip, the longest captions shortened when
+  // the window is narrow (the strip's scroll arrows lose their way while the
   // last tab is hidden); the full caption is the tab's tool tip.
   tabs_->setUsesScrollButtons(false);
   tabs_->tabBar()->setElideMode(Qt::ElideRight);
