@@ -112,12 +112,17 @@ MainWindow::~MainWindow() { disconnect(focusChangedConnection_); }
 // ---- building -------------------------------------------------------------
 
 void MainWindow::buildMenus() {
+  const auto onTrigger = [this](QAction* action, void (EntryEngine::*operation)()) {
+    connect(action, &QAction::triggered, this,
+            [this, operation] { forward([operation](EntryEngine& e) { (e.*operation)(); }); });
+  };
   layerBlocksMenu_ = menuBar()->addMenu("&Schichtbausteine");
-  layerBlocksMenu_->addAction("Baustein laden");
-  layerBlocksMenu_->addAction("Baustein speichern");
+  onTrigger(layerBlocksMenu_->addAction("Baustein laden"), &EntryEngine::loadBuildingBlocks);
+  onTrigger(layerBlocksMenu_->addAction("Baustein speichern"), &EntryEngine::saveBuildingBlocks);
   addressBlocksMenu_ = menuBar()->addMenu("Adressbausteine");
-  addressBlocksMenu_->addAction("Baustein laden");
+  onTrigger(addressBlocksMenu_->addAction("Baustein laden"), &EntryEngine::loadAddressBlocks);
   addressBlockSave_ = addressBlocksMenu_->addAction("Baustein speichern");
+  onTrigger(addressBlockSave_, &EntryEngine::saveAddressBlock);
   deleteMenu_ = menuBar()->addMenu(kDeleteMenuCaption);
   deleteEntry_ = deleteMenu_->addAction(kDeleteEntryCaption);
   connect(deleteEntry_, &QAction::triggered, this,
