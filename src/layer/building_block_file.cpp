@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/cp1252_character.h"
 #include "base/text_codec.h"
 #include "base/text_file.h"
 #include "dictionary/field_rows.h"
@@ -11,11 +12,6 @@ namespace velda {
 namespace {
 
 constexpr char kCellEnd = ';';
-
-// The five bytes Windows-1252 leaves undefined.
-bool isUndefinedCp1252Byte(unsigned char byte) {
-  return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
-}
 
 std::string fileAndLine(const std::filesystem::path& path, int line) {
   return "Die Bausteindatei \"" + path.string() + "\" ist beschädigt (Zeile " +

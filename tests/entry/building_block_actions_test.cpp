@@ -81,8 +81,11 @@ TEST(BuildingBlockActionsTest, AppliedBlockReplacesTheLayerButKeepsItsDepthsAndI
     EXPECT_EQ(applied.text(row), first.text(row)) << row;
   }
   // The field states ran: every filled description row is offered.
-  for (int row = layer::Stratigraphy; row <= layer::AdditionalInfo; ++row)
-    if (!first.code(row).empty()) EXPECT_FALSE(applied.type(row).empty()) << row;
+  for (int row = layer::Stratigraphy; row <= layer::AdditionalInfo; ++row) {
+    if (!first.code(row).empty()) {
+      EXPECT_FALSE(applied.type(row).empty()) << row;
+    }
+  }
   EXPECT_EQ(f.session().buildingBlocks.selected, "");
   EXPECT_FALSE(f.session().buildingBlockBoxOpen);
   EXPECT_EQ(f.session().state.pendingSave, PendingSave::None);
