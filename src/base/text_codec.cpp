@@ -72,10 +72,15 @@ bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 std::string cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80) out += c;
-    else appendUtf8(out, byteToCodePoint(b));
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    // Runs of plain ASCII are copied as they are, in one piece.
+    std::size_t end = pos;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+    out.append(bytes, pos, end - pos);
+    if (end == bytes.size()) break;
+    appendUtf8(out, byteToCodePoint(static_cast<unsigned char>(bytes[end])));
+    pos = end + 1;
   }
   return out;
 }

@@ -1,5 +1,7 @@
 #include "base/text_file.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,6 +134,7 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path, std:
 
 std::vector<std::string> splitLines(std::string_view bytes) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const char c = bytes[i];
@@ -148,9 +151,10 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
                                                       std::string* error) {
   auto bytes = readFileBytes(path, error);
   if (!bytes) return std::nullopt;
-  auto lines = splitLines(*bytes);
-  for (auto& line : lines) line = cp1252ToUtf8(line);
-  return lines;
+  // Converted as a whole, once: line ends are ASCII and stay where they are.
+  const bool plain = std::all_of(bytes->begin(), bytes->end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return splitLines(plain ? *bytes : cp1252ToUtf8(*bytes));
 }
 
 std::optional<std::string> encodeTextLines(const std::vector<std::string>& lines) {

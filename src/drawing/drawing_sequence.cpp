@@ -1,5 +1,6 @@
 #include "drawing/drawing_sequence.h"
 
+#include "base/status_join.h"
 #include "dictionary/field_rows.h"
 #include "drawing/cover/logo_files.h"
 #include "drawing/cover/sheet_frame.h"
@@ -32,13 +33,6 @@ std::vector<DrawingStep> sideHeadSteps(bool installation) {
 }
 
 // Both messages, one per line, when both steps failed.
-Status joined(const Status& first, const Status& second) {
-  if (first && second) return {};
-  if (first) return second;
-  if (second) return first;
-  return Status::failure(first.message() + "\n" + second.message());
-}
-
 // The installations the plan contents name: those of the installation
 // drawing beside the profile.
 std::vector<PlanContentEntry> planContents(const DrawingState& state,

@@ -7,6 +7,7 @@
 #include "dictionary/field_rows.h"
 #include "dictionary/list_preparation.h"
 #include "entry/colour_picker_entry.h"
+#include "entry/building_block_actions.h"
 #include "entry/command_rows.h"
 #include "entry/commit_field.h"
 #include "entry/date_time_picker.h"
@@ -251,6 +252,15 @@ void EntryEngine::previousLayer() { previousLayerButton(session_); }
 void EntryEngine::nextLayer() { nextLayerButton(session_); }
 void EntryEngine::previousInstallation() { previousInstallationButton(session_); }
 void EntryEngine::nextInstallation() { nextInstallationButton(session_); }
+
+void EntryEngine::insertLayerAsBuildingBlock() { velda::insertLayerAsBuildingBlock(session_); }
+void EntryEngine::showBuildingBlock(int index) { velda::showBuildingBlock(session_, index); }
+void EntryEngine::applyBuildingBlock() { velda::applyBuildingBlock(session_); }
+void EntryEngine::deleteBuildingBlock() { velda::deleteBuildingBlock(session_); }
+void EntryEngine::saveBuildingBlocks() { saveBuildingBlockFile(session_); }
+void EntryEngine::loadBuildingBlocks() { loadBuildingBlockFile(session_); }
+void EntryEngine::saveAddressBlock() { velda::saveAddressBlock(session_); }
+void EntryEngine::loadAddressBlocks() { velda::loadAddressBlocks(session_); }
 
 void EntryEngine::toggleLayerTextForm() {
   session_.state.layerTextForm = !session_.state.layerTextForm;

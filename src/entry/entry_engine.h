@@ -93,6 +93,17 @@ class EntryEngine {
   // "Farbe(n) übernehmen"; false when the value was refused.
   bool takeColours();
 
+  // ---- building blocks (box "Schichtbausteine:", menus "&Schichtbausteine"
+  // and "Adressbausteine") ----
+  void insertLayerAsBuildingBlock();   // "akt. Schichtbeschr. einfügen"
+  void showBuildingBlock(int index);   // a click on the block list
+  void applyBuildingBlock();           // "diesen ausgewählten Baustein übernehmen"
+  void deleteBuildingBlock();          // "ausgew. Baustein löschen"
+  void saveBuildingBlocks();
+  void loadBuildingBlocks();
+  void saveAddressBlock();
+  void loadAddressBlocks();
+
   // ---- tabs, menu and window ----
   // What every action elsewhere does first (a click on the grid, a key, a
   // tab, a record button, "&beenden"): the open edit field or list is left,

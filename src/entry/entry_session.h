@@ -20,6 +20,7 @@
 #include "entry/date_time_picker.h"
 #include "entry/probing_page_state.h"
 #include "entry/window_state.h"
+#include "layer/building_block_table.h"
 #include "store/pages.h"
 #include "store/probing_file.h"
 #include "store/record_store_set.h"
@@ -122,6 +123,9 @@ struct EntrySession {
   bool commitStopped = false;
   // The composed description of the shown layer (the box under the layer grid).
   std::string layerDescription;
+  // The layer building blocks and whether their box is shown.
+  BuildingBlockTable buildingBlocks;
+  bool buildingBlockBoxOpen = false;
   // The first row shown at the top of the active grid (the commands scroll).
   int topRow = 1;
 };

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "gui/example_window_test.h"
+#include "shell/gui/balanced_tab_bar.h"
 #include "shell/gui/compilation_page.h"
 #include "shell/gui/tab_list_button.h"
 #include "shell/gui/tab_strip_scroll.h"
@@ -87,6 +88,53 @@ TEST_P(WindowTabsTest, AfterShowingACompilationTheDrawingTabIsInView) {
   ASSERT_TRUE(window->tabs()->isTabVisible(pageIndex(Page::Drawing)));
   EXPECT_TRUE(tabInView(*bar(), pageIndex(Page::Drawing)));
   EXPECT_TRUE(tabInView(*bar(), pageIndex(Page::Compilations)));
+}
+
+// Shortening takes from the longest captions only: at 1280 pixels the
+// short captions stand whole, and no caption is cut to a stub.
+TEST_P(WindowTabsTest, OnlyTheLongestCaptionsAreShortened) {
+  if (GetParam().width() < 1280) GTEST_SKIP() << "at 800 pixels every caption is shortened";
+  showEveryTab();
+  const QFontMetrics metrics = bar()->fontMetrics();
+  int shortestShown = 1 << 20;
+  for (int index = 0; index < bar()->count(); ++index)
+    if (bar()->isTabVisible(index))
+      shortestShown = std::min(shortestShown, bar()->tabRect(index).width());
+  // Every tab is at least as wide as a stub of three letters ...
+  EXPECT_GE(shortestShown, metrics.horizontalAdvance(QStringLiteral("Abc…")));
+  // ... and short captions stand whole.
+  for (Page page : {Page::Project, Page::Site}) {
+    const int index = pageIndex(page);
+    const int text = metrics.horizontalAdvance(bar()->tabText(index));
+    EXPECT_GE(bar()->tabRect(index).width(), text) << bar()->tabText(index).toStdString();
+  }
+}
+
+TEST(CaptionRoomTest, GivesTheLongestCaptionsTheSameRoomAndNoMore) {
+  struct Case {
+    std::vector<int> texts;
+    std::vector<int> overheads;
+    int available;
+    int smallest;
+    int room;
+  };
+  const std::vector<Case> cases = {
+      {{50, 100, 200}, {10, 10, 10}, 400, 20, 200},  // everything fits: the widest
+      {{50, 100, 200}, {10, 10, 10}, 300, 20, 120},  // 30 + 50 + 100 + 120 = 300
+      {{50, 100, 200}, {10, 10, 10}, 200, 20, 60},   // 50 + 60 + 60 + 30 = 200
+      {{50, 100, 200}, {10, 10, 10}, 80, 20, 16},    // too narrow even for stubs: 30 + 3 * 16
+      {{}, {}, 100, 20, 0},
+  };
+  for (const auto& c : cases) {
+    const int room = captionRoom(c.texts, c.overheads, c.available, c.smallest);
+    int needed = 0;
+    for (std::size_t i = 0; i < c.texts.size(); ++i)
+      needed += c.overheads[i] + std::min(c.texts[i], room);
+    if (room > 0) {
+      EXPECT_LE(needed, c.available) << c.available;
+    }
+    EXPECT_EQ(room, c.room) << c.available;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, WindowTabsTest,

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/status_join.h"
 #include "dictionary/field_rows.h"
 #include "drawing/text_metrics.h"
 
@@ -192,13 +193,6 @@ void drawProjectTitle(Block& block, std::string_view title) {
       block.centred(lines.line(static_cast<int>(i) + 1), dys[i], 6);
     }
   }
-}
-
-Status joined(const Status& first, const Status& second) {
-  if (first && second) return {};
-  if (first) return second;
-  if (second) return first;
-  return Status::failure(first.message() + "\n" + second.message());
 }
 
 }  // namespace

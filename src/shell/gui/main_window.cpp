@@ -23,6 +23,7 @@
 #include "base/text_codec.h"
 #include "dictionary/page_captions.h"
 #include "shell/gui/backup_page.h"
+#include "shell/gui/balanced_tab_bar.h"
 #include "shell/gui/data_page_widget.h"
 #include "shell/gui/drawing_page_widget.h"
 #include "shell/gui/drawing_status.h"
@@ -112,12 +113,17 @@ MainWindow::~MainWindow() { disconnect(focusChangedConnection_); }
 // ---- building -------------------------------------------------------------
 
 void MainWindow::buildMenus() {
+  const auto onTrigger = [this](QAction* action, void (EntryEngine::*operation)()) {
+    connect(action, &QAction::triggered, this,
+            [this, operation] { forward([operation](EntryEngine& e) { (e.*operation)(); }); });
+  };
   layerBlocksMenu_ = menuBar()->addMenu("&Schichtbausteine");
-  layerBlocksMenu_->addAction("Baustein laden");
-  layerBlocksMenu_->addAction("Baustein speichern");
+  onTrigger(layerBlocksMenu_->addAction("Baustein laden"), &EntryEngine::loadBuildingBlocks);
+  onTrigger(layerBlocksMenu_->addAction("Baustein speichern"), &EntryEngine::saveBuildingBlocks);
   addressBlocksMenu_ = menuBar()->addMenu("Adressbausteine");
-  addressBlocksMenu_->addAction("Baustein laden");
+  onTrigger(addressBlocksMenu_->addAction("Baustein laden"), &EntryEngine::loadAddressBlocks);
   addressBlockSave_ = addressBlocksMenu_->addAction("Baustein speichern");
+  onTrigger(addressBlockSave_, &EntryEngine::saveAddressBlock);
   deleteMenu_ = menuBar()->addMenu(kDeleteMenuCaption);
   deleteEntry_ = deleteMenu_->addAction(kDeleteEntryCaption);
   connect(deleteEntry_, &QAction::triggered, this,
@@ -136,9 +142,9 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::buildTabs() {
-  tabs_ = new QTabWidget(client_);
-  // Every shown tab stays in the strip, its caption shortened when the
-  // window is narrow (the strip's scroll arrows lose their way while the
+  tabs_ = new BalancedTabWidget(client_);
+  // Every shown tab stays in the strip, the longest captions shortened when
+  // the window is narrow (the strip's scroll arrows lose their way while the
   // last tab is hidden); the full caption is the tab's tool tip.
   tabs_->setUsesScrollButtons(false);
   tabs_->tabBar()->setElideMode(Qt::ElideRight);
