@@ -38,4 +38,19 @@ Status loadColourPresetsInto(ColourPicker& picker, const std::filesystem::path& 
   return Status::success();
 }
 
+// The dialogs take the filter as the user sees it, "description (pattern)".
+void saveColourPresetFile(EntrySession& session, const ColourPicker& picker) {
+  const auto chosen = session.dialogs.chooseSaveFile({"speichern", "Farbe (*.farbe)", {}});
+  if (!chosen) return;
+  const Status saved = saveColourPresetsOf(picker, *chosen);
+  if (!saved) session.dialogs.showMessage(MessageIcon::Error, saved.message());
+}
+
+void loadColourPresetFile(EntrySession& session, ColourPicker& picker) {
+  const auto chosen = session.dialogs.chooseOpenFile({"laden", "Farbe (*.farbe)", {}});
+  if (!chosen) return;
+  const Status loaded = loadColourPresetsInto(picker, *chosen);
+  if (!loaded) session.dialogs.showMessage(MessageIcon::Error, loaded.message());
+}
+
 }  // namespace velda

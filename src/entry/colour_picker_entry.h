@@ -22,5 +22,9 @@ bool leaveColourPicker(EntrySession& session, ColourPicker& picker);
 Status saveColourPresetsOf(const ColourPicker& picker, const std::filesystem::path& chosen);
 // "laden": the file replaces the preset list; a damaged file changes nothing.
 Status loadColourPresetsInto(ColourPicker& picker, const std::filesystem::path& path);
+// The same, with the file chosen through the dialogs and a failure shown as
+// a German message.
+void saveColourPresetFile(EntrySession& session, const ColourPicker& picker);
+void loadColourPresetFile(EntrySession& session, ColourPicker& picker);
 
 }  // namespace velda

@@ -327,8 +327,12 @@ void EntryEngine::pickerLeave() {
 // ---- tabs, menu and window ----
 
 bool EntryEngine::takeColours() { return velda::takeColours(session_, colourPicker_); }
+void EntryEngine::saveColourPresets() { saveColourPresetFile(session_, colourPicker_); }
+void EntryEngine::loadColourPresets() { loadColourPresetFile(session_, colourPicker_); }
 
 bool EntryEngine::leaveOpenEditor() {
+  // Anything done elsewhere hides the block box.
+  leaveBuildingBlockBox(session_);
   // Leaving the colour picker commits its colours.
   if (colourPicker_.visible()) return leaveColourPicker(session_, colourPicker_);
   switch (session_.editor.open) {

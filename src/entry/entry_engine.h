@@ -92,6 +92,9 @@ class EntryEngine {
   ColourPicker& colourPicker() { return colourPicker_; }
   // "Farbe(n) übernehmen"; false when the value was refused.
   bool takeColours();
+  // "speichern" / "laden" of the preset list.
+  void saveColourPresets();
+  void loadColourPresets();
 
   // ---- building blocks (box "Schichtbausteine:", menus "&Schichtbausteine"
   // and "Adressbausteine") ----

@@ -2,24 +2,20 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "entry/colour_picker_entry.h"
+#include "layer/colour_words.h"
 
 namespace velda::gui {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-const char* const kPresetFilter = "Farbe (*.farbe)";
 
 }  // namespace
 
@@ -90,8 +86,8 @@ ColourPickerPanel::ColourPickerPanel(QWidget* parent) : QFrame(parent) {
   connect(presets_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!showing_) change([row](ColourPicker& p) { p.choosePreset(row); });
   });
-  connect(save, &QPushButton::clicked, this, [this] { savePresets(); });
-  connect(load, &QPushButton::clicked, this, [this] { loadPresets(); });
+  connect(save, &QPushButton::clicked, this, [this] { if (handlers_.save) handlers_.save(); });
+  connect(load, &QPushButton::clicked, this, [this] { if (handlers_.load) handlers_.load(); });
 
   take_ = new QPushButton("Farbe(n) übernehmen", this);
   auto* clear = new QPushButton("Farbe(n) löschen", this);
@@ -109,7 +105,6 @@ void ColourPickerPanel::change(const std::function<void(ColourPicker&)>& what) {
 }
 
 void ColourPickerPanel::showPicker(const ColourPicker& picker) {
-  shown_ = &picker;
   showing_ = true;
   for (int slot = 0; slot < kColourSlots; ++slot) {
     slotButtons_[slot]->setEnabled(picker.slotEnabled(slot));
@@ -139,22 +134,6 @@ bool ColourPickerPanel::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QFrame::eventFilter(watched, event);
-}
-
-void ColourPickerPanel::savePresets() {
-  if (!shown_) return;
-  const QString name = QFileDialog::getSaveFileName(this, "speichern", QString(), kPresetFilter);
-  if (name.isEmpty()) return;
-  const Status saved = saveColourPresetsOf(*shown_, name.toStdString());
-  if (!saved) QMessageBox::critical(this, "Farbauswahl", qs(saved.message()));
-}
-
-void ColourPickerPanel::loadPresets() {
-  const QString name = QFileDialog::getOpenFileName(this, "laden", QString(), kPresetFilter);
-  if (name.isEmpty()) return;
-  Status loaded;
-  change([&](ColourPicker& p) { loaded = loadColourPresetsInto(p, name.toStdString()); });
-  if (!loaded) QMessageBox::critical(this, "Farbauswahl", qs(loaded.message()));
 }
 
 }  // namespace velda::gui

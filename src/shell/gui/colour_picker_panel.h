@@ -22,10 +22,13 @@ class ColourPickerPanel : public QFrame {
  public:
   explicit ColourPickerPanel(QWidget* parent = nullptr);
 
-  // Runs a change of the picker; take is "Farbe(n) übernehmen".
+  // Runs a change of the picker; take is "Farbe(n) übernehmen", save and
+  // load the preset file buttons.
   struct Handlers {
     std::function<void(const std::function<void(ColourPicker&)>&)> change;
     std::function<void()> take;
+    std::function<void()> save;
+    std::function<void()> load;
   };
   void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
 
@@ -40,12 +43,9 @@ class ColourPickerPanel : public QFrame {
 
  private:
   void change(const std::function<void(ColourPicker&)>& what);
-  void savePresets();
-  void loadPresets();
 
   Handlers handlers_;
   bool showing_ = false;
-  const ColourPicker* shown_ = nullptr;
   std::array<QPushButton*, kColourSlots> slotButtons_{};
   std::array<QLabel*, kColourSlots> slotTexts_{};
   QGroupBox* palette_;
