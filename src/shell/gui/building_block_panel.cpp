@@ -20,7 +20,10 @@ BuildingBlockPanel::BuildingBlockPanel(QWidget* parent) : QFrame(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Schichtbausteine:", this));
   list_ = new QListWidget(this);
-  list_->setTextElideMode(Qt::ElideRight);
+  // Long names are shortened in the middle, so the block number at the end
+  // stays in view; the whole name is the tool tip.
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setTextElideMode(Qt::ElideMiddle);
   layout->addWidget(list_, 1);
   selected_ = new QLineEdit(this);
   selected_->setReadOnly(true);
