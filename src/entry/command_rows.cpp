@@ -6,8 +6,8 @@
 #include <map>
 
 #include "dictionary/field_rows.h"
+#include "entry/building_block_actions.h"
 #include "entry/field_states.h"
-#include "entry/not_available.h"
 #include "entry/open_data_writer.h"
 #include "entry/row_selection.h"
 #include "entry/window_captions.h"
@@ -75,12 +75,12 @@ void freeLayerDepths(EntrySession& s) {
   showSelectedField(s, Page::Layer);
 }
 
-// The building-block panel is not there yet: the row's list is closed again
-// and the user stays on the grid, as before choosing the row.
+// The row's list is closed again and the box "Schichtbausteine:" shown
+// beside the grid.
 void openBuildingBlocks(EntrySession& s) {
   s.editor.open = OpenEditor::None;
   s.editor.listEnabled = false;
-  s.dialogs.showMessage(MessageIcon::Error, kBuildingBlocksNotAvailableMessage);
+  openBuildingBlockBox(s);
 }
 
 // ---- groundwater, samples, water samples ----

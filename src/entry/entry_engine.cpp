@@ -6,6 +6,7 @@
 #include "base/text_codec.h"
 #include "dictionary/field_rows.h"
 #include "dictionary/list_preparation.h"
+#include "entry/colour_picker_entry.h"
 #include "entry/building_block_actions.h"
 #include "entry/command_rows.h"
 #include "entry/commit_field.h"
@@ -14,7 +15,6 @@
 #include "entry/field_states.h"
 #include "entry/list_exit.h"
 #include "entry/list_keys.h"
-#include "entry/not_available.h"
 #include "entry/open_data_reader.h"
 #include "entry/open_data_writer.h"
 #include "entry/page_change.h"
@@ -101,8 +101,8 @@ void EntryEngine::startEditing() {
     s.window.pickerDateLabel = s.picker.dateLabel;
     openEditField(page, row);
     s.editor.open = OpenEditor::DatePicker;
-  } else if (type == "F") {
-    s.dialogs.showMessage(MessageIcon::Error, kColourPickerNotAvailableMessage);
+  } else if (type == "F" && page == Page::Layer) {
+    openColourPicker(s, colourPicker_);
   } else if (type == "C" || type == "N") {
     openEditField(page, row);
   }
@@ -326,7 +326,15 @@ void EntryEngine::pickerLeave() {
 
 // ---- tabs, menu and window ----
 
+bool EntryEngine::takeColours() { return velda::takeColours(session_, colourPicker_); }
+void EntryEngine::saveColourPresets() { saveColourPresetFile(session_, colourPicker_); }
+void EntryEngine::loadColourPresets() { loadColourPresetFile(session_, colourPicker_); }
+
 bool EntryEngine::leaveOpenEditor() {
+  // Anything done elsewhere hides the block box.
+  leaveBuildingBlockBox(session_);
+  // Leaving the colour picker commits its colours.
+  if (colourPicker_.visible()) return leaveColourPicker(session_, colourPicker_);
   switch (session_.editor.open) {
     case OpenEditor::EditField: return leaveEditField();
     case OpenEditor::List: return leaveList();

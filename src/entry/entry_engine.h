@@ -10,6 +10,7 @@
 #include "entry/edit_text_filter.h"
 #include "entry/entry_session.h"
 #include "entry/project_backup_run.h"
+#include "layer/colour_picker.h"
 #include "store/project_folder.h"
 
 namespace velda {
@@ -87,6 +88,14 @@ class EntryEngine {
   // Return in the picker: takes the value as the field's type wants it.
   void pickerConfirm();
 
+  // ---- the colour picker of the colour rows ----
+  ColourPicker& colourPicker() { return colourPicker_; }
+  // "Farbe(n) übernehmen"; false when the value was refused.
+  bool takeColours();
+  // "speichern" / "laden" of the preset list.
+  void saveColourPresets();
+  void loadColourPresets();
+
   // ---- building blocks (box "Schichtbausteine:", menus "&Schichtbausteine"
   // and "Adressbausteine") ----
   void insertLayerAsBuildingBlock();   // "akt. Schichtbeschr. einfügen"
@@ -128,6 +137,7 @@ class EntryEngine {
   void commitPickerText(const std::string& text);
 
   EntrySession& session_;
+  ColourPicker colourPicker_;
 };
 
 }  // namespace velda

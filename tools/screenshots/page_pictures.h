@@ -83,7 +83,21 @@ inline bool takePagePictures(gui::MainWindow& window, Application& core, const Q
   engine.selectRow(row::layer::MainComponent1);
   engine.mouseReleaseOnGrid();
   window.refreshFromCore();
-  return savePicture(window, folder, "page04_list");
+  if (!savePicture(window, folder, "page04_list")) return false;
+  engine.leaveOpenEditor();
+  // The colour picker of "Farben Schicht", then the block box with the
+  // shown layer stored as a block.
+  engine.selectRow(row::layer::LayerColours);
+  engine.mouseReleaseOnGrid();
+  window.refreshFromCore();
+  if (!savePicture(window, folder, "page04_colours")) return false;
+  engine.leaveOpenEditor();
+  engine.selectRow(row::layer::BuildingBlocks);
+  engine.mouseReleaseOnGrid();
+  engine.insertLayerAsBuildingBlock();
+  engine.showBuildingBlock(0);
+  window.refreshFromCore();
+  return savePicture(window, folder, "page04_blocks");
 }
 
 }  // namespace velda::tools

@@ -24,6 +24,8 @@
 #include "dictionary/page_captions.h"
 #include "shell/gui/backup_page.h"
 #include "shell/gui/balanced_tab_bar.h"
+#include "shell/gui/building_block_panel.h"
+#include "shell/gui/colour_picker_panel.h"
 #include "shell/gui/data_page_widget.h"
 #include "shell/gui/drawing_page_widget.h"
 #include "shell/gui/drawing_status.h"
@@ -77,16 +79,6 @@ class FocusTarget : public QPushButton {
  private:
   std::function<void()> keyPressed_;
 };
-
-// The placeholder of a panel another part of the program fills later.
-QWidget* panelPlace(const char* name, QWidget* parent) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(name);
-  panel->setFrameShape(QFrame::StyledPanel);
-  panel->setAutoFillBackground(true);
-  panel->hide();
-  return panel;
-}
 
 }  // namespace
 
@@ -231,8 +223,8 @@ void MainWindow::buildEditors() {
   picker_ = new DatePickerPanel(client_);
   picker_->setAutoFillBackground(true);
   picker_->hide();
-  colourPanel_ = panelPlace("Farbauswahl", client_);
-  blockPanel_ = panelPlace("Schichtbausteine", client_);
+  colourPanel_ = new ColourPickerPanel(client_);
+  blockPanel_ = new BuildingBlockPanel(client_);
   // The inspection view (F2) is made with the engine's record stores.
 
   fieldLabel_ = new QLabel(client_);
@@ -368,6 +360,20 @@ void MainWindow::connectEvents() {
       [this] { forward([](EntryEngine& e) { e.pickerTakeTime(); }); },
       [this] { forward([](EntryEngine& e) { e.pickerClear(); }); },
       [this] { forward([](EntryEngine& e) { e.pickerConfirm(); }); },
+  });
+  colourPanel_->setHandlers({
+      [this](const std::function<void(ColourPicker&)>& change) {
+        forward([&change](EntryEngine& e) { change(e.colourPicker()); });
+      },
+      [this] { forward([](EntryEngine& e) { e.takeColours(); }); },
+      [this] { forward([](EntryEngine& e) { e.saveColourPresets(); }); },
+      [this] { forward([](EntryEngine& e) { e.loadColourPresets(); }); },
+  });
+  blockPanel_->setHandlers({
+      [this](int index) { forward([index](EntryEngine& e) { e.showBuildingBlock(index); }); },
+      [this] { forward([](EntryEngine& e) { e.insertLayerAsBuildingBlock(); }); },
+      [this] { forward([](EntryEngine& e) { e.applyBuildingBlock(); }); },
+      [this] { forward([](EntryEngine& e) { e.deleteBuildingBlock(); }); },
   });
   // The panel closes without a commit when the focus goes elsewhere.
   focusChangedConnection_ = connect(qApp, &QApplication::focusChanged, this,
@@ -519,6 +525,14 @@ void MainWindow::syncEditors() {
   picker_->showPicker(s.picker);
   picker_->setVisible(s.picker.visible);
   if (s.picker.visible) picker_->raise();
+  const ColourPicker& colours = core_.engine().colourPicker();
+  colourPanel_->showPicker(colours);
+  colourPanel_->setVisible(colours.visible());
+  if (colours.visible()) colourPanel_->raise();
+  const bool blocksShown = s.buildingBlockBoxOpen && s.state.activePage == Page::Layer;
+  if (blocksShown) blockPanel_->showBlocks(s.buildingBlocks);
+  blockPanel_->setVisible(blocksShown);
+  if (blocksShown) blockPanel_->raise();
 
   if (editor.inspectionVisible) {
     if (!inspection_) {

@@ -24,6 +24,8 @@ class QAction;
 
 namespace velda::gui {
 
+class BuildingBlockPanel;
+class ColourPickerPanel;
 class DataPageWidget;
 class DatePickerPanel;
 class EntryEditField;
@@ -70,8 +72,8 @@ class MainWindow : public QMainWindow {
   QLabel* saveIndicator() const { return saveIndicator_; }
   DatePickerPanel* picker() const { return picker_; }
   RecordInspectionView* inspectionView() const { return inspection_; }
-  QWidget* colourPickerPanel() const { return colourPanel_; }
-  QWidget* buildingBlockPanel() const { return blockPanel_; }
+  ColourPickerPanel* colourPickerPanel() const { return colourPanel_; }
+  BuildingBlockPanel* buildingBlockPanel() const { return blockPanel_; }
   QMenu* layerBlocksMenu() const { return layerBlocksMenu_; }
   QMenu* addressBlocksMenu() const { return addressBlocksMenu_; }
   QMenu* deleteMenu() const { return deleteMenu_; }
@@ -155,8 +157,8 @@ class MainWindow : public QMainWindow {
   EntryListBox* textList_ = nullptr;
   EntryListBox* codeList_ = nullptr;
   DatePickerPanel* picker_ = nullptr;
-  QWidget* colourPanel_ = nullptr;
-  QWidget* blockPanel_ = nullptr;
+  ColourPickerPanel* colourPanel_ = nullptr;
+  BuildingBlockPanel* blockPanel_ = nullptr;
   RecordInspectionView* inspection_ = nullptr;
   QLabel* fieldLabel_ = nullptr;
   QLabel* fieldTypeLabel_ = nullptr;
