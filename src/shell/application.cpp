@@ -111,7 +111,6 @@ const CompilationView* Application::shownCompilation() const {
   return &compilation_.view;
 }
 
-void Application::showHelp() { dialogs_.showMessage(MessageIcon::Error, kHelpMessage); }
 
 std::string Application::quit(ProjectFileWriter& writer) {
   return writePendingSave(state_.pendingSave, writer);

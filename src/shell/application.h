@@ -24,10 +24,6 @@
 
 namespace velda {
 
-inline constexpr const char* kHelpMessage =
-    "In dieser Windows-Version ist das derzeitige Format der Hilfedatei nicht verfügbar. "
-    "Bitte die Datei velda.rtf per Hand öffnen.";
-
 class Application {
  public:
   // logFolder is where batch mode appends "velda_error.log" (the current
@@ -65,9 +61,6 @@ class Application {
   EntryEngine& engine() { return *engine_; }
   EntrySession& session() { return *session_; }
   const EntrySession& session() const { return *session_; }
-
-  // Menu "?" and F1.
-  void showHelp();
 
   // Menu "&beenden": writes what is pending. Returns the platform's message of
   // a failed write (the window then stays open), else empty.

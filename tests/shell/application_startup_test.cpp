@@ -137,18 +137,6 @@ TEST(Startup, BatchModeGivesTheSitePageItsExtraRow) {
   EXPECT_EQ(app.pages()[Page::Site].label(row::site::CheckMark), "Prüfzeichen");
 }
 
-TEST(Startup, HelpShowsTheHelpMessageAsAnError) {
-  TempFolder work;
-  ScriptedDialogs dialogs;
-  Application app(dialogs, work.path());
-  app.showHelp();
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-  EXPECT_EQ(dialogs.messages[0].text,
-            "In dieser Windows-Version ist das derzeitige Format der Hilfedatei nicht verfügbar. "
-            "Bitte die Datei velda.rtf per Hand öffnen.");
-}
-
 TEST(Startup, ProgramFolderIsTheFolderOfTheProgramFile) {
   EXPECT_EQ(programFolderOf("/opt/velda/bin/velda"), fs::path("/opt/velda/bin"));
   EXPECT_EQ(programFolderOf("velda"), fs::path("velda"));
