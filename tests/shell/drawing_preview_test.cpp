@@ -11,6 +11,7 @@
 #include "base/text_file.h"
 #include "dictionary/field_rows.h"
 #include "drawing/drawing_run.h"
+#include "drawing/drawing_run_dxf_tools.h"
 #include "drawing/recording_canvas.h"
 #include "entry/open_data_writer.h"
 #include "shell/application.h"
@@ -111,9 +112,18 @@ TEST(DrawingPreview, DrawsTheSamePrimitivesInTheSameOrderAsTheDxfRun) {
     run.app.session().probingPage.settings.scaleDenominator = c.probingScale;
     run.app.session().probingPage.settings.adriatic = c.adriatic;
 
-    const std::string preview = previewAsDxf(run, c, run.work.path() / "preview.dxf");
+    const fs::path previewFile = run.work.path() / "preview.dxf";
+    const std::string preview = previewAsDxf(run, c, previewFile);
     ASSERT_GT(preview.size(), 1000u);
     EXPECT_TRUE(preview == *realBytes) << "the preview differs from " << c.written;
+    if (testing::dxfToolsAvailable()) {
+      for (const char* tool : {"dxf_lint.py", "audit_dxf.py"}) {
+        const auto checked = testing::runDxfTool(tool, previewFile);
+        EXPECT_EQ(checked.exitCode, 0) << tool << "\n" << checked.report;
+      }
+    } else if (testing::dxfToolsRequired()) {
+      ADD_FAILURE() << "drawing-check tools not found in " << testing::dxfToolsFolder();
+    }
   }
 }
 

@@ -13,12 +13,26 @@
 
 #include "dictionary/field_rows.h"
 #include "key_timing.h"
+#include "drawing/recording_canvas.h"
 #include "shell/application.h"
+#include "shell/drawing_preview.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/preview_sheet_view.h"
 #include "shell/gui/preview_window.h"
 
 namespace velda::tools {
+
+// Replaces the field's text as the user does: select all, then type.
+inline void typeInto(QLineEdit* field, const QString& text) {
+  const auto send = [field](int key, Qt::KeyboardModifiers modifiers, const QString& typed) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, typed);
+    QApplication::sendEvent(field, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, typed);
+    QApplication::sendEvent(field, &release);
+  };
+  send(Qt::Key_A, Qt::ControlModifier, {});
+  for (const QChar c : text) send(Qt::Key_unknown, Qt::NoModifier, QString(c));
+}
 
 inline bool measurePreviewTiming(gui::MainWindow& window, Application& core) {
   window.showPreview();
@@ -41,7 +55,7 @@ inline bool measurePreviewTiming(gui::MainWindow& window, Application& core) {
     core.engine().mouseReleaseOnGrid();
     window.refreshFromCore();
     window.editField()->setFocus();
-    window.editField()->setText(i % 2 == 0 ? "Wurzelreste" : "Holzreste");
+    typeInto(window.editField(), i % 2 == 0 ? "Wurzelreste" : "Holzreste");
     QApplication::processEvents();
     const int redraws = preview->redrawCount();
     const int paints = counter.paints;
@@ -50,16 +64,58 @@ inline bool measurePreviewTiming(gui::MainWindow& window, Application& core) {
     QApplication::sendEvent(window.editField(), &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(window.editField(), &release);
-    QApplication::processEvents();
-    sheet->repaint();  // nothing left to paint once the update has run
+    QApplication::processEvents();  // the update paints the sheet
+    if (counter.paints == paints) sheet->repaint();
     const auto end = std::chrono::steady_clock::now();
     if (preview->redrawCount() == redraws || counter.paints == paints) {
       std::cerr << "the commit did not redraw the preview\n";
       return false;
     }
     commits.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    if (i == 0)
+      std::cout << "drawing runs per commit: " << preview->redrawCount() - redraws
+                << ", paints: " << counter.paints - paints << "\n";
   }
   report("commit of a layer field to the repainted preview", commits);
+
+  // Its parts: the drawing run alone, and a repaint of the sheet alone.
+  const DrawingPreviewSources sources{core.pages(), core.session(), core.state(),
+                                      core.drawingPage()};
+  std::vector<double> runs, paints;
+  for (int i = 0; i < 20; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    RecordingCanvas recording;
+    drawDrawingPreview(recording, sources, PreviewDrawing::Sheet);
+    auto end = std::chrono::steady_clock::now();
+    runs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    start = std::chrono::steady_clock::now();
+    sheet->repaint();
+    end = std::chrono::steady_clock::now();
+    paints.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  report("the drawing run alone", runs);
+  report("a repaint of the sheet alone", paints);
+
+  // The same commits with the preview closed.
+  preview->hide();
+  std::vector<double> closed;
+  for (int i = 0; i < 20; ++i) {
+    core.engine().selectRow(row::layer::LayerSupplement);
+    core.engine().mouseReleaseOnGrid();
+    window.refreshFromCore();
+    window.editField()->setFocus();
+    typeInto(window.editField(), i % 2 == 0 ? "Wurzelreste" : "Holzreste");
+    QApplication::processEvents();
+    const auto start = std::chrono::steady_clock::now();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window.editField(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window.editField(), &release);
+    QApplication::processEvents();
+    const auto end = std::chrono::steady_clock::now();
+    closed.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  report("the same commit with the preview closed", closed);
   return true;
 }
 

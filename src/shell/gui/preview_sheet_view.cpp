@@ -108,7 +108,7 @@ int PreviewSheetView::paintView(QPainter& painter, QSize size) const {
   const QRectF paper(originX + kDeskPixels, originY + kDeskPixels, sheet_.width() * zoom_,
                      sheet_.height() * zoom_);
   painter.fillRect(paper, Qt::white);
-  painter.setRenderHint(QPainter::Antialiasing);
+  // Smooth letters; lines of one pixel stay sharp and cheap without it.
   painter.setRenderHint(QPainter::TextAntialiasing);
   // Sheet millimetres, y upwards, to pixels.
   QTransform transform;
