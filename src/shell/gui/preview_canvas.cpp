@@ -44,13 +44,33 @@ QPainterPath arcPath(double x, double y, double radius, double startAngle, doubl
 
 }  // namespace
 
-PreviewCanvas::PreviewCanvas(QPainter& painter)
-    : painter_(painter), font_(QStringLiteral("Liberation Sans")) {
+// A cache that has grown past every drawing's texts starts afresh.
+constexpr std::size_t kMostCachedTexts = 50000;
+
+QStaticText& PreviewTextCache::text(std::string_view utf8) {
+  if (texts_.size() > kMostCachedTexts) texts_.clear();
+  auto [entry, added] = texts_.try_emplace(std::string(utf8));
+  if (added) {
+    entry->second.setText(qs(utf8));
+    entry->second.setTextFormat(Qt::PlainText);
+    entry->second.setPerformanceHint(QStaticText::AggressiveCaching);
+  }
+  return entry->second;
+}
+
+PreviewCanvas::PreviewCanvas(QPainter& painter, PreviewTextCache* texts)
+    : painter_(painter),
+      texts_(texts),
+      sheet_(painter.transform()),
+      font_(QStringLiteral("Liberation Sans")) {
   font_.setPixelSize(kFontPixels);
   font_.setHintingPreference(QFont::PreferNoHinting);
   font_.setStyleStrategy(QFont::PreferOutline);
-  capHeight_ = QFontMetricsF(font_).capHeight();
+  painter_.setFont(font_);
+  const QFontMetricsF metrics(font_);
+  capHeight_ = metrics.capHeight();
   if (capHeight_ <= 0) capHeight_ = 0.716 * kFontPixels;
+  ascent_ = metrics.ascent();
 }
 
 void PreviewCanvas::stroke(const QPainterPath& path, int colour, LineType lineType) {
@@ -84,14 +104,20 @@ void PreviewCanvas::text(std::string_view text, double x, double y, double heigh
                          double angle, double widthFactor, int colour) {
   if (text.empty() || !(height > 0)) return;
   const double scale = height / capHeight_;
-  painter_.save();
-  painter_.translate(x, y);
-  painter_.rotate(angle);  // counter-clockwise on the sheet: its y axis points up
-  painter_.scale(scale * widthFactor, -scale);
-  painter_.setFont(font_);
+  QTransform place = sheet_;
+  place.translate(x, y);
+  place.rotate(angle);  // counter-clockwise on the sheet: its y axis points up
+  place.scale(scale * widthFactor, -scale);
+  painter_.setTransform(place);
   painter_.setPen(colourOf(colour));
-  painter_.drawText(QPointF(0, 0), qs(text));
-  painter_.restore();
+  // The static text stands below its position: lift it by the ascent so
+  // that the base line lies at the text's point.
+  if (texts_) {
+    painter_.drawStaticText(QPointF(0, -ascent_), texts_->text(text));
+  } else {
+    painter_.drawText(QPointF(0, 0), qs(text));
+  }
+  painter_.setTransform(sheet_);
 }
 
 void PreviewCanvas::dxf_text(std::string_view, std::string_view text, double x, double y,

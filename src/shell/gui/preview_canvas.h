@@ -8,6 +8,10 @@
 // the dash pattern of the drawing templates.
 #include <QFont>
 #include <QPainterPath>
+#include <QStaticText>
+#include <QTransform>
+#include <string>
+#include <unordered_map>
 
 #include "drawing/drawing_canvas.h"
 
@@ -15,9 +19,22 @@ class QPainter;
 
 namespace velda::gui {
 
+// Laid-out texts kept from one paint to the next: a drawing has hundreds of
+// texts, and after a commit nearly all are the same as before, so only the
+// changed ones are shaped again.
+class PreviewTextCache {
+ public:
+  QStaticText& text(std::string_view utf8);
+  std::size_t size() const { return texts_.size(); }
+
+ private:
+  std::unordered_map<std::string, QStaticText> texts_;
+};
+
 class PreviewCanvas final : public DrawingCanvas {
  public:
-  explicit PreviewCanvas(QPainter& painter);
+  // Without a cache every text is laid out as it is drawn.
+  explicit PreviewCanvas(QPainter& painter, PreviewTextCache* texts = nullptr);
 
   void dxf_text(std::string_view layer, std::string_view text, double x, double y,
                 double height, double angle, double widthFactor = 1.0) override;
@@ -53,8 +70,11 @@ class PreviewCanvas final : public DrawingCanvas {
   void fill(const QPainterPath& path, int colour);
 
   QPainter& painter_;
+  PreviewTextCache* texts_;
+  QTransform sheet_;  // the painter's transform for sheet millimetres
   QFont font_;
   double capHeight_ = 0.0;  // of font_, in its own pixels
+  double ascent_ = 0.0;
   int count_ = 0;
 };
 

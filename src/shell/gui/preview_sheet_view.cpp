@@ -122,7 +122,7 @@ int PreviewSheetView::paintView(QPainter& painter, QSize size) const {
   DrawingExtent inView;
   inView.include(seen.left(), seen.top());
   inView.include(seen.right(), seen.bottom());
-  PreviewCanvas canvas(painter);
+  PreviewCanvas canvas(painter, &texts_);
   for (std::size_t i = 0; i < calls_.size(); ++i) {
     // A figure with no extent (no points) is passed on; the canvas draws nothing of it.
     if (!callExtents_[i].any || callExtents_[i].meets(inView)) replayCall(calls_[i], canvas);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing/recording_canvas.h"
+#include "shell/gui/preview_canvas.h"
 #include "shell/drawing_preview_replay.h"
 
 namespace velda::gui {
@@ -59,6 +60,7 @@ class PreviewSheetView : public QAbstractScrollArea {
   std::vector<RecordedCall> calls_;
   std::vector<DrawingExtent> callExtents_;  // one per call, for leaving out what is not in view
   DrawingExtent sheet_;
+  mutable PreviewTextCache texts_;  // painting fills it
   double zoom_ = 3.0;
   int painted_ = 0;
   Fit fit_ = Fit::Page;  // a new preview shows the whole sheet
