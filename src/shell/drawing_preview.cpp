@@ -96,11 +96,11 @@ DrawingPreviewOutcome drawProbing(DrawingCanvas& canvas, const DrawingPreviewSou
 
 }  // namespace
 
-bool drawPreviewHeadFrame(DrawingCanvas& canvas, const DrawingState& state) {
-  if (!state.headOnTop()) return false;
-  drawHeadFrame(canvas, pdfPageLayout(state.at(CodePosition::Kind),
-                                      state.at(CodePosition::Format)).headFrame);
-  return true;
+void drawPreviewHeadFrame(DrawingCanvas& canvas, const DrawingState& state) {
+  // A head at the side is the profile's head of the format's family, for the
+  // installation too: its template is the same whatever the kind.
+  const char kind = state.headOnTop() ? state.at(CodePosition::Kind) : 'p';
+  drawHeadFrame(canvas, pdfPageLayout(kind, state.at(CodePosition::Format)).headFrame);
 }
 
 DrawingPreviewOutcome drawDrawingContent(DrawingCanvas& canvas,
@@ -132,9 +132,9 @@ DrawingPreviewOutcome drawDrawingPreview(DrawingCanvas& canvas,
                      (page.state().pdfMode || !page.settings().coverSheetSelected());
   // The frame first: its boxes are filled white and would hide the head
   // texts drawn before them.
-  const bool frame = sheet && drawPreviewHeadFrame(canvas, runState(page));
+  if (sheet) drawPreviewHeadFrame(canvas, runState(page));
   DrawingPreviewOutcome outcome = drawDrawingContent(canvas, sources, drawing);
-  outcome.headFrameDrawn = frame;
+  outcome.headFrameDrawn = sheet;
   return outcome;
 }
 

@@ -35,14 +35,14 @@ struct DrawingPreviewOutcome {
   // What a drawing run would tell besides: missing room for layer texts,
   // data not complete enough for anything but a draft.
   std::vector<std::string> notes;
-  // Whether the head frame stands in for the head template (head on top).
+  // Whether the head frame stands in for the head template.
   bool headFrameDrawn = false;
 };
 
 // The head frame the DXF takes from its template, for a profile or
-// installation drawing with the head on top (a PDF draws it the same way).
-// Returns whether it drew one.
-bool drawPreviewHeadFrame(DrawingCanvas& canvas, const DrawingState& state);
+// installation drawing with the head on top or at the side (a PDF draws it
+// the same way).
+void drawPreviewHeadFrame(DrawingCanvas& canvas, const DrawingState& state);
 
 // The drawing's content, primitive for primitive what the DXF run of the
 // drawing page (or the probing page's buttons) hands its writer.

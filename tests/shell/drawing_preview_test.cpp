@@ -4,7 +4,9 @@
 // run leaves the data, the drawing page and the data folder as they were.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "base/error_log.h"
@@ -20,6 +22,7 @@
 #include "shell/drawing_preview.h"
 #include "shell/drawing_preview_fingerprint.h"
 #include "store/folder_safe_name.h"
+#include "support/dxf_texts.h"
 #include "support/folder_bytes.h"
 #include "support/temp_folder.h"
 
@@ -135,7 +138,7 @@ TEST(DrawingPreview, TheWholePreviewIsTheHeadFrameThenTheContent) {
   RecordingCanvas content;
   drawDrawingContent(content, run.sources(), PreviewDrawing::Sheet);
   RecordingCanvas frame;
-  ASSERT_TRUE(drawPreviewHeadFrame(frame, run.app.drawingPage().state()));
+  drawPreviewHeadFrame(frame, run.app.drawingPage().state());
   RecordingCanvas whole;
   const DrawingPreviewOutcome outcome = drawDrawingPreview(whole, run.sources(),
                                                            PreviewDrawing::Sheet);
@@ -214,6 +217,36 @@ TEST(DrawingPreview, AnUnreadableProbingFileComesBackAsItsMessage) {
   EXPECT_FALSE(outcome.drawn.ok());
   EXPECT_FALSE(outcome.drawn.message().empty());
   EXPECT_EQ(readFileBytes(log).value_or(""), logBefore);
+}
+
+// The frame stands in for the head template: the same labels at the same
+// places, for every template of a head on top or at the side.
+TEST(DrawingPreview, TheHeadFrameHasTheTemplatesLabels) {
+  const struct {
+    const char* code;
+    const char* headTemplate;
+  } cases[] = {{"4mpw100wf", "4mp_kv.dxf"}, {"3mpw100wf", "3mp_kv.dxf"},
+               {"4maw100wf", "4ma_kv.dxf"}, {"3maw100wf", "3ma_kv.dxf"},
+               {"4opw100wf", "4o__kv.dxf"}, {"3oaw100wf", "3o__kv.dxf"}};
+  const auto key = [](const std::string& text, double x, double y) {
+    char place[64];
+    std::snprintf(place, sizeof place, " %.1f %.1f", x, y);
+    return text + place;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.headTemplate);
+    DrawingState state;
+    state.optionCode = c.code;
+    RecordingCanvas frame;
+    drawPreviewHeadFrame(frame, state);
+    std::multiset<std::string> drawn, templated;
+    for (const RecordedCall& call : frame.calls())
+      if (!call.text.empty()) drawn.insert(key(call.text, call.numbers[0], call.numbers[1]));
+    const fs::path file = fs::path(VELDA_PROGRAM_DIR) / c.headTemplate;
+    for (const auto& text : testing::readDxfTexts(file)) templated.insert(key(text.text, text.x, text.y));
+    ASSERT_GT(templated.size(), 10u) << file;
+    EXPECT_EQ(drawn, templated);
+  }
 }
 
 // Data the drawing cannot use change the fingerprint; what the drawing does
