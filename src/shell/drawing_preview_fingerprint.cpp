@@ -1,6 +1,7 @@
 #include "shell/drawing_preview_fingerprint.h"
 
 #include <bit>
+#include <functional>
 #include <string_view>
 
 #include "drawing/profile/colour_groups.h"
@@ -8,28 +9,21 @@
 namespace velda {
 namespace {
 
-// FNV-1a over the bytes, with each value's length mixed in so that "ab","c"
-// and "a","bc" differ.
+// Each value hashed on its own and folded into the running value in order,
+// so that "ab","c" and "a","bc" differ; a multiply and a rotation a value
+// keep the fold cheap for the thousands of cells of a deep exposure.
 class Fingerprint {
  public:
-  void add(std::string_view text) {
-    add(static_cast<std::uint64_t>(text.size()));
-    for (const char c : text) byte(static_cast<unsigned char>(c));
-  }
-  void add(std::uint64_t value) {
-    for (int i = 0; i < 8; ++i) byte(static_cast<unsigned char>(value >> (8 * i)));
-  }
-  void add(double value) {
-    add(std::bit_cast<std::uint64_t>(value));
-  }
-  void add(int value) { add(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))); }
-  void add(bool value) { byte(value ? 1 : 0); }
+  void add(std::string_view text) { fold(std::hash<std::string_view>{}(text) ^ text.size()); }
+  void add(std::uint64_t value) { fold(value); }
+  void add(double value) { fold(std::bit_cast<std::uint64_t>(value)); }
+  void add(int value) { fold(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))); }
+  void add(bool value) { fold(value ? 1 : 2); }
   std::uint64_t value() const { return hash_; }
 
  private:
-  void byte(unsigned char c) {
-    hash_ ^= c;
-    hash_ *= 1099511628211ULL;
+  void fold(std::uint64_t value) {
+    hash_ = std::rotl(hash_ ^ value, 23) * 0x9E3779B97F4A7C15ULL + 1;
   }
   std::uint64_t hash_ = 14695981039346656037ULL;
 };

@@ -34,6 +34,25 @@ inline void typeInto(QLineEdit* field, const QString& text) {
   for (const QChar c : text) send(Qt::Key_unknown, Qt::NoModifier, QString(c));
 }
 
+// Opens the layer supplement in the edit field and types a new value into it.
+inline void typeLayerSupplement(gui::MainWindow& window, Application& core, int round) {
+  core.engine().selectRow(row::layer::LayerSupplement);
+  core.engine().mouseReleaseOnGrid();
+  window.refreshFromCore();
+  window.editField()->setFocus();
+  typeInto(window.editField(), round % 2 == 0 ? "Wurzelreste" : "Holzreste");
+  QApplication::processEvents();
+}
+
+// Enter commits the field; the events it causes are handled.
+inline void pressReturn(QLineEdit* field) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(field, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(field, &release);
+  QApplication::processEvents();
+}
+
 inline bool measurePreviewTiming(gui::MainWindow& window, Application& core) {
   window.showPreview();
   gui::PreviewWindow* preview = window.previewWindow();
@@ -51,20 +70,11 @@ inline bool measurePreviewTiming(gui::MainWindow& window, Application& core) {
   sheet->installEventFilter(&counter);
   std::vector<double> commits;
   for (int i = 0; i < 40; ++i) {
-    core.engine().selectRow(row::layer::LayerSupplement);
-    core.engine().mouseReleaseOnGrid();
-    window.refreshFromCore();
-    window.editField()->setFocus();
-    typeInto(window.editField(), i % 2 == 0 ? "Wurzelreste" : "Holzreste");
-    QApplication::processEvents();
+    typeLayerSupplement(window, core, i);
     const int redraws = preview->redrawCount();
     const int paints = counter.paints;
     const auto start = std::chrono::steady_clock::now();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(window.editField(), &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(window.editField(), &release);
-    QApplication::processEvents();  // the update paints the sheet
+    pressReturn(window.editField());  // the update paints the sheet
     if (counter.paints == paints) sheet->repaint();
     const auto end = std::chrono::steady_clock::now();
     if (preview->redrawCount() == redraws || counter.paints == paints) {
@@ -100,18 +110,9 @@ inline bool measurePreviewTiming(gui::MainWindow& window, Application& core) {
   preview->hide();
   std::vector<double> closed;
   for (int i = 0; i < 20; ++i) {
-    core.engine().selectRow(row::layer::LayerSupplement);
-    core.engine().mouseReleaseOnGrid();
-    window.refreshFromCore();
-    window.editField()->setFocus();
-    typeInto(window.editField(), i % 2 == 0 ? "Wurzelreste" : "Holzreste");
-    QApplication::processEvents();
+    typeLayerSupplement(window, core, i);
     const auto start = std::chrono::steady_clock::now();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(window.editField(), &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(window.editField(), &release);
-    QApplication::processEvents();
+    pressReturn(window.editField());
     const auto end = std::chrono::steady_clock::now();
     closed.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }

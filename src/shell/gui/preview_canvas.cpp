@@ -132,20 +132,22 @@ void PreviewCanvas::dxf_text_farbig(std::string_view, std::string_view text, dou
   this->text(text, x, y, height, angle, 1.0, colour);
 }
 
-void PreviewCanvas::dxf_linie(std::string_view, LineType lineType, double x1, double y1,
-                              double x2, double y2) {
+void PreviewCanvas::line(LineType lineType, int colour, double x1, double y1, double x2,
+                         double y2) {
   ++count_;
   QPainterPath path(QPointF(x1, y1));
   path.lineTo(x2, y2);
-  stroke(path, kBlack, lineType);
+  stroke(path, colour, lineType);
+}
+
+void PreviewCanvas::dxf_linie(std::string_view, LineType lineType, double x1, double y1,
+                              double x2, double y2) {
+  line(lineType, kBlack, x1, y1, x2, y2);
 }
 
 void PreviewCanvas::dxf_linie_rot(std::string_view, LineType lineType, double x1, double y1,
                                   double x2, double y2) {
-  ++count_;
-  QPainterPath path(QPointF(x1, y1));
-  path.lineTo(x2, y2);
-  stroke(path, kRed, lineType);
+  line(lineType, kRed, x1, y1, x2, y2);
 }
 
 void PreviewCanvas::dxf_rechteck(std::string_view, double x1, double y1, double x2,

@@ -63,6 +63,7 @@ class PreviewCanvas final : public DrawingCanvas {
  private:
   void text(std::string_view text, double x, double y, double height, double angle,
             double widthFactor, int colour);
+  void line(LineType lineType, int colour, double x1, double y1, double x2, double y2);
   // The path through the vertex buffer's points 1..count.
   QPainterPath vertexPath(bool closed) const;
   // Outlines a path in a colour, dashed for the hidden-line type.
