@@ -7,6 +7,7 @@
 #include "drawing/drawing_sequence.h"
 #include "drawing/pdf/pdf_page_sequence.h"
 #include "drawing/probing/probing_drawing.h"
+#include "drawing/probing/probing_head.h"
 #include "drawing/probing/probing_sheet_load.h"
 #include "drawing/probing/probing_values.h"
 #include "drawing/profile/head_frame.h"
@@ -123,18 +124,39 @@ DrawingPreviewOutcome drawDrawingContent(DrawingCanvas& canvas,
   return drawSheet(canvas, sources, state);
 }
 
+void drawPreviewProbingFrame(DrawingCanvas& canvas, ProbingDrawing drawing) {
+  drawProbingHead(canvas);
+  if (drawing == ProbingDrawing::Table) {
+    drawProbingTableHead(canvas);
+  } else {
+    drawProbingDiagramHead(canvas);
+  }
+}
+
 DrawingPreviewOutcome drawDrawingPreview(DrawingCanvas& canvas,
                                          const DrawingPreviewSources& sources,
                                          PreviewDrawing drawing) {
-  // The cover sheet has no head; a PDF draws the profile instead of it.
   const DrawingPage& page = sources.drawingPage;
-  const bool sheet = drawing == PreviewDrawing::Sheet && exposureOpen(sources.session) &&
-                     (page.state().pdfMode || !page.settings().coverSheetSelected());
+  bool frame = exposureOpen(sources.session);
   // The frame first: its boxes are filled white and would hide the head
   // texts drawn before them.
-  if (sheet) drawPreviewHeadFrame(canvas, runState(page));
+  if (frame) {
+    switch (drawing) {
+      case PreviewDrawing::Sheet:
+        // The cover sheet has no head; a PDF draws the profile instead of it.
+        frame = page.state().pdfMode || !page.settings().coverSheetSelected();
+        if (frame) drawPreviewHeadFrame(canvas, runState(page));
+        break;
+      case PreviewDrawing::ProbingDiagram:
+        drawPreviewProbingFrame(canvas, ProbingDrawing::Diagram);
+        break;
+      case PreviewDrawing::ProbingTable:
+        drawPreviewProbingFrame(canvas, ProbingDrawing::Table);
+        break;
+    }
+  }
   DrawingPreviewOutcome outcome = drawDrawingContent(canvas, sources, drawing);
-  outcome.headFrameDrawn = sheet;
+  outcome.headFrameDrawn = frame;
   return outcome;
 }
 

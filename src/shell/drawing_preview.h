@@ -11,6 +11,7 @@
 #include "base/outcome.h"
 #include "base/working_state.h"
 #include "drawing/drawing_canvas.h"
+#include "drawing/drawing_run.h"
 #include "entry/entry_session.h"
 #include "shell/drawing_page.h"
 #include "store/pages.h"
@@ -44,15 +45,18 @@ struct DrawingPreviewOutcome {
 // the same way).
 void drawPreviewHeadFrame(DrawingCanvas& canvas, const DrawingState& state);
 
+// The frame and labels of a probing drawing, which the DXF takes from the
+// probing templates (a PDF draws them the same way).
+void drawPreviewProbingFrame(DrawingCanvas& canvas, ProbingDrawing drawing);
+
 // The drawing's content, primitive for primitive what the DXF run of the
 // drawing page (or the probing page's buttons) hands its writer.
 DrawingPreviewOutcome drawDrawingContent(DrawingCanvas& canvas,
                                          const DrawingPreviewSources& sources,
                                          PreviewDrawing drawing);
 
-// The whole preview: the head frame where the template would give it, then
-// the content. In PDF mode the head stands on top, as on the PDF's first
-// page.
+// The whole preview: the frame the template would give, then the content.
+// In PDF mode the head stands on top, as on the PDF's first page.
 DrawingPreviewOutcome drawDrawingPreview(DrawingCanvas& canvas,
                                          const DrawingPreviewSources& sources,
                                          PreviewDrawing drawing);

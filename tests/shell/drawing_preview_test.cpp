@@ -220,7 +220,8 @@ TEST(DrawingPreview, AnUnreadableProbingFileComesBackAsItsMessage) {
 }
 
 // The frame stands in for the head template: the same labels at the same
-// places, for every template of a head on top or at the side.
+// places, for every template of a head on top or at the side and of the
+// probing drawings.
 TEST(DrawingPreview, TheHeadFrameHasTheTemplatesLabels) {
   const struct {
     const char* code;
@@ -233,19 +234,33 @@ TEST(DrawingPreview, TheHeadFrameHasTheTemplatesLabels) {
     std::snprintf(place, sizeof place, " %.1f %.1f", x, y);
     return text + place;
   };
+  const auto texts = [&key](const RecordingCanvas& frame) {
+    std::multiset<std::string> drawn;
+    for (const RecordedCall& call : frame.calls())
+      if (!call.text.empty()) drawn.insert(key(call.text, call.numbers[0], call.numbers[1]));
+    return drawn;
+  };
+  const auto templateTexts = [&key](const char* headTemplate) {
+    std::multiset<std::string> templated;
+    const fs::path file = fs::path(VELDA_PROGRAM_DIR) / headTemplate;
+    for (const auto& text : testing::readDxfTexts(file)) templated.insert(key(text.text, text.x, text.y));
+    EXPECT_GT(templated.size(), 10u) << file;
+    return templated;
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.headTemplate);
     DrawingState state;
     state.optionCode = c.code;
     RecordingCanvas frame;
     drawPreviewHeadFrame(frame, state);
-    std::multiset<std::string> drawn, templated;
-    for (const RecordedCall& call : frame.calls())
-      if (!call.text.empty()) drawn.insert(key(call.text, call.numbers[0], call.numbers[1]));
-    const fs::path file = fs::path(VELDA_PROGRAM_DIR) / c.headTemplate;
-    for (const auto& text : testing::readDxfTexts(file)) templated.insert(key(text.text, text.x, text.y));
-    ASSERT_GT(templated.size(), 10u) << file;
-    EXPECT_EQ(drawn, templated);
+    EXPECT_EQ(texts(frame), templateTexts(c.headTemplate));
+  }
+  for (const auto& [drawing, probingTemplate] :
+       {std::pair{ProbingDrawing::Diagram, "4rd_kv.dxf"}, {ProbingDrawing::Table, "4rt_kv.dxf"}}) {
+    SCOPED_TRACE(probingTemplate);
+    RecordingCanvas frame;
+    drawPreviewProbingFrame(frame, drawing);
+    EXPECT_EQ(texts(frame), templateTexts(probingTemplate));
   }
 }
 
