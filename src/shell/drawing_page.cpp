@@ -87,11 +87,26 @@ std::string DrawingPage::siteDesignation() const {
   return context_.pages[Page::Site].text(row::site::ExposureName);
 }
 
-DrawingPressResult DrawingPage::pressDrawButton() {
-  DrawingPressResult result;
+CompilationSettings DrawingPage::drawingCompilationSettings() const {
   CompilationSettings settings = compilationSettings(context_.working, settings_.shortText());
   settings.withStratigraphy = settings_.kind() == DrawingKindChoice::ProfileWithStratigraphy;
   settings.batchShortTextCut = batchShortTextCut_;
+  return settings;
+}
+
+ProfileHeadInputs DrawingPage::headInputs() const {
+  ProfileHeadInputs head;
+  head.siteDesignation = siteDesignation();
+  head.edvNumber = context_.session.open.edvNumber;
+  head.planNumber = plan_.planNumber;
+  head.draft = request_.preliminary;
+  head.ignoreMissingInputs = request_.despiteMissing;
+  return head;
+}
+
+DrawingPressResult DrawingPage::pressDrawButton() {
+  DrawingPressResult result;
+  const CompilationSettings settings = drawingCompilationSettings();
   const PlanFields fields{plan_.planNumber, plan_.drawnBy, plan_.checkedBy};
   result.check = checkAndDraw(context_.pages, context_.session.stores, settings,
                               context_.compilation, fields, request_, context_.dialogs,
@@ -147,15 +162,9 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
                                folderSafeName(open.exposureName)};
   const DrawingFiles files = drawingFileNames(target, folders);
 
-  ProfileHeadInputs head;
-  head.siteDesignation = siteDesignation();
-  head.edvNumber = open.edvNumber;
-  head.planNumber = plan_.planNumber;
-  head.draft = request_.preliminary;
-  head.ignoreMissingInputs = request_.despiteMissing;
   const DrawingSequenceInputs inputs{context_.pages, context_.working,
                                      context_.session.lists.exposureTypeTable,
-                                     context_.compilation.tables, head,
+                                     context_.compilation.tables, headInputs(),
                                      settings_.coverSheetSelected(), &context_.session.stores,
                                      &plan_, external_};
   if (state_.pdfMode) {

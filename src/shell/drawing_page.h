@@ -101,6 +101,14 @@ class DrawingPage {
   // "dxf File erstellen".
   DrawingPressResult pressDrawButton();
 
+  // What a drawing run of this page compiles and draws with besides the
+  // data: the compilation settings, the head's designation, numbers and
+  // draft mark, and whether the title block names firm and persons. The
+  // preview draws with the same.
+  CompilationSettings drawingCompilationSettings() const;
+  ProfileHeadInputs headInputs() const;
+  bool external() const { return external_; }
+
  private:
   std::string siteDesignation() const;
   void drawOnce(const std::string& endDepthText, DrawingPressResult& result);

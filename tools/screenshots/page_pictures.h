@@ -13,6 +13,8 @@
 #include "shell/application.h"
 #include "shell/gui/drawing_page_widget.h"
 #include "shell/gui/main_window.h"
+#include "shell/gui/preview_sheet_view.h"
+#include "shell/gui/preview_window.h"
 
 namespace velda::tools {
 
@@ -36,6 +38,31 @@ inline bool savePicture(gui::MainWindow& window, const QString& folder, const QS
     return false;
   }
   std::cout << file.toStdString() << "\n";
+  return true;
+}
+
+// The preview window, and its sheet alone fitted into a tall view.
+inline bool savePreviewPictures(gui::MainWindow& window, const QString& folder) {
+  window.showPreview();
+  gui::PreviewWindow* preview = window.previewWindow();
+  preview->resize(900, 1000);
+  QApplication::processEvents();
+  preview->sheetView()->fitWidth();
+  QApplication::processEvents();
+  const QString file = QString("%1/vorschau.png").arg(folder);
+  const QString sheet = QString("%1/vorschau_blatt.png").arg(folder);
+  if (!preview->grab().save(file)) {
+    std::cerr << "cannot write " << file.toStdString() << "\n";
+    return false;
+  }
+  preview->resize(1300, 1900);
+  QApplication::processEvents();
+  preview->sheetView()->fitPage();
+  if (!preview->sheetView()->currentView().save(sheet)) {
+    std::cerr << "cannot write " << sheet.toStdString() << "\n";
+    return false;
+  }
+  std::cout << file.toStdString() << "\n" << sheet.toStdString() << "\n";
   return true;
 }
 
@@ -97,7 +124,9 @@ inline bool takePagePictures(gui::MainWindow& window, Application& core, const Q
   engine.insertLayerAsBuildingBlock();
   engine.showBuildingBlock(0);
   window.refreshFromCore();
-  return savePicture(window, folder, "page04_blocks");
+  if (!savePicture(window, folder, "page04_blocks")) return false;
+  engine.leaveOpenEditor();
+  return savePreviewPictures(window, folder);
 }
 
 }  // namespace velda::tools

@@ -3,6 +3,8 @@
 //   velda_screenshots OUTDIR [EXAMPLES]       pictures of every shown tab
 //   velda_screenshots --key-timing [EXAMPLES] key press to repainted row on
 //                                             the layer page with 300 layers
+//   velda_screenshots --preview-timing [EXAMPLES] commit of a layer field to
+//                                             the repainted preview, 300 layers
 // EXAMPLES is the example data folder (default: examples/daten beside the
 // build folder). Runs on Qt's offscreen platform unless another one is set.
 #include <QApplication>
@@ -19,12 +21,13 @@
 #include "example_session.h"
 #include "key_timing.h"
 #include "page_pictures.h"
+#include "preview_timing.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: velda_screenshots OUTDIR|--key-timing [EXAMPLES]\n";
+    std::cerr << "usage: velda_screenshots OUTDIR|--key-timing|--preview-timing [EXAMPLES]\n";
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -45,7 +48,8 @@ int main(int argc, char** argv) {
   window.show();
   QApplication::processEvents();
 
-  const bool timing = std::string(argv[1]) == "--key-timing";
+  const bool previewTiming = std::string(argv[1]) == "--preview-timing";
+  const bool timing = std::string(argv[1]) == "--key-timing" || previewTiming;
   if (timing) {
     if (!velda::tools::writeManyLayers(examples, work, 300)) return 1;
   }
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
   }
   window.refreshFromCore();
   QApplication::processEvents();
+  if (previewTiming) return velda::tools::measurePreviewTiming(window, core) ? 0 : 1;
   if (timing) return velda::tools::measureKeyTiming(window, core) ? 0 : 1;
   return velda::tools::takePagePictures(window, core, QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

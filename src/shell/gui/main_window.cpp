@@ -36,6 +36,7 @@
 #include "shell/gui/help_window.h"
 #include "shell/gui/compilation_page.h"
 #include "shell/gui/page_grid_view.h"
+#include "shell/gui/preview_window.h"
 #include "shell/gui/probing_page_widget.h"
 #include "shell/gui/qt_text.h"
 #include "shell/gui/record_stores_view.h"
@@ -125,6 +126,10 @@ void MainWindow::buildMenus() {
   connect(menuBar()->addAction("Drucker"), &QAction::triggered, this, &MainWindow::setUpPrinter);
   connect(menuBar()->addAction("Schrift (Listen)"), &QAction::triggered, this,
           &MainWindow::chooseListFont);
+  QAction* preview = menuBar()->addAction("&Vorschau");
+  preview->setShortcut(Qt::Key_F5);
+  preview->setShortcutContext(Qt::ApplicationShortcut);
+  connect(preview, &QAction::triggered, this, &MainWindow::showPreview);
   connect(menuBar()->addAction("&beenden"), &QAction::triggered, this, &MainWindow::quitByMenu);
   QAction* help = menuBar()->addAction("?");
   help->setShortcut(Qt::Key_F1);
@@ -477,6 +482,8 @@ void MainWindow::refreshFromCore() {
   if (auto* probing = qobject_cast<ProbingPageWidget*>(tabs_->widget(pageIndex(Page::Probing))))
     probing->refresh();
   showCurrentTab();
+  // The preview draws again when a commit or a drawing setting changed the drawing.
+  if (preview_) preview_->followData();
   --guard_;
 }
 
@@ -761,6 +768,11 @@ void MainWindow::showManual() {
   const std::filesystem::path manual = core_.state().programFolder / kManualFileName;
   if (!helpWindow_->showSection(manual, core_.state().activePage))
     core_.dialogs().showMessage(MessageIcon::Error, kManualMissingMessage);
+}
+
+void MainWindow::showPreview() {
+  if (!preview_) preview_ = new PreviewWindow(core_, this);
+  preview_->open();
 }
 
 void MainWindow::setUpPrinter() {

@@ -36,6 +36,7 @@ class CompilationPage;
 class DrawingPageWidget;
 class DrawingStatus;
 class HelpWindow;
+class PreviewWindow;
 class RecordInspectionView;
 class StripHandle;
 class TabListButton;
@@ -89,6 +90,8 @@ class MainWindow : public QMainWindow {
   void setUpPrinter();      // "Drucker"
   void showManual();        // "?" and F1: the manual at the current page
   HelpWindow* helpWindow() const { return helpWindow_; }
+  void showPreview();       // "Vorschau" and F5
+  PreviewWindow* previewWindow() const { return preview_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -148,6 +151,7 @@ class MainWindow : public QMainWindow {
   DrawingPageWidget* drawingPage_ = nullptr;
   DrawingStatus* drawingStatus_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;
+  PreviewWindow* preview_ = nullptr;  // made when first opened
   // The page the last refresh showed: entering the drawing page starts it
   // on its first sub-page.
   std::optional<Page> refreshedPage_;
