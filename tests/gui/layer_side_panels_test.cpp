@@ -170,6 +170,26 @@ TEST_F(LayerSidePanelsTest, BlocksAreInsertedChosenDeletedAndApplied) {
   }
 }
 
+// The picker's colours belong to the row it was opened on, also when the
+// user leaves it by clicking another row.
+TEST_F(LayerSidePanelsTest, AClickOnAnotherRowCommitsTheColoursToTheirOwnRow) {
+  openLayerPage();
+  const std::string supplementCode = layer().code(row::layer::LayerSupplement);
+  const std::string supplementText = layer().text(row::layer::LayerSupplement);
+  clickRow(Page::Layer, row::layer::LayerColours);
+  ASSERT_TRUE(colours()->isVisible());
+  click(buttonNamed(colours(), "Farbe(n) löschen"));
+  choose(0, "dunkel");
+  choose(1, "grau");
+  clickRow(Page::Layer, row::layer::LayerSupplement);
+  EXPECT_FALSE(colours()->isVisible());
+  EXPECT_EQ(layer().text(row::layer::LayerColours), "dunkelgrau");
+  EXPECT_EQ(layer().code(row::layer::LayerColours),
+            "d|gr||||||||||,|||||||||||,|||||||||||,|||||||||||");
+  EXPECT_EQ(layer().code(row::layer::LayerSupplement), supplementCode);
+  EXPECT_EQ(layer().text(row::layer::LayerSupplement), supplementText);
+}
+
 TEST_F(LayerSidePanelsTest, AClickOnAnotherRowHidesTheBlockBox) {
   openLayerPage();
   clickRow(Page::Layer, row::layer::BuildingBlocks);
