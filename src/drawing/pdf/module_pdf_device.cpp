@@ -26,7 +26,10 @@ Result<const VeldaPdfModule*> loadModule() {
   if (error) return Status::failure(notLoaded("der Programmordner ist unbekannt"));
   const auto file = program.parent_path() / kPdfModuleName;
   void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return Status::failure(notLoaded(dlerror()));
+  if (handle == nullptr) {
+    const char* reason = dlerror();
+    return Status::failure(notLoaded(reason != nullptr ? reason : "unbekannter Grund"));
+  }
   const auto entry = reinterpret_cast<VeldaPdfModuleEntry>(dlsym(handle, kPdfModuleEntryName));
   const VeldaPdfModule* table = entry != nullptr ? entry() : nullptr;
   if (table == nullptr || table->version != kPdfModuleVersion)
