@@ -3,9 +3,11 @@
 // every section shares: level prefixes, text or code form, the markers.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "compile/compilation_view.h"
 #include "compile/drawing_tables.h"
+#include "layer/layer_text_cache.h"
 #include "store/pages.h"
 #include "store/record_store_set.h"
 
@@ -41,6 +43,17 @@ struct CompilationResult {
   CompilationView view;
   bool dataComplete = true;
   DrawingTables tables;
+  // The layer texts of the last compilation, for the checks before a
+  // drawing, which list the layers again.
+  LayerTextCache layerTexts;
+
+  // Empty again for the next compilation; the layer texts stay, since
+  // they follow the store by themselves.
+  void startAnew() {
+    LayerTextCache kept = std::move(layerTexts);
+    *this = CompilationResult{};
+    layerTexts = std::move(kept);
+  }
 };
 
 struct CompilationContext {

@@ -99,7 +99,7 @@ void layers(CompilationContext& c) {
   emptyDrawingTables(c.result.tables);
   for (int column = 0; column < store.columnCount(); ++column) {
     if (holdsValue(store.cell(column, row::layer::MainComponent1))) {
-      const auto texts = composeLayerTexts(store, column);
+      const LayerTexts& texts = c.result.layerTexts.texts(store, column);
       const bool showShort = c.settings.shortTextOption || c.settings.codeForm;
       c.line(showShort ? shortText(c, texts) : texts.longText);
       c.blankLines(1);

@@ -93,7 +93,7 @@ void Application::compileForView(CompilationKind kind, bool shortTextChanged) {
   CompilationSettings settings =
       compilationSettings(state_, drawingSettings.shortText(), shortTextChanged);
   settings.withStratigraphy = drawingSettings.kind() == DrawingKindChoice::ProfileWithStratigraphy;
-  compilation_ = CompilationResult{};
+  compilation_.startAnew();
   velda::showCompilation(kind, pages_, session_->stores, settings, compilation_);
   // The page preparations clear this text; the view counts only while it stands.
   session_->compilationText = compilation_.view.plainText();

@@ -5,7 +5,7 @@
 #include "base/text_file.h"
 #include "drawing/drawing_number_text.h"
 #include "drawing/dxf_number_format.h"
-#include "drawing/pdf/cairo_pdf_device.h"
+#include "drawing/pdf/module_pdf_device.h"
 #include "drawing/pdf/pdf_canvas.h"
 #include "store/project_folder.h"
 
@@ -34,7 +34,7 @@ std::optional<double> drawPdfPages(PdfDevice& device, const std::vector<PdfPage>
 Status writeDrawingPdf(const std::filesystem::path& file, const std::vector<PdfPage>& pages,
                        const PdfPageRoutine& draw) {
   if (pages.empty()) return Status::failure(notWritten(file, "die Zeichnung hat keine Seite"));
-  auto device = CairoPdfDevice::open();
+  auto device = ModulePdfDevice::open();
   if (!device) return Status::failure(notWritten(file, device.message()));
   if (const auto fault = drawPdfPages(**device, pages, draw)) {
     return Status::failure(
