@@ -135,26 +135,25 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path, std:
 std::vector<std::string> splitLines(std::string_view bytes) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.emplace_back(bytes.substr(start, i - start));
-    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+  forEachLine(bytes, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path,
-                                                      std::string* error) {
+std::optional<std::string> readText(const std::filesystem::path& path, std::string* error) {
   auto bytes = readFileBytes(path, error);
   if (!bytes) return std::nullopt;
   // Converted as a whole, once: line ends are ASCII and stay where they are.
   const bool plain = std::all_of(bytes->begin(), bytes->end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return splitLines(plain ? *bytes : cp1252ToUtf8(*bytes));
+  if (plain) return bytes;
+  return cp1252ToUtf8(*bytes);
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path,
+                                                      std::string* error) {
+  const auto text = readText(path, error);
+  if (!text) return std::nullopt;
+  return splitLines(*text);
 }
 
 std::optional<std::string> encodeTextLines(const std::vector<std::string>& lines) {

@@ -22,9 +22,28 @@ inline constexpr long long kMaxDataFileBytes = 64LL * 1024 * 1024;
 std::optional<std::string> readFileBytes(const std::filesystem::path& path,
                                          std::string* error = nullptr);
 
-// Splits at CR LF; a lone LF or CR ends a line too. A line end after the last
-// line adds no empty line.
+// Calls `line` with each line of the bytes, without copying them: CR LF ends
+// a line, and so does a lone LF or CR. A line end after the last line adds
+// no empty line.
+template <typename LineFunction>
+void forEachLine(std::string_view bytes, LineFunction&& line) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') continue;
+    line(bytes.substr(start, i - start));
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size()) line(bytes.substr(start));
+}
+
+// The lines of forEachLine as strings.
 std::vector<std::string> splitLines(std::string_view bytes);
+
+// A Windows-1252 text file as one UTF-8 text, line ends kept.
+std::optional<std::string> readText(const std::filesystem::path& path,
+                                    std::string* error = nullptr);
 
 // A Windows-1252 text file as UTF-8 lines.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path,

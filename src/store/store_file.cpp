@@ -1,5 +1,6 @@
 #include "store/store_file.h"
 
+#include "base/text_file.h"
 #include "store/layer_code_conversion.h"
 #include "store/sample_store.h"
 #include "store/store_file_io.h"
@@ -53,44 +54,81 @@ std::vector<std::string> storeFileLines(StoreKind kind, const RecordStore& store
   return lines;
 }
 
-StoreLinesRead readStoreFileLines(StoreKind kind, const std::vector<std::string>& lines,
-                                  RecordStore& store, Pages& pages) {
-  const auto& layout = storeLayout(kind);
-  StoreLinesRead result;
-  int column = 0;
-  int row = 1;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    if (isMarkerLine(line, layout.markerWord)) {
-      const auto rest = line.substr(layout.markerWord.size());
+namespace {
+
+// Takes the lines of a store file one after the other.
+class StoreLineReader {
+ public:
+  StoreLineReader(StoreKind kind, RecordStore& store, Pages& pages)
+      : kind_(kind), layout_(storeLayout(kind)), store_(store), pages_(pages) {}
+
+  // False once a marker with an unusable number has stopped the reading.
+  bool take(std::string_view line) {
+    ++lineNumber_;
+    if (isMarkerLine(line, layout_.markerWord)) {
+      const auto rest = line.substr(layout_.markerWord.size());
       const auto number = parseMarkerNumber(rest);
       if (!number || *number < 0 || *number >= kMaxStoreRecords) {
-        result.badMarker = std::string(rest);
-        result.badLine = i + 1;
-        return result;
+        result_.badMarker = std::string(rest);
+        result_.badLine = lineNumber_;
+        return false;
       }
-      column = *number;
-      row = 1;
-      result.lastColumn = column;
+      column_ = *number;
+      row_ = 1;
+      result_.lastColumn = column_;
       // A later marker with a smaller number must not drop records read before.
-      if (column + 1 > store.columnCount()) store.setColumnCount(column + 1);
-      if (keepsCountWhileWriting(kind))
-        setCountRow(pages, layout.countRow, std::to_string(column + 1));
-      continue;
+      if (column_ + 1 > store_.columnCount()) store_.setColumnCount(column_ + 1);
+      if (keepsCountWhileWriting(kind_))
+        setCountRow(pages_, layout_.countRow, std::to_string(column_ + 1));
+      return true;
     }
     // Lines past a record's last row have no field to go to.
-    if (row > layout.fileLinesPerRecord) {
-      ++result.linesPastRecords;
+    if (row_ > layout_.fileLinesPerRecord) {
+      ++result_.linesPastRecords;
     } else {
-      store.setCell(column, row,
-                    kind == StoreKind::Layer ? std::string(convertOldLayerCode(line))
-                                             : std::string(line));
+      store_.setCell(column_, row_,
+                     kind_ == StoreKind::Layer ? std::string(convertOldLayerCode(line))
+                                               : std::string(line));
     }
-    ++row;
+    ++row_;
+    return true;
   }
-  refuseInsaneStoreNumbers(store, layout.page, layout.fileLinesPerRecord,
-                           [](int storeRow) { return storeRow; }, result.refused);
-  return result;
+
+  StoreLinesRead finish() {
+    refuseInsaneStoreNumbers(store_, layout_.page, layout_.fileLinesPerRecord,
+                             [](int storeRow) { return storeRow; }, result_.refused);
+    return std::move(result_);
+  }
+
+ private:
+  StoreKind kind_;
+  const StoreLayout& layout_;
+  RecordStore& store_;
+  Pages& pages_;
+  StoreLinesRead result_;
+  std::size_t lineNumber_ = 0;
+  int column_ = 0;
+  int row_ = 1;
+};
+
+}  // namespace
+
+StoreLinesRead readStoreFileLines(StoreKind kind, const std::vector<std::string>& lines,
+                                  RecordStore& store, Pages& pages) {
+  StoreLineReader reader(kind, store, pages);
+  for (const std::string& line : lines)
+    if (!reader.take(line)) break;
+  return reader.finish();
+}
+
+StoreLinesRead readStoreFileText(StoreKind kind, std::string_view text, RecordStore& store,
+                                 Pages& pages) {
+  StoreLineReader reader(kind, store, pages);
+  bool reading = true;
+  forEachLine(text, [&](std::string_view line) {
+    if (reading) reading = reader.take(line);
+  });
+  return reader.finish();
 }
 
 Result<StoreWriteOutcome> writeStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
@@ -119,12 +157,12 @@ UnreadReport readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
   store.setColumnCount(1);
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return unread;
-  const auto lines = readStoreLines(file);
-  if (!lines) {
-    unread.add(lines.message());
+  const auto text = readStoreText(file);
+  if (!text) {
+    unread.add(text.message());
     return unread;
   }
-  const auto read = readStoreFileLines(kind, *lines, store, pages);
+  const auto read = readStoreFileText(kind, *text, store, pages);
   if (kind == StoreKind::WaterSample)
     setCountRow(pages, storeLayout(kind).countRow, std::to_string(read.lastColumn + 1));
   if (kind == StoreKind::Sample) {

@@ -41,6 +41,9 @@ struct StoreLinesRead {
 // read. A number field whose value is an insane number is stored empty.
 StoreLinesRead readStoreFileLines(StoreKind kind, const std::vector<std::string>& lines,
                                   RecordStore& store, Pages& pages);
+// The same for the file's whole text, read line by line.
+StoreLinesRead readStoreFileText(StoreKind kind, std::string_view text, RecordStore& store,
+                                 Pages& pages);
 
 enum class StoreWriteOutcome {
   Written,    // the file holds the store

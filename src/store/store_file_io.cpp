@@ -52,19 +52,25 @@ Status writeStoreLines(const std::filesystem::path& file, const std::vector<std:
   return writeStoreBytes(file, bytes);
 }
 
-Result<std::vector<std::string>> readStoreLines(const std::filesystem::path& file) {
+Result<std::string> readStoreText(const std::filesystem::path& file) {
   std::string error;
-  std::optional<std::vector<std::string>> lines;
+  std::optional<std::string> text;
   try {
-    lines = readTextLines(file, &error);
+    text = readText(file, &error);
   } catch (const std::exception& failure) {
     // The stream library reports some read errors (a folder in the file's
     // place, a failing disk) by throwing.
     error = failure.what();
   }
-  if (!lines)
+  if (!text)
     return Status::failure("Die Datei " + fileName(file) + " konnte nicht gelesen werden: " + error);
-  return std::move(*lines);
+  return std::move(*text);
+}
+
+Result<std::vector<std::string>> readStoreLines(const std::filesystem::path& file) {
+  auto text = readStoreText(file);
+  if (!text) return text.status();
+  return splitLines(*text);
 }
 
 Status removeStoreFile(const std::filesystem::path& file) {

@@ -37,6 +37,9 @@ Status writeStoreLines(const std::filesystem::path& file, const std::vector<std:
 
 // The file's lines; a failure when the file exists but cannot be read.
 Result<std::vector<std::string>> readStoreLines(const std::filesystem::path& file);
+// The same as one UTF-8 text, for reading line by line without a copy of
+// every line.
+Result<std::string> readStoreText(const std::filesystem::path& file);
 
 // Removes the file when it exists.
 Status removeStoreFile(const std::filesystem::path& file);
