@@ -111,7 +111,6 @@ const CompilationView* Application::shownCompilation() const {
   return &compilation_.view;
 }
 
-
 std::string Application::quit(ProjectFileWriter& writer) {
   return writePendingSave(state_.pendingSave, writer);
 }
