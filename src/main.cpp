@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/batch_heap.h"
 #include "base/error_log.h"
 #include "shell/application.h"
 #include "shell/batch_dialogs.h"
@@ -62,6 +63,9 @@ int runWindow(int argc, char** argv, const std::filesystem::path& program) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto program = executablePath(argv[0]);
-  if (velda::parseCommandLine(args).batchMode) return runBatch(args, program);
+  if (velda::parseCommandLine(args).batchMode) {
+    velda::reserveBatchHeap(std::size_t{8} << 20);
+    return runBatch(args, program);
+  }
   return runWindow(argc, argv, program);
 }
