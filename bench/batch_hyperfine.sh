@@ -5,8 +5,11 @@
 # nothing. Prints hyperfine's table and the medians.
 #   bench/batch_hyperfine.sh [BUILD_DIR [OPTIONS...]]
 set -euo pipefail
+# No display, and no shell or env process inside the timed command: only
+# the program's own process is timed.
+unset DISPLAY
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(cd "${1:-$root/build}" && pwd)"
 shift || true
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(PW1O2FIxD010 XW1O2FIx010)
@@ -18,9 +21,9 @@ cd "$work"
 velda="$build/bin/velda"
 runs=()
 for option in "${options[@]}"; do
-  runs+=(-n "$option KB 3" "env -u DISPLAY '$velda' $option OU_Wendlach 'KB 3' '$work/daten'")
+  runs+=(-n "$option KB 3" "'$velda' $option OU_Wendlach 'KB 3' '$work/daten'")
 done
-hyperfine --warmup 5 --runs 50 --export-markdown "$work/result.md" --export-json "$work/result.json" \
+hyperfine -N --warmup 5 --runs 50 --export-markdown "$work/result.md" --export-json "$work/result.json" \
   "${runs[@]}"
 cat "$work/result.md"
 python3 -c 'import json,sys

@@ -5,6 +5,9 @@
 #   bench/cadastre_bench.sh [BUILD_DIR [COPIES]]
 # COPIES (default 40) is the number of copies of "KB 3" the runner draws.
 set -euo pipefail
+# No display, and no shell or env process inside the timed commands: only
+# the processes themselves are timed.
+unset DISPLAY
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 copies="${2:-40}"
@@ -18,9 +21,9 @@ cd "$work"
 "$velda" PW1O2FIxD010 OU_Wendlach "KB 3" "$work/daten"
 cp "$work/daten/OU_Wendlach/KB_3/KB_3_schicht.dxf" "$work/example.dxf"
 
-hyperfine --warmup 5 --runs 50 --export-json "$work/single.json" \
-  -n "profile KB 3" "env -u DISPLAY '$velda' PW1O2FIxD010 OU_Wendlach 'KB 3' '$work/daten'" \
-  -n "profile KB 300 (300 layers)" "env -u DISPLAY '$velda' PW1O2FIxD010 OU_Wendlach 'KB 300' '$work/daten'" \
+hyperfine -N --warmup 5 --runs 50 --export-json "$work/single.json" \
+  -n "profile KB 3" "'$velda' PW1O2FIxD010 OU_Wendlach 'KB 3' '$work/daten'" \
+  -n "profile KB 300 (300 layers)" "'$velda' PW1O2FIxD010 OU_Wendlach 'KB 300' '$work/daten'" \
   -n "ezdxf rewrite of KB 3" "/usr/bin/python3 '$root/tools/bench/ezdxf_rewrite.py' '$work/example.dxf' '$work/rewrite.dxf'"
 /usr/bin/python3 -c 'import json,sys
 for r in json.load(open(sys.argv[1]))["results"]:

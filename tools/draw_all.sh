@@ -120,26 +120,30 @@ fi
 
 # One run: a working folder of its own, the program without a display, then
 # one result line and the run's log lines, indented, on standard output
-# (GNU parallel brings them back from other machines as well).
+# (GNU parallel brings them back from other machines as well). Every process
+# started here costs a few milliseconds, as much as a drawing itself, so the
+# log lines are converted only when there are any.
 drawOne() {
   local program="$1" options="$2" data="$3" project="$4" exposure="$5"
   local folder status
   folder="$(mktemp -d)"
   status=0
-  (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$options" "$project" "$exposure" "$data" \
+  (cd "$folder" && unset DISPLAY WAYLAND_DISPLAY && exec "$program" "$options" "$project" "$exposure" "$data" \
     >/dev/null 2>"$folder/stderr") || status=$?
   printf 'VELDA-ERGEBNIS\t%s\t%s\t%s\n' "$status" "$project" "$exposure"
-  if [ -f "$folder/velda_error.log" ]; then
+  if [ -s "$folder/velda_error.log" ]; then
     iconv -f CP1252 -t UTF-8 "$folder/velda_error.log" 2>/dev/null | sed 's/\r$//; s/^/    /' || true
   fi
-  sed 's/^/    /' "$folder/stderr"
+  if [ -s "$folder/stderr" ]; then sed 's/^/    /' "$folder/stderr"; fi
   rm -rf "$folder"
 }
 export -f drawOne
 
-parallelOptions=(--will-cite --colsep '\t' --env drawOne)
+# A local run inherits the exported function; only runs on other machines
+# need it shipped along, which costs GNU parallel a lot of time per run.
+parallelOptions=(--will-cite --colsep '\t')
 [ -n "$jobs" ] && parallelOptions+=(-j "$jobs")
-[ -n "$logins" ] && parallelOptions+=(-S "$logins")
+[ -n "$logins" ] && parallelOptions+=(-S "$logins" --env drawOne)
 [ -t 2 ] && parallelOptions+=(--bar)
 
 parallel "${parallelOptions[@]}" drawOne "$program" "$options" "$data" {1} {2} \
