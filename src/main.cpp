@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,12 @@ int runBatch(const std::vector<std::string>& args, const std::filesystem::path& 
     return static_cast<int>(velda::BatchExit::DrawingMissing);
   }
   velda::BatchDialogs dialogs(*workingFolder / velda::kErrorLogName);
-  velda::Application core(dialogs, *workingFolder);
-  if (!core.readStartUpData(args, program)) return 1;
-  core.setUpEntrySession();
-  velda::BatchDrawing batch(core, dialogs);
+  // A quarter of a megabyte of state: on the heap it lies in the reserved
+  // piece, where the stack would take a page fault for every page of it.
+  const auto core = std::make_unique<velda::Application>(dialogs, *workingFolder);
+  if (!core->readStartUpData(args, program)) return 1;
+  core->setUpEntrySession();
+  velda::BatchDrawing batch(*core, dialogs);
   batch.runBatch();
   return batch.exitStatus();
 }
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto program = executablePath(argv[0]);
   if (velda::parseCommandLine(args).batchMode) {
-    velda::reserveBatchHeap(std::size_t{8} << 20);
+    velda::reserveBatchHeap(std::size_t{16} << 20);
     return runBatch(args, program);
   }
   return runWindow(argc, argv, program);
