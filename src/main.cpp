@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto program = executablePath(argv[0]);
   if (velda::parseCommandLine(args).batchMode) {
-    velda::reserveBatchHeap(std::size_t{16} << 20);
+    velda::reserveBatchHeap(velda::kBatchHeapBytes);
     return runBatch(args, program);
   }
   return runWindow(argc, argv, program);

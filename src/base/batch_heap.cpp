@@ -9,20 +9,12 @@
 #include <unistd.h>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VELDA_REPLACED_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
-    __has_feature(memory_sanitizer)
-#define VELDA_REPLACED_ALLOCATOR 1
-#endif
-#endif
-
 namespace velda {
 
 HeapReservation reserveBatchHeap(std::size_t bytes) {
   HeapReservation result;
-#if defined(__GLIBC__) && !defined(VELDA_REPLACED_ALLOCATOR)
+#if defined(__GLIBC__)
+  if (!kGlibcAllocator) return result;
   constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
   constexpr std::uintptr_t kPage = 4096;
   // Large blocks stay on the heap instead of fresh mappings of their own,

@@ -7,7 +7,26 @@
 
 namespace velda {
 
-// What the reservation did, for tests and for the benchmark notes.
+// Room for the state, the stores and the drawing buffer of a large exposure.
+inline constexpr std::size_t kBatchHeapBytes = std::size_t{16} << 20;
+
+// Whether the allocator is glibc's own, the one the reservation works with;
+// the sanitizers bring allocators of their own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VELDA_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
+    __has_feature(memory_sanitizer)
+#define VELDA_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+#if defined(__GLIBC__) && !defined(VELDA_SANITIZER_ALLOCATOR)
+inline constexpr bool kGlibcAllocator = true;
+#else
+inline constexpr bool kGlibcAllocator = false;
+#endif
+
+// What the reservation did; the tests check it.
 struct HeapReservation {
   bool reserved = false;    // the heap was grown by the requested size
   bool largePages = false;  // the kernel accepted the large-page advice

@@ -18,22 +18,7 @@
 namespace velda {
 namespace {
 
-constexpr std::size_t kReserve = std::size_t{8} << 20;
-
-bool replacedAllocator() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
-    __has_feature(memory_sanitizer)
-  return true;
-#else
-  return false;
-#endif
-#else
-  return false;
-#endif
-}
+constexpr std::size_t kReserve = kBatchHeapBytes;
 
 // Fills a block with a pattern of its own and checks it later.
 void fill(unsigned char* block, std::size_t size, unsigned seed) {
@@ -46,7 +31,7 @@ bool intact(const unsigned char* block, std::size_t size, unsigned seed) {
 }
 
 TEST(BatchHeap, ReservesAnAlignedPieceThatLaterBlocksComeFrom) {
-  if (replacedAllocator()) GTEST_SKIP() << "the sanitizer's allocator is left alone";
+  if (!kGlibcAllocator) GTEST_SKIP() << "the sanitizer's allocator is left alone";
   const auto report = testing::resultUnlessHung([] {
     // Free space the heap already had may serve small blocks; a block
     // larger than all of it can only come from the reserved piece.
@@ -81,7 +66,7 @@ TEST(BatchHeap, ReservesAnAlignedPieceThatLaterBlocksComeFrom) {
 }
 
 TEST(BatchHeap, AllocatorGrowsAndFreesBeyondTheReservation) {
-  if (replacedAllocator()) GTEST_SKIP() << "the sanitizer's allocator is left alone";
+  if (!kGlibcAllocator) GTEST_SKIP() << "the sanitizer's allocator is left alone";
   const auto report = testing::resultUnlessHung([] {
     const auto heap = reserveBatchHeap(std::size_t{2} << 20);
     // Three times the reservation in pieces of assorted sizes, half of them
