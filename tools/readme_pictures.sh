@@ -4,14 +4,12 @@
 # option string, project, exposure, the drawing batch mode writes (below the
 # data folder), the picture.
 #   tools/readme_pictures.sh [BUILD_DIR]
-# Needs the built program (cmake --build build --target velda) and the
-# drawing-check tools (VELDA_DXF_TOOLS, default ../shared/tools) with
-# Debian's /usr/bin/python3.
+# Needs the built program (cmake --build build --target velda) and
+# tools/dxf_check.py with Debian's /usr/bin/python3.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 velda="$build/bin/velda"
-tools="${VELDA_DXF_TOOLS:-$root/../shared/tools}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp -r "$root/examples/daten" "$work/daten"
@@ -27,7 +25,7 @@ picture() {  # OPTIONS PROJECT EXPOSURE DRAWING PICTURE
   fi
   # The renderer names every text whose Arial it has to replace; only its
   # other messages are worth showing.
-  /usr/bin/python3 "$tools/render_dxf.py" "$work/daten/$2/$4" "$root/docs/$5" 200 \
+  /usr/bin/python3 "$root/tools/dxf_check.py" render "$work/daten/$2/$4" "$root/docs/$5" 200 \
     2> >(grep -v "findfont: Font family" >&2)
   echo "docs/$5"
 }

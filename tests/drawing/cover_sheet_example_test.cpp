@@ -74,7 +74,6 @@ void checkFile(const fs::path& file, const std::string& png) {
 }
 
 TEST(CoverSheetExample, SideHeadSheetsCarryFrameAndTitleBlock) {
-  VELDA_REQUIRE_DXF_TOOLS();
   for (const char* options : {"AW1O1FIxD", "AW1O3FIxD"}) {
     SCOPED_TRACE(options);
     const ExampleSheet run(options, false);
@@ -91,7 +90,6 @@ TEST(CoverSheetExample, SideHeadSheetsCarryFrameAndTitleBlock) {
 }
 
 TEST(CoverSheetExample, TheCoverSheetAloneHasNoChangeIndexRows) {
-  VELDA_REQUIRE_DXF_TOOLS();
   const ExampleSheet run("AW1O1FIxD", true);
   EXPECT_TRUE(run.drawn.ok()) << run.drawn.message();
   const auto bytes = readFileBytes(run.files.outputDxf);

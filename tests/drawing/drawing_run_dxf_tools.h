@@ -1,9 +1,7 @@
 #pragma once
-// Runs the drawing-check tools (dxf_lint.py, audit_dxf.py, render_dxf.py)
-// on a file with Debian's python. The tools live beside the repository in
-// ../shared/tools; VELDA_DXF_TOOLS names another folder. Under CI (the
-// variable CI set) missing tools fail the test; a developer's machine
-// without them skips it.
+// Runs the project's drawing check (tools/dxf_check.py) on a written file
+// with Debian's python and python3-ezdxf, which tools/setup.sh installs; a
+// missing interpreter or module makes the check fail, never skip.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,47 +17,19 @@
 
 namespace velda::testing {
 
-inline std::filesystem::path dxfToolsFolder() {
-  const char* configured = std::getenv("VELDA_DXF_TOOLS");
-  if (configured) return configured;
-  return std::filesystem::path(VELDA_SOURCE_DIR).parent_path() / "shared" / "tools";
-}
-
-inline bool dxfToolsAvailable() {
-  return std::filesystem::exists("/usr/bin/python3") &&
-         std::filesystem::exists(dxfToolsFolder() / "dxf_lint.py");
-}
-
-inline bool dxfToolsRequired() { return std::getenv("CI") != nullptr; }
-
-}  // namespace velda::testing
-
-// Ends the test when the drawing-check tools are missing: a failure under CI,
-// a skip elsewhere.
-#define VELDA_REQUIRE_DXF_TOOLS()                                                        \
-  do {                                                                                   \
-    if (!::velda::testing::dxfToolsAvailable()) {                                        \
-      if (::velda::testing::dxfToolsRequired())                                          \
-        FAIL() << "drawing-check tools not found in " << ::velda::testing::dxfToolsFolder(); \
-      GTEST_SKIP() << "drawing-check tools not found in "                                \
-                   << ::velda::testing::dxfToolsFolder();                                \
-    }                                                                                    \
-  } while (false)
-
-namespace velda::testing {
-
 struct ToolRun {
   int exitCode = -1;
   std::string report;  // what the tool printed
 };
 
-// tool: "dxf_lint.py", "audit_dxf.py" or "render_dxf.py"; extra: further arguments.
-inline ToolRun runDxfTool(const std::string& tool, const std::filesystem::path& file,
-                          const std::string& extra = {}) {
-  const std::filesystem::path report = file.string() + "." + tool + ".txt";
-  const std::string command = "/usr/bin/python3 \"" + (dxfToolsFolder() / tool).string() +
-                              "\" \"" + file.string() + "\" " + extra + " > \"" +
-                              report.string() + "\" 2>&1";
+// Runs tools/dxf_check.py with Debian's interpreter; its report goes beside
+// the file. command: "check FILE" or "render FILE PICTURE DPI".
+inline ToolRun runDxfCheckTool(const std::string& verb, const std::filesystem::path& file,
+                               const std::string& extra = {}) {
+  const std::filesystem::path tool = std::filesystem::path(VELDA_SOURCE_DIR) / "tools" / "dxf_check.py";
+  const std::filesystem::path report = file.string() + "." + verb + ".txt";
+  const std::string command = "/usr/bin/python3 \"" + tool.string() + "\" " + verb + " \"" +
+                              file.string() + "\" " + extra + " > \"" + report.string() + "\" 2>&1";
   const int status = std::system(command.c_str());
   ToolRun run;
 #ifdef _WIN32
@@ -71,16 +41,23 @@ inline ToolRun runDxfTool(const std::string& tool, const std::filesystem::path& 
   return run;
 }
 
-// Both readers accept the file and it renders into the picture (at the
-// given dots per inch), for looking at.
+// The raw structure check, ezdxf's strict load and its audit; exit 0 when
+// the file is clean. Notes (things a reader tolerates) are marked "note" in
+// the report.
+inline ToolRun checkDxf(const std::filesystem::path& file) { return runDxfCheckTool("check", file); }
+
+// Draws the model space into a picture, for looking at.
+inline ToolRun renderDxf(const std::filesystem::path& file, const std::filesystem::path& picture,
+                         int dpi = 50) {
+  return runDxfCheckTool("render", file, "\"" + picture.string() + "\" " + std::to_string(dpi));
+}
+
+// The file passes the check and renders into the picture.
 inline void expectReadersAcceptAndRender(const std::filesystem::path& file,
                                          const std::filesystem::path& picture, int dpi = 50) {
-  const auto lint = runDxfTool("dxf_lint.py", file);
-  EXPECT_EQ(lint.exitCode, 0) << lint.report;
-  const auto audit = runDxfTool("audit_dxf.py", file);
-  EXPECT_EQ(audit.exitCode, 0) << audit.report;
-  const auto render =
-      runDxfTool("render_dxf.py", file, "\"" + picture.string() + "\" " + std::to_string(dpi));
+  const auto checked = checkDxf(file);
+  EXPECT_EQ(checked.exitCode, 0) << checked.report;
+  const auto render = renderDxf(file, picture, dpi);
   EXPECT_EQ(render.exitCode, 0) << render.report;
   EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
 }

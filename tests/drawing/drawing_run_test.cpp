@@ -119,15 +119,11 @@ TEST_F(DrawingRun, WritesTheAssembledDrawingWithTheNextFreeHandle) {
   EXPECT_EQ(std::distance(fs::directory_iterator(site()), fs::directory_iterator()), 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(program()), fs::directory_iterator()), 10);
 
-  VELDA_REQUIRE_DXF_TOOLS();
-  const auto lint = testing::runDxfTool("dxf_lint.py", result->output);
-  EXPECT_EQ(lint.exitCode, 0) << lint.report;
-  EXPECT_EQ(lint.report.find("WARN"), std::string::npos) << lint.report;
-  const auto audit = testing::runDxfTool("audit_dxf.py", result->output);
-  EXPECT_EQ(audit.exitCode, 0) << audit.report;
+  const auto checked = testing::checkDxf(result->output);
+  EXPECT_EQ(checked.exitCode, 0) << checked.report;
+  EXPECT_EQ(checked.report.find("note "), std::string::npos) << checked.report;
   const fs::path png = folder_ / "schicht.png";
-  const auto render = testing::runDxfTool("render_dxf.py", result->output,
-                                          "\"" + png.string() + "\" 40");
+  const auto render = testing::renderDxf(result->output, png, 40);
   EXPECT_EQ(render.exitCode, 0) << render.report;
   EXPECT_GT(fs::exists(png) ? fs::file_size(png) : 0, 1000u) << render.report;
 }
@@ -269,12 +265,8 @@ TEST_F(DrawingRun, NumbersNoSheetCanHoldStopTheRunAndKeepTheOldDrawing) {
     EXPECT_EQ(result.ok(), c.shown.empty());
     if (c.shown.empty()) {
       EXPECT_EQ(result.message(), "");
-      if (!testing::dxfToolsAvailable()) {
-        EXPECT_FALSE(testing::dxfToolsRequired()) << "drawing-check tools not found";
-        continue;
-      }
-      EXPECT_EQ(testing::runDxfTool("dxf_lint.py", result->output).exitCode, 0);
-      EXPECT_EQ(testing::runDxfTool("audit_dxf.py", result->output).exitCode, 0);
+      const auto checked = testing::checkDxf(result->output);
+      EXPECT_EQ(checked.exitCode, 0) << checked.report;
       continue;
     }
     EXPECT_EQ(readFileBytes(files.outputDxf), "alte Zeichnung");

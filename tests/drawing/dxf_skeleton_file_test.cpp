@@ -1,6 +1,6 @@
 // The entities wrapped in a minimal AutoCAD R2000 file (head and end in
 // tests/drawing/data) must give a drawing that DXF readers open without
-// repairs, checked by the drawing-check tools beside the repository.
+// repairs, checked by the project's drawing check (tools/dxf_check.py).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,12 +50,13 @@ void drawEveryKind(DrawingCanvas& canvas) {
   canvas.dxf_bogen("PROBEN", 70, -50, 2, 0, 180);
 }
 
-TEST(DxfSkeletonFile, EntitiesInAMinimalR2000FilePassLintAndAudit) {
+// Writes the entities of drawEveryKind wrapped in the minimal head and end.
+fs::path writeSkeleton(const fs::path& folder) {
   auto head = readTextLines(kData / "minimal_head.dxf");
   auto end = readTextLines(kData / "minimal_end.dxf");
-  ASSERT_TRUE(head && end);
+  if (!head || !end) return {};
   const std::size_t seedLine = handleSeedLine(*head);
-  ASSERT_LT(seedLine, head->size());
+  if (seedLine >= head->size()) return {};
   const auto seed = static_cast<std::uint32_t>(std::stoul((*head)[seedLine], nullptr, 16));
 
   DxfWriter writer(seed);
@@ -67,21 +68,58 @@ TEST(DxfSkeletonFile, EntitiesInAMinimalR2000FilePassLintAndAudit) {
   const auto entities = splitLines(writer.text());
   lines.insert(lines.end(), entities.begin(), entities.end());
   lines.insert(lines.end(), end->begin(), end->end());
-
-  testing::TempFolder folder;
   const fs::path drawing = folder / "skelett.dxf";
-  ASSERT_EQ(writeTextLines(drawing, lines), "");
+  EXPECT_EQ(writeTextLines(drawing, lines), "");
+  return drawing;
+}
+
+TEST(DxfSkeletonFile, EntitiesInAMinimalR2000FilePassTheCheck) {
+  testing::TempFolder folder;
+  const fs::path drawing = writeSkeleton(folder.path());
+  ASSERT_FALSE(drawing.empty());
   // Umlauts reach the file as single Windows-1252 bytes.
   const std::string bytes = readFileBytes(drawing).value_or("");
   EXPECT_NE(bytes.find("\xFC" "ber Gel\xE4nde\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("$HANDSEED\r\n  5\r\n2AD\r\n"), std::string::npos);
 
-  VELDA_REQUIRE_DXF_TOOLS();
-  const auto lint = testing::runDxfTool("dxf_lint.py", drawing);
-  EXPECT_EQ(lint.exitCode, 0) << lint.report;
-  EXPECT_EQ(lint.report.find("WARN"), std::string::npos) << lint.report;
-  const auto audit = testing::runDxfTool("audit_dxf.py", drawing);
-  EXPECT_EQ(audit.exitCode, 0) << audit.report;
+  const auto checked = testing::checkDxf(drawing);
+  EXPECT_EQ(checked.exitCode, 0) << checked.report;
+  EXPECT_EQ(checked.report.find("note "), std::string::npos) << checked.report;
+}
+
+// The check must see what a reader would quietly repair or misread: each
+// damage of the clean file is found and named.
+TEST(DxfSkeletonFile, TheCheckFindsEachDamageAndNamesIt) {
+  struct Damage {
+    const char* what;
+    std::string from, to;  // the first occurrence after the entity section's start
+    const char* named;     // part of the finding
+  };
+  const std::vector<Damage> damages{
+      {"umlaut in UTF-8", "\xFC" "ber", "\xC3\xBC" "ber", "UTF-8"},
+      {"coordinate not a number", " 10\r\n", " 10\r\nnan\r\n 10\r\n", "group 10 holds 'nan'"},
+      {"no end of file", "  0\r\nEOF\r\n", "", "no EOF"},
+      {"undefined line type", "  6\r\nVERDECKT2\r\n", "  6\r\nGIBTSNICHT\r\n", "line type"},
+      {"handle twice", "  5\r\n2A1\r\n", "  5\r\n2A0\r\n", "used twice"},
+  };
+  testing::TempFolder folder;
+  const fs::path clean = writeSkeleton(folder.path());
+  ASSERT_FALSE(clean.empty());
+  const std::string bytes = readFileBytes(clean).value_or("");
+  const auto entities = bytes.find("ENTITIES\r\n");
+  ASSERT_NE(entities, std::string::npos);
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    const auto at = bytes.find(damage.from, entities);
+    ASSERT_NE(at, std::string::npos) << "the clean file has no " << damage.from;
+    std::string damaged = bytes;
+    damaged.replace(at, damage.from.size(), damage.to);
+    const fs::path file = folder / "beschaedigt.dxf";
+    ASSERT_EQ(writeFileAtomic(file, damaged), "");
+    const auto checked = testing::checkDxf(file);
+    EXPECT_EQ(checked.exitCode, 1) << checked.report;
+    EXPECT_NE(checked.report.find(damage.named), std::string::npos) << checked.report;
+  }
 }
 
 }  // namespace

@@ -186,11 +186,8 @@ TEST_F(HeadFit, DrawingWithNarrowedValuesPassesTheReaders) {
   ASSERT_TRUE(written.ok()) << written.message();
   const std::string bytes = readFileBytes(files.outputDxf).value_or("");
   EXPECT_NE(bytes.find(" 41\r\n0."), std::string::npos) << "a narrowed text is in the file";
-  VELDA_REQUIRE_DXF_TOOLS();
-  const auto lint = testing::runDxfTool("dxf_lint.py", files.outputDxf);
-  EXPECT_EQ(lint.exitCode, 0) << lint.report;
-  const auto audit = testing::runDxfTool("audit_dxf.py", files.outputDxf);
-  EXPECT_EQ(audit.exitCode, 0) << audit.report;
+  const auto checked = testing::checkDxf(files.outputDxf);
+  EXPECT_EQ(checked.exitCode, 0) << checked.report;
 }
 
 }  // namespace

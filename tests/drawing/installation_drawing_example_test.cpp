@@ -71,7 +71,6 @@ struct ExampleInstallation {
 };
 
 TEST(InstallationDrawingExample, EveryFormatPassesTheReadersRendersAndShowsEveryPart) {
-  VELDA_REQUIRE_DXF_TOOLS();
   // position 5: 18 cm and 27 cm with the head at the side, A4 portrait and landscape
   for (const char format : {'2', '4', '1', '3'}) {
     const std::string options = std::string("AW1O") + format + "FIxD";
@@ -90,13 +89,11 @@ TEST(InstallationDrawingExample, EveryFormatPassesTheReadersRendersAndShowsEvery
       EXPECT_GT(layers.count("SIG_SCHICHT") ? layers.at("SIG_SCHICHT") : 0, 0)
           << "the profile beside the installation";
     }
-    const auto lint = testing::runDxfTool("dxf_lint.py", run.drawing());
-    EXPECT_EQ(lint.exitCode, 0) << lint.report;
-    const auto audit = testing::runDxfTool("audit_dxf.py", run.drawing());
-    EXPECT_EQ(audit.exitCode, 0) << audit.report;
+    const auto checked = testing::checkDxf(run.drawing());
+    EXPECT_EQ(checked.exitCode, 0) << checked.report;
     const fs::path png = run.work.path() / "installation.png";
     const auto render =
-        testing::runDxfTool("render_dxf.py", run.drawing(), "\"" + png.string() + "\" 50");
+        testing::renderDxf(run.drawing(), png, 50);
     EXPECT_EQ(render.exitCode, 0) << render.report;
     EXPECT_TRUE(fs::exists(png));
   }

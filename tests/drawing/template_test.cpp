@@ -51,7 +51,6 @@ TEST(DrawingTemplates, CommittedFilesAreWhatTheToolMakesNow) {
 }
 
 TEST(DrawingTemplates, EveryHeadClosedByTheEndPassesLintAndAudit) {
-  VELDA_REQUIRE_DXF_TOOLS();
   testing::TempFolder folder;
   const std::string end = templateBytes("es.dxf");
   ASSERT_FALSE(end.empty());
@@ -59,11 +58,9 @@ TEST(DrawingTemplates, EveryHeadClosedByTheEndPassesLintAndAudit) {
     SCOPED_TRACE(name);
     const fs::path closed = folder / ("leer_" + name);
     ASSERT_EQ(writeFileAtomic(closed, templateBytes(name) + end), "");
-    const auto lint = testing::runDxfTool("dxf_lint.py", closed);
-    EXPECT_EQ(lint.exitCode, 0) << lint.report;
-    EXPECT_EQ(lint.report.find("WARN"), std::string::npos) << lint.report;
-    const auto audit = testing::runDxfTool("audit_dxf.py", closed);
-    EXPECT_EQ(audit.exitCode, 0) << audit.report;
+    const auto checked = testing::checkDxf(closed);
+    EXPECT_EQ(checked.exitCode, 0) << checked.report;
+    EXPECT_EQ(checked.report.find("note "), std::string::npos) << checked.report;
   }
 }
 

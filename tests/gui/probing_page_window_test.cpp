@@ -53,7 +53,6 @@ TEST_F(ProbingPageWindowTest, TheCoreBoringHasNoProbingTab) {
 }
 
 TEST_F(ProbingPageWindowTest, TheProbingTabShowsTheCountsTakesKeysAndDraws) {
-  VELDA_REQUIRE_DXF_TOOLS();
   ASSERT_NO_FATAL_FAILURE(openExposure("DPH_3"));
   ASSERT_TRUE(probingTabShown());
   ASSERT_NE(page(), nullptr);
@@ -94,10 +93,8 @@ TEST_F(ProbingPageWindowTest, TheProbingTabShowsTheCountsTakesKeysAndDraws) {
   EXPECT_EQ(lines[4], "0.40\xC2\xA7" "22");
   const fs::path dxf = exposureFolder() / "DPH_3_ramm_d.dxf";
   ASSERT_TRUE(fs::exists(dxf));
-  for (const char* tool : {"dxf_lint.py", "audit_dxf.py"}) {
-    const auto checked = velda::testing::runDxfTool(tool, dxf);
-    EXPECT_EQ(checked.exitCode, 0) << tool << "\n" << checked.report;
-  }
+  const auto checked = velda::testing::checkDxf(dxf);
+  EXPECT_EQ(checked.exitCode, 0) << checked.report;
 
   // A picture of the page for whoever asks for one.
   if (const char* picture = std::getenv("VELDA_PROBING_PICTURE")) {

@@ -202,7 +202,6 @@ struct ProbingBatchCase {
 };
 
 TEST(BatchDrawingRun, ProbingDiagramAndTableOfTheExampleInEveryScale) {
-  VELDA_REQUIRE_DXF_TOOLS();
   const std::vector<ProbingBatchCase> cases{
       {"DW1O2FIxD", {"DPH_3_ramm_d.dxf"}, "100"},
       {"DA5O2FIxD", {"DPH_3_ramm_d.dxf"}, "50"},
@@ -218,10 +217,8 @@ TEST(BatchDrawingRun, ProbingDiagramAndTableOfTheExampleInEveryScale) {
     EXPECT_TRUE(b.logLines().empty()) << ::testing::PrintToString(b.logLines());
     ASSERT_EQ(b.newFiles(), c.files);
     const fs::path dxf = b.exposureFolder() / c.files.front();
-    for (const char* tool : {"dxf_lint.py", "audit_dxf.py"}) {
-      const auto checked = testing::runDxfTool(tool, dxf);
-      EXPECT_EQ(checked.exitCode, 0) << tool << "\n" << checked.report;
-    }
+    const auto checked = testing::checkDxf(dxf);
+    EXPECT_EQ(checked.exitCode, 0) << checked.report;
     const auto texts = testing::readDxfTexts(dxf);
     EXPECT_NE(findText(texts, c.scale), nullptr);
     // The probe's header values and the free text from the probing file.
@@ -410,7 +407,6 @@ TEST(BatchDrawingRun, DamagedTemplateWritesNoDrawingAndFails) {
 // Every format of the example exposure is read by third-party DXF readers
 // without complaint and renders.
 TEST(BatchDrawingRun, DrawnExampleFilesPassTheDxfReaders) {
-  VELDA_REQUIRE_DXF_TOOLS();
   for (const auto& [options, file] :
        {std::pair{"PW1O2FIxD", "KB_3_schicht.dxf"}, std::pair{"PA5O4SIxD", "KB_3_schicht.dxf"},
         std::pair{"PW2O1FIxD", "KB_3_schicht.dxf"}, std::pair{"PW1O3FIxD", "KB_3_schicht.dxf"},
@@ -420,12 +416,10 @@ TEST(BatchDrawingRun, DrawnExampleFilesPassTheDxfReaders) {
     ASSERT_EQ(b.run(), 0);
     const fs::path drawn = b.exposureFolder() / file;
     ASSERT_TRUE(fs::exists(drawn));
-    const auto lint = testing::runDxfTool("dxf_lint.py", drawn);
-    EXPECT_EQ(lint.exitCode, 0) << lint.report;
-    const auto audit = testing::runDxfTool("audit_dxf.py", drawn);
-    EXPECT_EQ(audit.exitCode, 0) << audit.report;
+    const auto checked = testing::checkDxf(drawn);
+    EXPECT_EQ(checked.exitCode, 0) << checked.report;
     const fs::path png = b.work.path() / "drawing.png";
-    const auto render = testing::runDxfTool("render_dxf.py", drawn, "\"" + png.string() + "\" 50");
+    const auto render = testing::renderDxf(drawn, png, 50);
     EXPECT_EQ(render.exitCode, 0) << render.report;
     EXPECT_GT(fs::exists(png) ? fs::file_size(png) : 0u, 1000u);
   }

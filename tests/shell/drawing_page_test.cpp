@@ -395,11 +395,8 @@ TEST_F(DrawingPageFixture, SchemeChosenAndTakenFillsTheNextDrawingInItsColours) 
   ASSERT_TRUE(page().pressDrawButton().run.written);
   EXPECT_EQ(fillColours(drawing), std::set<int>{5});
   EXPECT_TRUE(dialogs.messages.empty()) << ::testing::PrintToString(dialogs.messageTexts());
-  VELDA_REQUIRE_DXF_TOOLS();
-  const auto lint = testing::runDxfTool("dxf_lint.py", drawing);
-  EXPECT_EQ(lint.exitCode, 0) << lint.report;
-  const auto audit = testing::runDxfTool("audit_dxf.py", drawing);
-  EXPECT_EQ(audit.exitCode, 0) << audit.report;
+  const auto checked = testing::checkDxf(drawing);
+  EXPECT_EQ(checked.exitCode, 0) << checked.report;
 }
 
 TEST_F(DrawingPageFixture, SchemeWithABadLineIsToldWithFileAndLineAndKeepsTheColoursBefore) {

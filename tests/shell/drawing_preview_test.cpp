@@ -119,14 +119,8 @@ TEST(DrawingPreview, DrawsTheSamePrimitivesInTheSameOrderAsTheDxfRun) {
     const std::string preview = previewAsDxf(run, c, previewFile);
     ASSERT_GT(preview.size(), 1000u);
     EXPECT_TRUE(preview == *realBytes) << "the preview differs from " << c.written;
-    if (testing::dxfToolsAvailable()) {
-      for (const char* tool : {"dxf_lint.py", "audit_dxf.py"}) {
-        const auto checked = testing::runDxfTool(tool, previewFile);
-        EXPECT_EQ(checked.exitCode, 0) << tool << "\n" << checked.report;
-      }
-    } else if (testing::dxfToolsRequired()) {
-      ADD_FAILURE() << "drawing-check tools not found in " << testing::dxfToolsFolder();
-    }
+    const auto checked = testing::checkDxf(previewFile);
+    EXPECT_EQ(checked.exitCode, 0) << checked.report;
   }
 }
 

@@ -33,7 +33,6 @@ struct ButtonCase {
 };
 
 TEST(ProbingPageDrawingTest, AButtonWritesThePageFirstAndDrawsWithItsSettings) {
-  VELDA_REQUIRE_DXF_TOOLS();
   const ButtonCase cases[] = {
       {ProbingDrawing::Diagram, 100, false, "DPH_3_ramm_d.dxf", "[m TN]"},
       {ProbingDrawing::Diagram, 25, true, "DPH_3_ramm_d.dxf", "[m üA]"},
@@ -63,10 +62,8 @@ TEST(ProbingPageDrawingTest, AButtonWritesThePageFirstAndDrawsWithItsSettings) {
     if (c.datumText) {
       EXPECT_TRUE(hasText(dxf, c.datumText));
     }
-    for (const char* tool : {"dxf_lint.py", "audit_dxf.py"}) {
-      const auto checked = testing::runDxfTool(tool, dxf);
-      EXPECT_EQ(checked.exitCode, 0) << tool << "\n" << checked.report;
-    }
+    const auto checked = testing::checkDxf(dxf);
+    EXPECT_EQ(checked.exitCode, 0) << checked.report;
   }
 }
 

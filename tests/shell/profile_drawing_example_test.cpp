@@ -48,7 +48,6 @@ struct ExampleProfile {
 };
 
 TEST(ProfileDrawingExample, EveryFormatAndScalePassesTheReadersAndShowsEveryColumn) {
-  VELDA_REQUIRE_DXF_TOOLS();
   // position 3: scale 1:100, 1:50, 1:25; position 5: 18 cm, A4 portrait, 27 cm, A4 landscape
   for (const char scale : {'1', '5', '2'}) {
     for (const char format : {'1', '2', '3', '4'}) {
@@ -64,10 +63,8 @@ TEST(ProfileDrawingExample, EveryFormatAndScalePassesTheReadersAndShowsEveryColu
                                 "VERFUELLUNG_TEXT"}) {
         EXPECT_GT(layers.count(layer) ? layers.at(layer) : 0, 0) << layer;
       }
-      const auto lint = testing::runDxfTool("dxf_lint.py", run.drawing());
-      EXPECT_EQ(lint.exitCode, 0) << lint.report;
-      const auto audit = testing::runDxfTool("audit_dxf.py", run.drawing());
-      EXPECT_EQ(audit.exitCode, 0) << audit.report;
+      const auto checked = testing::checkDxf(run.drawing());
+      EXPECT_EQ(checked.exitCode, 0) << checked.report;
     }
   }
 }

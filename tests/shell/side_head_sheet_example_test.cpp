@@ -69,7 +69,6 @@ void checkReadersAndRender(const fs::path& file, const std::string& png) {
 }
 
 TEST(SideHeadSheetExample, EveryFormatWithAndWithoutInstallationIsACompletePlan) {
-  VELDA_REQUIRE_DXF_TOOLS();
   const struct {
     const char* options;
     const char* output;
@@ -107,7 +106,6 @@ TEST(SideHeadSheetExample, EveryFormatWithAndWithoutInstallationIsACompletePlan)
 // The cover sheet alone: the title block without change index rows and plan
 // contents, written as deckblatt.dxf into the project folder.
 TEST(SideHeadSheetExample, TheCoverSheetAloneFromTheDrawingPage) {
-  VELDA_REQUIRE_DXF_TOOLS();
   ExampleRun run("PW1O1FIx");  // opens the exposure, draws nothing
   ASSERT_FALSE(fs::exists(run.coverSheet()));
   const DrawingPressResult pressed = run.pressCoverSheet();
