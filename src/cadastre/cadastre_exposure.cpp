@@ -120,6 +120,10 @@ class FieldFill {
     const std::string value(code.empty() ? shown : code);
     put(text(value));
     if (field.list == 0) return;
+    if (field.list == FieldColumns::kShownText) {
+      put(text(std::string(shown)));
+      return;
+    }
     if (code.empty()) {
       put({});
       return;

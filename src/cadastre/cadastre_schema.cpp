@@ -25,6 +25,13 @@ class ColumnNames {
     // A page pads some labels with blanks; a column name does not need them.
     while (!label.empty() && label.front() == ' ') label.erase(0, 1);
     while (!label.empty() && label.back() == ' ') label.pop_back();
+    // PostgreSQL keeps 63 bytes of a name; room is left for a count.
+    constexpr std::size_t kLongest = 57;
+    if (label.size() > kLongest) {
+      std::size_t cut = kLongest;
+      while (cut > 0 && (static_cast<unsigned char>(label[cut]) & 0xc0) == 0x80) --cut;
+      label.resize(cut);
+    }
     std::string name = label;
     for (int n = 2; used_.contains(folded(name)); ++n)
       name = label + " (" + std::to_string(n) + ")";
@@ -76,7 +83,8 @@ void addFieldColumns(CadastreSchema& schema, CadastreTable& table, const Pages& 
   const PageGrid& grid = pages[page];
   for (int row = 1; row < grid.rowCount(); ++row) {
     if (!isDataRow(pages, page, row)) continue;
-    const int list = codeListOf(pages, page, row);
+    int list = codeListOf(pages, page, row);
+    if (list == 0 && grid.type(row) == "F") list = FieldColumns::kShownText;
     fields.push_back({row, list});
     names.add(grid.label(row), Type::Text);
     if (list != 0) names.add(grid.label(row) + kCodeTextSuffix, Type::Text);

@@ -45,7 +45,10 @@ constexpr int tableIndex(CadastreTableId id) { return static_cast<int>(id); }
 // text the reference data gives its code.
 struct FieldColumns {
   int row = 0;
-  int list = 0;  // list number of a coded field, 0 for a plain value
+  // List number of a coded field; kShownText for a field whose display text
+  // says in words what its code says in signs (the colours); 0 otherwise.
+  int list = 0;
+  static constexpr int kShownText = -1;
 };
 
 struct CadastreTable {

@@ -53,7 +53,7 @@ TEST(CadastreExampleTest, ExportsEveryTableOfTheExampleIntoAGeoPackage) {
       {"grundwasser", kb3->stores.groundwater.recordCount()},
       {"proben", kb3->stores.samples.recordCount()},
       {"ausbauten", kb3->stores.installations.recordCount()},
-      {"teilrohre", 3},
+      {"teilrohre", 6},
       {"verfuellungen", kb3->stores.backfill.recordCount()},
       {"wasserproben", kb3->stores.waterSamples.recordCount()},
       {"rammsondierung", 80},

@@ -105,9 +105,11 @@ class ExampleCopy {
 // A finished cadastre opened read-only.
 class Cadastre {
  public:
-  explicit Cadastre(const std::string& target) {
+  // A GIS opens for update and so rolls back what an interrupted run left.
+  explicit Cadastre(const std::string& target, bool update = false) {
     startGdal();
-    dataset_.reset(GDALDataset::Open(target.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
+    dataset_.reset(GDALDataset::Open(
+        target.c_str(), GDAL_OF_VECTOR | (update ? GDAL_OF_UPDATE : GDAL_OF_READONLY)));
   }
   bool ok() const { return dataset_ != nullptr; }
   GDALDataset& dataset() { return *dataset_; }

@@ -15,8 +15,8 @@ namespace {
 
 using namespace velda::testing;
 
-std::map<std::string, std::string> fidsByKey(const std::string& target) {
-  Cadastre cadastre(target);
+std::map<std::string, std::string> fidsByKey(const std::string& target, bool update = false) {
+  Cadastre cadastre(target, update);
   std::map<std::string, std::string> fids;
   OGRLayer* points = cadastre.layer("aufschluesse");
   for (auto& feature : *points)
@@ -144,7 +144,8 @@ TEST(CadastreIncrementalTest, AnInterruptedRunLeavesThePreviousState) {
                          "neu\xa7neu");
   }
   ASSERT_TRUE(interrupt("kataster.gpkg-journal")) << "the update ended before it was interrupted";
-  EXPECT_EQ(fidsByKey(target), before);
+  EXPECT_EQ(fidsByKey(target, true), before);
+  EXPECT_FALSE(fs::exists(target + "-journal"));
   EXPECT_EQ(Cadastre(target).count("schichten"), layers);
 
   run = runKataster({data, target});
