@@ -36,7 +36,10 @@ std::string awkwardText(std::size_t count) {
 TEST(CadastreHostileNamesTest, QuotesParagraphSignsUmlautsAndLongTextsArriveUnchanged) {
   ExampleCopy copy;
   const std::string project = "Grube_\"Süd\"_O'Neil§1";
+  // "§" separates code and text in the files, so only a folder made by hand
+  // carries it; the designation typed on the page cannot.
   const std::string exposure = "B§1_\"ä\"_'x'";
+  const std::string designation = "B 1 \"ä\" 'x'";
   const std::string remark = awkwardText(255);
   ASSERT_EQ(remark.size() > 255, true);
 
@@ -52,7 +55,7 @@ TEST(CadastreHostileNamesTest, QuotesParagraphSignsUmlautsAndLongTextsArriveUnch
     fs::copy_file(entry.path(), projectFolder / exposure / (exposure + name.substr(4)));
   }
   const auto site = projectFolder / exposure / (exposure + ".bst");
-  ExampleCopy::setLine(site, 2, ExampleCopy::cp1252(exposure + "§" + exposure));
+  ExampleCopy::setLine(site, 2, ExampleCopy::cp1252(designation + "§" + designation));
   ExampleCopy::setLine(site, 30, ExampleCopy::cp1252(remark + "§" + remark));
 
   const auto target = copy.file("kataster \"'§ä.gpkg").string();
@@ -68,7 +71,7 @@ TEST(CadastreHostileNamesTest, QuotesParagraphSignsUmlautsAndLongTextsArriveUnch
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("Projekt"), project);
     EXPECT_EQ(rows[0].at("Aufschluss"), exposure);
-    EXPECT_EQ(rows[0].at("Aufschlussbezeichnung"), exposure);
+    EXPECT_EQ(rows[0].at("Aufschlussbezeichnung"), designation);
     EXPECT_EQ(rows[0].at("Projekt-Kurzzeichen"), project);
     EXPECT_EQ(rows[0].at("Anmerkung"), remark);
     EXPECT_FALSE(cadastre.rows("schichten", key).empty());

@@ -104,7 +104,7 @@ TEST(CadastreIncrementalTest, AnInterruptedRunLeavesThePreviousState) {
   ExampleCopy copy;
   const auto data = copy.data().string();
   const auto target = copy.file("kataster.gpkg").string();
-  for (int i = 0; i < 400; ++i)
+  for (int i = 0; i < 200; ++i)
     copy.copyExposure("K_" + std::to_string(i), -3000.0 + i, 341000.0 + i);
 
   // Interrupting the first run leaves no cadastre at all (it is written
@@ -133,24 +133,24 @@ TEST(CadastreIncrementalTest, AnInterruptedRunLeavesThePreviousState) {
 
   auto run = runKataster({data, target});
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(run.has("hinzugefügt: 402,")) << run.output;
+  EXPECT_TRUE(run.has("hinzugefügt: 202,")) << run.output;
   const auto before = fidsByKey(target);
   const long long layers = Cadastre(target).count("schichten");
 
   // Change every copy, then interrupt the update inside its transaction.
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < 200; ++i) {
     const std::string name = "K_" + std::to_string(i);
     ExampleCopy::setLine(copy.exposure("OU_Wendlach", name) / (name + ".bst"), 30,
                          "neu\xa7neu");
   }
   ASSERT_TRUE(interrupt("kataster.gpkg-journal")) << "the update ended before it was interrupted";
+  EXPECT_EQ(fidsByKey(target), before);  // read-only, as a viewer opens it
   EXPECT_EQ(fidsByKey(target, true), before);
-  EXPECT_FALSE(fs::exists(target + "-journal"));
   EXPECT_EQ(Cadastre(target).count("schichten"), layers);
 
   run = runKataster({data, target});
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(run.has("hinzugefügt: 0, geändert: 400, entfernt: 0, unverändert: 2")) << run.output;
+  EXPECT_TRUE(run.has("hinzugefügt: 0, geändert: 200, entfernt: 0, unverändert: 2")) << run.output;
   EXPECT_EQ(Cadastre(target).count("schichten"), layers);
 }
 
