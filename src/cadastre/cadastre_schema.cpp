@@ -110,6 +110,8 @@ int codeListOf(const Pages& pages, Page page, int row) {
   // a text of 20 characters.
   if (!type.empty()) return 0;
   if (page == Page::Project && row == row::project::ShortName) return 0;
+  // The site's first row holds the project name outside BGK mode.
+  if (page == Page::Site && row == row::site::BgkNumber) return 0;
   if (list < 2) return 0;  // "j/n" answers of one character
   return list;
 }

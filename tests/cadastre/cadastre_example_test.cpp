@@ -77,6 +77,8 @@ TEST(CadastreExampleTest, ExportsEveryTableOfTheExampleIntoAGeoPackage) {
   EXPECT_EQ(point[0].at("Aufschlussart (gesamt)"), "8");
   EXPECT_EQ(point[0].at("Aufschlussart (gesamt) (Text)"), "Bohrung mit Ausbau zur Messstelle");
   EXPECT_EQ(point[0].count("Lesefehler"), 0u);
+  // The site's first row holds the project name, not a code of a list.
+  EXPECT_EQ(point[0].count("BGK NR (Text)"), 0u);
   points->SetAttributeFilter("\"Schlüssel\" = 'OU_Wendlach/KB_3'");
   auto feature = OGRFeatureUniquePtr(points->GetNextFeature());
   ASSERT_NE(feature, nullptr);
@@ -137,6 +139,9 @@ TEST(CadastreExampleTest, LayerTextsAreTheCompilations) {
     const auto& first = layers.front();
     EXPECT_EQ(first.at("Nr"), "1");
     EXPECT_EQ(first.at("von [m]"), "0");
+    // Colours in signs and in words, the words as the long text has them.
+    EXPECT_EQ(first.at("Farben Schicht (Text)"), "dunkelbraun");
+    EXPECT_NE(first.at("Langtext").find(first.at("Farben Schicht (Text)")), std::string::npos);
   }
 }
 
