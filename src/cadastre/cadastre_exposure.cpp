@@ -88,9 +88,9 @@ struct FolderFiles {
 };
 
 FolderFiles filesOf(const fs::path& folder, const std::string& exposure) {
-  static constexpr std::array<std::string_view, 15> kEndings = {
-      ".bst", ".auf", ".sht", ".gwf", ".paf", ".abd", ".peg", ".vef",
-      ".pab", ".abs", ".rso", ".ipm", ".iam", ".ipa", ""};
+  static constexpr std::array<std::string_view, 14> kEndings = {
+      ".bst", ".auf", ".sht", ".gwf", ".paf", ".abd", ".peg",
+      ".vef", ".pab", ".abs", ".rso", ".ipm", ".iam", ".ipa"};
   FolderFiles files;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -103,7 +103,7 @@ FolderFiles filesOf(const fs::path& folder, const std::string& exposure) {
       continue;
     }
     for (const auto ending : kEndings)
-      if (!ending.empty() && name == exposure + std::string(ending)) files.data.push_back(path);
+      if (name == exposure + std::string(ending)) files.data.push_back(path);
   }
   std::sort(files.data.begin(), files.data.end());
   std::sort(files.drawings.begin(), files.drawings.end());

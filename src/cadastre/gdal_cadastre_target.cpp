@@ -357,7 +357,6 @@ void startGdal() {
   std::call_once(once, [] {
     // Rows go in one by one inside transactions; COPY would hold them back.
     CPLSetConfigOption("PG_USE_COPY", "NO");
-    CPLSetConfigOption("CPL_LOG", "/dev/null");
     CPLSetErrorHandler(CPLQuietErrorHandler);
     GDALAllRegister();
   });
