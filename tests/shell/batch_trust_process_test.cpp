@@ -199,6 +199,19 @@ TEST_F(BatchTrust, AProjectFileNeedingRepairIsNotRewrittenByADrawingRun) {
   }
 }
 
+// Whatever a run is asked to draw, the data files stay byte for byte as they
+// were: an external drawing empties names in memory only.
+TEST_F(BatchTrust, NoOptionMakesADrawingRunWriteADataFile) {
+  for (const std::string options : {"PW1O2FEx2", "AA5O2SEx2020", "PW1M4FIxD"}) {
+    SCOPED_TRACE(options);
+    freshData();
+    const auto before = dataFiles();
+    const auto result = run(options);
+    EXPECT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(dataFiles(), before);
+  }
+}
+
 // A link where the drawing goes is replaced by the drawing; the file it led
 // to, outside the data folder, keeps its bytes.
 TEST_F(BatchTrust, ALinkInTheDrawingsPlaceIsReplacedNotWrittenThrough) {
