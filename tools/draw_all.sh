@@ -31,6 +31,14 @@
 # drawings not made.
 set -euo pipefail
 
+# Started in the background by a non-interactive shell, the runner would find
+# SIGINT ignored, and a shell cannot take back a signal ignored when it
+# starts: the runner starts itself once more with both signals at their
+# defaults, so that it can pass them on.
+if [ -z "${VELDA_RUNNER_SIGNALS:-}" ]; then
+  VELDA_RUNNER_SIGNALS=1 exec env --default-signal=INT,TERM "$BASH" "$0" "$@"
+fi
+
 root="$(cd "$(dirname "$0")/.." && pwd)"
 usage() {
   echo "Aufruf: tools/draw_all.sh DATENORDNER OPTIONEN [-j N] [-l LISTE] [-S ANMELDUNGEN] [-p PROGRAMM]" >&2

@@ -36,8 +36,9 @@ struct ProcessRun {
   std::string log;  // velda_error.log of the working folder, as UTF-8
 };
 
+// Public: the damage of each case is a function of the fixture.
 class BatchTrust : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(kProgramDir / "velda")) << "build the program first";
     freshData();
@@ -217,7 +218,7 @@ TEST_F(BatchTrust, NoOptionMakesADrawingRunWriteADataFile) {
 TEST_F(BatchTrust, ALinkInTheDrawingsPlaceIsReplacedNotWrittenThrough) {
   const fs::path outside = work_.path() / "fremd.txt";
   ASSERT_EQ(writeFileAtomic(outside, "nicht überschreiben\r\n"), "");
-  for (const std::string target : {outside.string(), std::string("../../../fremd.txt")}) {
+  for (const std::string& target : {outside.string(), std::string("../../../fremd.txt")}) {
     SCOPED_TRACE(target);
     freshData();
     fs::create_symlink(target, exposure() / "KB_3_schicht.dxf");
