@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libcairo2-dev
           libgtest-dev libgmock-dev libbenchmark-dev python3 python3-ezdxf python3-matplotlib
-          qpdf poppler-utils xvfb xauth fonts-liberation hyperfine parallel
-          libgdal-dev gdal-bin python3-gdal postgresql postgis)
+          qpdf poppler-utils xvfb xauth fonts-liberation hyperfine parallel clang
+          libclang-rt-14-dev libgdal-dev gdal-bin python3-gdal postgresql postgis)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -56,30 +56,12 @@ std::string refusedFileKind(const struct stat& info) {
 constexpr const char* kTooLarge = "zu groß (mehr als 64 MB)";
 static_assert(kMaxDataFileBytes == 64 * 1024 * 1024, "the message names the limit");
 
-// Follows a chain of symbolic links to the file they name, which need not
-// exist yet; a rewrite then replaces that file and keeps the links.
-std::optional<fs::path> linkTarget(const fs::path& path, std::string& error) {
-  constexpr int kMaxLinks = 40;  // the system's own limit for a path
-  fs::path current = path;
-  for (int hop = 0; hop <= kMaxLinks; ++hop) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(current, ec))) return current;
-    const fs::path next = fs::read_symlink(current, ec);
-    if (ec) {
-      error = ec.message();
-      return std::nullopt;
-    }
-    current = next.is_absolute() ? next : current.parent_path() / next;
-  }
-  error = std::strerror(ELOOP);
-  return std::nullopt;
-}
-
 // The new file takes over the mode and, where permitted, the owner of the file
 // it replaces; a new file gets 0644 less the umask.
 void keepOwnerAndMode(int fd, const fs::path& target) {
   struct stat info {};
-  if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  // A link in the file's place is no file whose mode or owner to keep.
+  if (::lstat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
   // The owner first: changing it clears set-id bits that the mode restores.
   if (::fchown(fd, info.st_uid, info.st_gid) != 0) { /* not permitted: keep ours */ }
   if (::fchmod(fd, info.st_mode & 07777) != 0) { /* file system without modes */ }
@@ -175,15 +157,16 @@ std::string writeFileAtomic(const std::filesystem::path& path, std::string_view 
 std::string writeFileAtomic(const std::filesystem::path& path,
                             std::initializer_list<std::string_view> pieces,
                             Durability durability) {
-  std::string linkError;
-  const auto target = linkTarget(path, linkError);
-  if (!target) return linkError;
-  const auto folder = containingFolder(*target);
+  // A symbolic link in the file's place is replaced by the file, never
+  // written through: a link in a shared folder must not make a run
+  // overwrite whatever it leads to.
+  const fs::path& target = path;
+  const auto folder = containingFolder(target);
   removeStaleTemporaries(folder);
-  const auto temp = temporarySibling(*target);
+  const auto temp = temporarySibling(target);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return lastSystemError();
-  keepOwnerAndMode(fd, *target);
+  keepOwnerAndMode(fd, target);
   // The data reaches the disk before the rename makes it the file, so a
   // power cut leaves the old file or the new one, never an empty one.
   bool written = true;
@@ -192,7 +175,7 @@ std::string writeFileAtomic(const std::filesystem::path& path,
   if (durability == Durability::Flushed && (faultInjected(FileStep::Flush) || ::fsync(fd) != 0))
     return failAndRemove(fd, temp);
   if (::close(fd) != 0) return failAndRemove(-1, temp);
-  if (faultInjected(FileStep::Rename) || ::rename(temp.c_str(), target->c_str()) != 0)
+  if (faultInjected(FileStep::Rename) || ::rename(temp.c_str(), target.c_str()) != 0)
     return failAndRemove(-1, temp);
   // The rename itself lives in the folder: recorded data is only safe once
   // the folder is on the disk too. A drawing can be made again.
@@ -210,8 +193,8 @@ std::string writeTextLines(const std::filesystem::path& path,
 std::string appendToFile(const std::filesystem::path& path, std::string_view bytes) {
   // Without O_NONBLOCK, opening a FIFO waits for a reader for ever.
   const int fd =
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-             0644);
+      ::open(path.c_str(),
+             O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return lastSystemError();
   struct stat info {};
   std::string message;

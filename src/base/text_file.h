@@ -61,8 +61,8 @@ enum class Durability { Flushed, Replaceable };
 // Writes the bytes through a temporary file beside the target, then renames it
 // over the target. Returns an empty text on success, else the platform's
 // message; on failure the old file is left as it was.
-// - A symbolic link stays a link: the file it leads to is rewritten, through a
-//   temporary file beside that file.
+// - A symbolic link in the file's place is replaced by the new file; the file
+//   it leads to is never touched.
 // - The new file keeps the old one's mode and, where permitted, its owner; a
 //   new file gets mode 0644 less the umask.
 // - Flushed data is on the disk, folder entry included, before success is
@@ -82,7 +82,8 @@ std::string writeTextLines(const std::filesystem::path& path,
                            const std::vector<std::string>& lines);
 
 // Appends bytes to a file, creating it when missing; the file is closed again.
-// Anything but a regular file (a pipe, a device) in its place is refused.
+// Anything but a regular file (a pipe, a device, a symbolic link) in its
+// place is refused.
 std::string appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace velda

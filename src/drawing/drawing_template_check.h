@@ -7,7 +7,10 @@
 // head ends inside the opened ENTITIES section with a group code 0 line, so
 // that the first entity's type follows; the end template starts with the
 // value "ENDSEC" that closes the ENTITIES section, closes every section it
-// opens and ends the file with the pair "0" / "EOF".
+// opens and ends the file with the pair "0" / "EOF". Every value is read by
+// its group code: a real number must be finite and within +-10,000,000 mm,
+// an integer within its range, a handle hexadecimal; anything else would
+// pass "nan", an absurd coordinate or a broken group into the drawing.
 #include <string>
 #include <vector>
 

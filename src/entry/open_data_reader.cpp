@@ -19,10 +19,18 @@ void openProject(EntrySession& s) {
     return;
   }
   tellUnread(s.dialogs, read->unread);
-  // A damaged file is open with what could be read; a failed repair leaves
-  // the old file as it was.
-  tellFailure(s.dialogs, repairProjectFile(s.pages[Page::Project], s.open.dataFolder, *read)
-                             .status());
+  if (s.state.batchMode) {
+    // A drawing run writes no data file: the short sign is forced in memory
+    // only, and the drawing says it was made from data that needed repair.
+    // Only the window repairs the file, with the user there.
+    if (read->shortSignForced && !read->damaged)
+      s.dialogs.reportUnreadData(projectRepairedInMemoryMessage(s.open.dataFolder, *read));
+  } else {
+    // A damaged file is open with what could be read; a failed repair leaves
+    // the old file as it was.
+    tellFailure(s.dialogs, repairProjectFile(s.pages[Page::Project], s.open.dataFolder, *read)
+                               .status());
+  }
   s.open.projectName = read->folderName;
   s.open.exposureCounter = read->exposureCount;
 }

@@ -13,6 +13,18 @@ namespace {
 
 constexpr char kCellEnd = ';';
 
+// An empty table made from the given one: clang 14 crashes when it tries to
+// evaluate a fresh table (5,950 strings) as a constant, as it does for a
+// local table or a returned "{}"; a copy of a run-time table it leaves alone.
+BuildingBlockTable emptiedCopy(const BuildingBlockTable& table) {
+  BuildingBlockTable empty = table;
+  for (auto& column : empty.columns)
+    for (auto& cell : column) cell.clear();
+  empty.names.clear();
+  empty.selected.clear();
+  return empty;
+}
+
 std::string fileAndLine(const std::filesystem::path& path, int line) {
   return "Die Bausteindatei \"" + path.string() + "\" ist beschädigt (Zeile " +
          std::to_string(line) + "): ";
@@ -94,7 +106,7 @@ Status loadBuildingBlocks(BuildingBlockTable& table, const std::filesystem::path
                            std::to_string(kBuildingBlockColumns) + " Zeilen.");
 
   // Everything is checked before the table changes.
-  BuildingBlockTable loaded;
+  BuildingBlockTable loaded = emptiedCopy(table);
   for (int i = 0; i < kBuildingBlockColumns; ++i) {
     const std::string& raw = rawLines[i];
     const auto undefined = std::find_if(raw.begin(), raw.end(), [](char c) {

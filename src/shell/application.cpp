@@ -1,8 +1,10 @@
 #include "shell/application.h"
 
 #include <ctime>
+#include <filesystem>
 
 #include "base/error_log.h"
+#include "base/text_file.h"
 #include "dictionary/list_preparation.h"
 #include "dictionary/reference_files.h"
 #include "shell/command_line.h"
@@ -117,11 +119,25 @@ std::string Application::quit(ProjectFileWriter& writer) {
 
 void Application::reportMissingReferenceFile(const std::string& fileName,
                                              std::chrono::system_clock::time_point now) {
+  // A file that is there but cannot be read (no rights, a folder in its
+  // place) is not "nicht gefunden": the user must look for another fault.
+  const std::filesystem::path path = state_.programFolder / fileName;
+  std::error_code ec;
+  std::string reason;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
+      !readFileBytes(path, &reason))
+    reason = "kann nicht gelesen werden: " + reason;
+  else
+    reason.clear();
   if (state_.batchMode) {
     // Nobody is there to answer a box in batch mode: the log gets the line.
-    appendErrorLog(logFolder_ / kErrorLogName, "-Datei " + fileName + " nicht gefunden", now);
+    appendErrorLog(logFolder_ / kErrorLogName,
+                   "-Datei " + fileName + (reason.empty() ? " nicht gefunden" : " " + reason),
+                   now);
   } else {
-    dialogs_.showMessage(MessageIcon::Error, "Datei \"" + fileName + "\" nicht gefunden!");
+    dialogs_.showMessage(MessageIcon::Error, "Datei \"" + fileName + "\" " +
+                                                 (reason.empty() ? "nicht gefunden" : reason) +
+                                                 "!");
   }
 }
 

@@ -30,6 +30,18 @@ std::string fileProblem(const fs::path& file, const std::string& what) {
   return {};
 }
 
+// A line break or another control character in a name from the command
+// line names no folder the program ever made; cut at the break it could
+// name another project's or exposure's files.
+bool holdsControlCharacter(const std::string& name) {
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
+constexpr const char* kControlCharacterReason =
+    "der Name enthält einen Zeilenumbruch, einen Tabulator oder ein anderes Steuerzeichen.";
+
 }  // namespace
 
 std::string batchDataFolderProblem(const std::string& folder) {
@@ -50,6 +62,7 @@ std::string batchExposureProblem(const fs::path& dataFolder, const std::string& 
   if (project.empty()) return "Kein Projekt angegeben.";
   const std::string projectNotFound = "Projekt \"" + project + "\" nicht gefunden: ";
   // The entry that starts a new project would be chosen as one.
+  if (holdsControlCharacter(project)) return projectNotFound + kControlCharacterReason;
   if (project == kNewProjectEntry) {
     return projectNotFound + "der Name steht in der Auswahlliste für ein neues Projekt.";
   }
@@ -60,6 +73,7 @@ std::string batchExposureProblem(const fs::path& dataFolder, const std::string& 
   if (exposure.empty()) return "Kein Aufschluss angegeben (Projekt \"" + project + "\").";
   const std::string exposureNotFound =
       "Aufschluss \"" + exposure + "\" im Projekt \"" + project + "\" nicht gefunden: ";
+  if (holdsControlCharacter(exposure)) return exposureNotFound + kControlCharacterReason;
   if (exposure == kNewExposureEntry) {
     return exposureNotFound + "der Name steht in der Auswahlliste für einen neuen Aufschluss.";
   }

@@ -135,7 +135,7 @@ void DrawingPage::drawPdf(const DrawingFiles& files, const DrawingSequenceInputs
   result.run.written = true;
   result.run.output = files.outputPdf;
   // Data the drawing could not show (a sample count that is no number).
-  if (!outcome.drawn) context_.dialogs.showMessage(MessageIcon::Warning, outcome.drawn.message());
+  if (!outcome.drawn) context_.dialogs.reportUnreadData(outcome.drawn.message());
 }
 
 void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& result) {
@@ -143,8 +143,9 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
   state_.endDepth = tableNumber(endDepthText);
   const TextLayoutResult layout = layoutDrawingTables(
       context_.compilation.tables, state_, context_.working.batchMode, settings_.lineLength());
+  // Layer texts that do not fit are left out of the drawing.
   for (const std::string& message : layout.messages) {
-    context_.dialogs.showMessage(MessageIcon::Error, message);
+    context_.dialogs.reportUnreadData(message);
   }
 
   const auto& open = context_.session.open;
@@ -178,8 +179,7 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
     drawn = drawDrawingSequence(canvas, state_, inputs);
   });
   // Data the drawing could not show (a sample count that is no number).
-  if (result.run.written && !drawn)
-    context_.dialogs.showMessage(MessageIcon::Warning, drawn.message());
+  if (result.run.written && !drawn) context_.dialogs.reportUnreadData(drawn.message());
   settings_.finishDrawingRun();
 }
 

@@ -26,6 +26,11 @@ struct FieldFileRead {
 FieldFileRead readFieldFile(const std::vector<std::string>& lines, PageGrid& grid, Page page,
                             std::string_view fileShown, int knownLines);
 
+// The message for a file with fewer lines than its kind always has (a file
+// cut short); empty when it has them all.
+std::string fileCutShortMessage(std::string_view fileShown, std::size_t linesFound,
+                                std::size_t linesOfKind);
+
 // The message for lines of a file that no row could take.
 std::string linesNotReadMessage(std::string_view fileShown, std::size_t count,
                                 std::size_t lastLineRead);

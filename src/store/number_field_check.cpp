@@ -110,6 +110,28 @@ bool isInsaneNumber(std::string_view value) {
   return !std::isfinite(number) || std::fabs(number) >= kLargestStoredNumber;
 }
 
+bool isNumberText(std::string_view value) {
+  const auto first = value.find_first_not_of(' ');
+  if (first == std::string_view::npos) return true;
+  value = value.substr(first, value.find_last_not_of(' ') - first + 1);
+  if (value.front() == '+' || value.front() == '-') value.remove_prefix(1);
+  if (value.empty()) return false;
+  // from_chars takes no sign of its own here, "inf" or "nan" are no values
+  // a field takes, and the whole value must be the number.
+  const char c = value.front();
+  if (!(c >= '0' && c <= '9') && c != '.') return false;
+  double number = 0.0;
+  const auto result =
+      std::from_chars(value.data(), value.data() + value.size(), number, std::chars_format::general);
+  return result.ptr == value.data() + value.size() &&
+         (result.ec == std::errc() || result.ec == std::errc::result_out_of_range);
+}
+
+std::string numberPartOfCell(std::string_view cell) {
+  CellParts parts = splitStoreCell(cell);
+  return parts.code.empty() ? std::move(parts.text) : std::move(parts.code);
+}
+
 bool isInsaneNumberCell(std::string_view cell) {
   const CellParts parts = splitStoreCell(cell);
   return isInsaneNumber(parts.code) || isInsaneNumber(parts.text);
@@ -144,6 +166,30 @@ std::string RefusedNumbers::message(std::string_view fileShown) const {
   if (count_ > 2)
     text += " Ebenso wurden " + std::to_string(count_ - 1) +
             " weitere Zahlenwerte der Datei nicht übernommen.";
+  return text;
+}
+
+void NonNumbers::add(std::string_view label, std::string_view value, int record, int row) {
+  if (count_++ > 0) return;
+  firstLabel_ = std::string(label);
+  firstValue_ = shownValue(value);
+  firstRecord_ = record;
+  firstRow_ = row;
+}
+
+std::string NonNumbers::message(std::string_view fileShown) const {
+  if (count_ == 0) return {};
+  const std::string where = firstRecord_ > 0 ? "Datensatz " + std::to_string(firstRecord_) +
+                                                   ", Zeile " + std::to_string(firstRow_) +
+                                                   " des Datensatzes"
+                                             : "Zeile " + std::to_string(firstRow_);
+  std::string text = "In der Datei " + std::string(fileShown) + " ist \"" + firstValue_ +
+                     "\" im Feld \"" + firstLabel_ + "\" (" + where +
+                     ") keine Zahl; eine Zeichnung kann diesen Wert nicht verwenden.";
+  if (count_ == 2) text += " Ebenso ist 1 weiteres Zahlenfeld der Datei keine Zahl.";
+  if (count_ > 2)
+    text += " Ebenso sind " + std::to_string(count_ - 1) +
+            " weitere Zahlenfelder der Datei keine Zahl.";
   return text;
 }
 

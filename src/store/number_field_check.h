@@ -23,6 +23,16 @@ inline constexpr double kLargestStoredNumber = 1e6;
 // infinite, not a number or of a magnitude of kLargestStoredNumber or more.
 bool isInsaneNumber(std::string_view value);
 
+// Whether the value is a decimal number as the program writes one: blanks
+// around it, a sign, digits with "." as decimal point (an exponent too). An
+// empty value is an empty field, not a wrong one; "3,20" and "abc" are no
+// numbers.
+bool isNumberText(std::string_view value);
+
+// The part of a store cell or field line that is read as its number: the
+// code, or the text where the code is empty.
+std::string numberPartOfCell(std::string_view cell);
+
 // A store cell or field line whose code or text is an insane number.
 bool isInsaneNumberCell(std::string_view cell);
 
@@ -50,6 +60,25 @@ class RefusedNumbers {
   int count_ = 0;
   std::string firstLabel_;
   std::string firstValue_;
+};
+
+// The number fields of one file that hold no number ("3,20", "abc"): they are
+// kept as they stand, but whatever reads them as a number cannot use them.
+// The first one is named with its record and row, the rest are counted.
+class NonNumbers {
+ public:
+  // record counts from 1; 0 for a file of one record.
+  void add(std::string_view label, std::string_view value, int record, int row);
+  int count() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  std::string message(std::string_view fileShown) const;
+
+ private:
+  int count_ = 0;
+  std::string firstLabel_;
+  std::string firstValue_;
+  int firstRecord_ = 0;
+  int firstRow_ = 0;
 };
 
 }  // namespace velda

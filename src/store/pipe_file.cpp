@@ -50,9 +50,15 @@ PipeLinesRead readPipeFileLines(const std::vector<std::string>& lines, RecordSto
   int column = 0;
   int offset = 1;
   int columnsNeeded = 1;
+  // A pipe whose lines end before its last offset lost the rest.
+  const auto closePipe = [&] {
+    if (isInstallation(block) && offset != 1 && column < kMaxStoreRecords)
+      result.shortRecords.add(column + 1, offset - 1, kPipeFileOffsets);
+  };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (isMarkerLine(line, kPipeMarker)) {
+      closePipe();
       const auto rest = line.substr(kPipeMarker.size());
       const auto number = parseMarkerNumber(rest);
       if (!number) {
@@ -87,9 +93,12 @@ PipeLinesRead readPipeFileLines(const std::vector<std::string>& lines, RecordSto
       columnsNeeded = std::max(columnsNeeded, column + 1);
     }
   }
+  if (result.badLine == 0) closePipe();
   pipes.setColumnCount(columnsNeeded);
   refuseInsaneStoreNumbers(pipes, Page::Pipe, pipes.lastRow(), pageRowOfPipeStoreRow,
                            result.refused);
+  findStoreNonNumbers(pipes, Page::Pipe, pipes.lastRow(), pageRowOfPipeStoreRow,
+                      result.nonNumbers);
   return result;
 }
 
@@ -102,7 +111,10 @@ UnreadReport readPipeFile(RecordStore& pipes, const std::filesystem::path& file)
   pipes.clearCells();
   pipes.setColumnCount(1);
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return unread;
+  if (!std::filesystem::exists(file, ec)) {
+    if (auto dangling = danglingLinkMessage(file); !dangling.empty()) unread.add(dangling);
+    return unread;
+  }
   const auto lines = readStoreLines(file);
   if (!lines) {
     unread.add(lines.message());
@@ -112,6 +124,7 @@ UnreadReport readPipeFile(RecordStore& pipes, const std::filesystem::path& file)
   if (read.badBlockLine != 0) unread.add(badBlockMessage(file, read.badBlock, read.badBlockLine));
   addStoreLinesNotTaken(file, read.badMarker, read.badLine, read.refused, read.linesNotTaken,
                         unread);
+  addStoreFileFaults(file, read.shortRecords, read.nonNumbers, unread);
   return unread;
 }
 

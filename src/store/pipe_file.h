@@ -9,6 +9,7 @@
 #include "base/outcome.h"
 #include "store/number_field_check.h"
 #include "store/record_store_set.h"
+#include "store/store_file_io.h"
 #include "store/unread_report.h"
 
 namespace velda {
@@ -22,6 +23,8 @@ struct PipeLinesRead {
   std::size_t badBlockLine = 0;  // its line number; its lines are passed over
   RefusedNumbers refused;        // number fields left empty ("§")
   std::size_t linesNotTaken = 0; // lines before the first marker or past the store
+  ShortRecords shortRecords;     // pipes with fewer than 15 lines
+  NonNumbers nonNumbers;         // number fields that hold no number
 };
 
 // Fills an emptied pipe store; it ends with one column more than the largest

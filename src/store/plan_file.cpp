@@ -1,5 +1,6 @@
 #include "store/plan_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/text_codec.h"
@@ -96,7 +97,18 @@ Status readPlanFile(const std::filesystem::path& path, std::string_view drawnAnd
   plan.checkedBy = lineOrEmpty(2);
   takeDrawnAndChecked(plan, drawnAndChecked);
   plan.revisions.clear();
-  for (std::size_t i = 3; i < lines.size(); ++i) plan.revisions.push_back(parseRevision(lines[i]));
+  constexpr std::size_t kFieldLines = 3;
+  const std::size_t inFile = lines.size() > kFieldLines ? lines.size() - kFieldLines : 0;
+  const std::size_t taken = std::min(inFile, kMaxPlanRevisions);
+  plan.revisions.reserve(taken);
+  for (std::size_t i = 0; i < taken; ++i)
+    plan.revisions.push_back(parseRevision(lines[kFieldLines + i]));
+  if (inFile > taken) {
+    return Status::failure("Die Datei \"" + utf8FromPath(path) + "\" enthält " +
+                           std::to_string(inFile) + " Zeilen des Änderungsindex; gelesen wurden " +
+                           "die ersten " + std::to_string(taken) + ", die übrigen " +
+                           std::to_string(inFile - taken) + " nicht.");
+  }
   return Status::success();
 }
 
@@ -121,7 +133,7 @@ std::size_t addRevision(PlanData& plan) {
   const std::size_t row = plan.revisions.size() + 1;
   // After "Z" the letters run on through the character set; the last one
   // is character 255.
-  if (64 + row > 255) return kNoRevision;
+  if (row > kMaxPlanRevisions) return kNoRevision;
   PlanRevision revision;
   revision.letter = cp1252ToUtf8(std::string(1, static_cast<char>(64 + row)));
   plan.revisions.push_back(std::move(revision));

@@ -43,10 +43,15 @@ std::filesystem::path planFilePath(const std::filesystem::path& projectFolder,
 // the text after it, blanks kept. Without a "/" nothing changes.
 void takeDrawnAndChecked(PlanData& plan, std::string_view drawnAndChecked);
 
+// The change index holds as many revisions as there are letters for them:
+// character 65 ("A") to character 255.
+inline constexpr std::size_t kMaxPlanRevisions = 255 - 64;
+
 // Reads the plan file into plan (the change index is replaced); the names
 // of drawnAndChecked fill empty drawn-by and checked-by before and after
 // reading. A missing file keeps the fields; a failure when the file cannot
-// be read.
+// be read, or when it holds more revisions than the change index can: then
+// the first kMaxPlanRevisions are read and the message counts the rest.
 Status readPlanFile(const std::filesystem::path& path, std::string_view drawnAndChecked,
                     PlanData& plan);
 

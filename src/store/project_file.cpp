@@ -73,4 +73,12 @@ Result<ProjectRepair> repairProjectFile(const PageGrid& page1, const fs::path& d
   return ProjectRepair::Rewritten;
 }
 
+std::string projectRepairedInMemoryMessage(const fs::path& dataFolder,
+                                           const ProjectFileRead& read) {
+  return "Die Projektdatei " + quotedPath(projectFilePath(dataFolder, read.folderName)) +
+         " nennt ein anderes Projekt-Kurzzeichen als ihr Ordner; für diese Zeichnung gilt \"" +
+         read.folderName +
+         "\". Die Datei bleibt unverändert; berichtigt wird sie beim Öffnen im Programmfenster.";
+}
+
 }  // namespace velda

@@ -49,4 +49,10 @@ Result<ProjectRepair> repairProjectFile(const PageGrid& page1,
                                         const std::filesystem::path& dataFolder,
                                         const ProjectFileRead& read);
 
+// What a run that may not write says instead of repairing: the file names
+// another short sign than its folder, the folder's name was taken in memory
+// and the file left as it is.
+std::string projectRepairedInMemoryMessage(const std::filesystem::path& dataFolder,
+                                           const ProjectFileRead& read);
+
 }  // namespace velda

@@ -42,6 +42,10 @@ Result<SingleRecordRead> readSingleRecordFile(FileKind kind, PageGrid& page,
   result.found = file->found;
   if (!result.found) return result;
   auto read = readFieldFile(file->lines, page, format.page, quotedPath(path), format.knownLines);
+  if (auto cut = fileCutShortMessage(quotedPath(path), file->lines.size(),
+                                     static_cast<std::size_t>(format.fileLines));
+      !cut.empty())
+    read.unread.add(std::move(cut));
   result.lines = std::move(file->lines);
   result.linesBeyondPage = read.linesBeyondPage;
   result.refusedRows = std::move(read.refusedRows);

@@ -42,7 +42,15 @@ Result<RecordLines> readRecordLines(const fs::path& path) {
   RecordLines result;
   std::error_code ec;
   const auto status = fs::status(path, ec);
-  if (status.type() == fs::file_type::not_found) return result;
+  if (status.type() == fs::file_type::not_found) {
+    // A link that leads nowhere stands for data that is missing.
+    std::error_code linkError;
+    if (fs::is_symlink(fs::symlink_status(path, linkError))) {
+      result.found = true;
+      return readError(path, "ein Verweis auf eine Datei, die es nicht gibt");
+    }
+    return result;
+  }
   result.found = true;
   if (ec) return readError(path, ec.message());
   if (fs::is_directory(status))

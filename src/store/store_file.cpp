@@ -73,8 +73,10 @@ class StoreLineReader {
         result_.badLine = lineNumber_;
         return false;
       }
+      closeRecord();
       column_ = *number;
       row_ = 1;
+      inRecord_ = true;
       result_.lastColumn = column_;
       // A later marker with a smaller number must not drop records read before.
       if (column_ + 1 > store_.columnCount()) store_.setColumnCount(column_ + 1);
@@ -95,12 +97,23 @@ class StoreLineReader {
   }
 
   StoreLinesRead finish() {
-    refuseInsaneStoreNumbers(store_, layout_.page, layout_.fileLinesPerRecord,
-                             [](int storeRow) { return storeRow; }, result_.refused);
+    closeRecord();
+    const auto sameRow = [](int storeRow) { return storeRow; };
+    refuseInsaneStoreNumbers(store_, layout_.page, layout_.fileLinesPerRecord, sameRow,
+                             result_.refused);
+    findStoreNonNumbers(store_, layout_.page, layout_.fileLinesPerRecord, sameRow,
+                        result_.nonNumbers);
     return std::move(result_);
   }
 
  private:
+  // A record that ends before its last row is one the file lost lines of.
+  void closeRecord() {
+    if (inRecord_ && row_ - 1 < layout_.fileLinesPerRecord)
+      result_.shortRecords.add(column_ + 1, row_ - 1, layout_.fileLinesPerRecord);
+    inRecord_ = false;
+  }
+
   StoreKind kind_;
   const StoreLayout& layout_;
   RecordStore& store_;
@@ -109,6 +122,7 @@ class StoreLineReader {
   std::size_t lineNumber_ = 0;
   int column_ = 0;
   int row_ = 1;
+  bool inRecord_ = false;
 };
 
 }  // namespace
@@ -156,7 +170,10 @@ UnreadReport readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
   store.clearCells();
   store.setColumnCount(1);
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return unread;
+  if (!std::filesystem::exists(file, ec)) {
+    if (auto dangling = danglingLinkMessage(file); !dangling.empty()) unread.add(dangling);
+    return unread;
+  }
   const auto text = readStoreText(file);
   if (!text) {
     unread.add(text.message());
@@ -171,6 +188,7 @@ UnreadReport readStoreFile(StoreKind kind, RecordStores& stores, Pages& pages,
   }
   addStoreLinesNotTaken(file, read.badMarker, read.badLine, read.refused, read.linesPastRecords,
                         unread);
+  addStoreFileFaults(file, read.shortRecords, read.nonNumbers, unread);
   return unread;
 }
 

@@ -12,6 +12,7 @@
 #include "store/number_field_check.h"
 #include "store/pages.h"
 #include "store/record_store_set.h"
+#include "store/store_file_io.h"
 #include "store/unread_report.h"
 
 namespace velda {
@@ -34,6 +35,8 @@ struct StoreLinesRead {
   std::size_t badLine = 0;   // its line number, counted from 1
   RefusedNumbers refused;    // number fields left empty ("§")
   std::size_t linesPastRecords = 0;  // lines after a record's last row
+  ShortRecords shortRecords;         // records with fewer lines than the kind has
+  NonNumbers nonNumbers;             // number fields that hold no number
 };
 
 // Fills an emptied store from the lines; the site page's count rows follow the

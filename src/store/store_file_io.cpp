@@ -6,6 +6,7 @@
 
 #include "base/text_codec.h"
 #include "base/text_file.h"
+#include "store/project_folder.h"
 
 namespace velda {
 namespace {
@@ -73,6 +74,13 @@ Result<std::vector<std::string>> readStoreLines(const std::filesystem::path& fil
   return splitLines(*text);
 }
 
+std::string danglingLinkMessage(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return {};
+  return "Die Datei " + utf8FromPath(file) +
+         " ist ein Verweis auf eine Datei, die es nicht gibt; ihre Daten fehlen.";
+}
+
 Status removeStoreFile(const std::filesystem::path& file) {
   std::error_code ec;
   std::filesystem::remove(file, ec);
@@ -101,6 +109,29 @@ std::string badMarkerMessage(const std::filesystem::path& file, std::string_view
                              std::size_t lineNumber) {
   return "'" + std::string(number) + "' ist keine gültige Satznummer (Datei " + fileName(file) +
          ", Zeile " + std::to_string(lineNumber) + "). Die Datei wurde nur bis dorthin gelesen.";
+}
+
+void ShortRecords::add(int record, int linesRead, int linesPerRecord) {
+  if (count_++ > 0) return;
+  firstRecord_ = record;
+  firstLines_ = linesRead;
+  linesPerRecord_ = linesPerRecord;
+}
+
+std::string ShortRecords::message(const std::filesystem::path& file) const {
+  if (count_ == 0) return {};
+  std::string text = "In der Datei " + fileName(file) + " hat der Datensatz " +
+                     std::to_string(firstRecord_) + " nur " + std::to_string(firstLines_) +
+                     " von " + std::to_string(linesPerRecord_) + " Zeilen";
+  if (count_ == 2) text += ", 1 weiterer Datensatz ebenso";
+  if (count_ > 2) text += ", " + std::to_string(count_ - 1) + " weitere Datensätze ebenso";
+  return text + ". Die Datei wurde nur zum Teil gelesen; die fehlenden Felder bleiben leer.";
+}
+
+void addStoreFileFaults(const std::filesystem::path& file, const ShortRecords& shortRecords,
+                        const NonNumbers& nonNumbers, UnreadReport& unread) {
+  if (!shortRecords.empty()) unread.add(shortRecords.message(file));
+  if (!nonNumbers.empty()) unread.add(nonNumbers.message(fileName(file)));
 }
 
 void addStoreLinesNotTaken(const std::filesystem::path& file, std::string_view badMarker,

@@ -41,6 +41,11 @@ Result<std::vector<std::string>> readStoreLines(const std::filesystem::path& fil
 // every line.
 Result<std::string> readStoreText(const std::filesystem::path& file);
 
+// For a file that does not exist: the message when its name is a symbolic
+// link that leads nowhere (the data it stood for is missing, not empty);
+// empty when there is simply no file.
+std::string danglingLinkMessage(const std::filesystem::path& file);
+
 // Removes the file when it exists.
 Status removeStoreFile(const std::filesystem::path& file);
 
@@ -55,6 +60,26 @@ std::optional<int> parseMarkerNumber(std::string_view rest);
 // The message for a marker line whose number cannot be used.
 std::string badMarkerMessage(const std::filesystem::path& file, std::string_view number,
                              std::size_t lineNumber);
+
+// Records that end before their kind's last line: a file cut short, or
+// lines lost in the middle. The first is named, the rest are counted.
+class ShortRecords {
+ public:
+  void add(int record, int linesRead, int linesPerRecord);
+  bool empty() const { return count_ == 0; }
+  std::string message(const std::filesystem::path& file) const;
+
+ private:
+  int count_ = 0;
+  int firstRecord_ = 0;
+  int firstLines_ = 0;
+  int linesPerRecord_ = 0;
+};
+
+// Adds to unread the records cut short and the number fields that hold no
+// number: a drawing from such a file lacks what they should have given.
+void addStoreFileFaults(const std::filesystem::path& file, const ShortRecords& shortRecords,
+                        const NonNumbers& nonNumbers, UnreadReport& unread);
 
 // Adds to unread what of a multi-record file was not taken: the marker that
 // stopped the reading (badLine 0: none), number fields left empty, lines no

@@ -20,4 +20,17 @@ void refuseInsaneStoreNumbers(RecordStore& store, Page page, int lastStoreRow,
   }
 }
 
+void findStoreNonNumbers(const RecordStore& store, Page page, int lastStoreRow,
+                         const std::function<int(int)>& pageRowOf, NonNumbers& nonNumbers) {
+  for (int column = 0; column < store.columnCount(); ++column) {
+    for (int row = 1; row <= lastStoreRow; ++row) {
+      const int pageRow = pageRowOf(row);
+      if (pageRow == 0 || !isNumberField(page, pageRow)) continue;
+      const std::string value = numberPartOfCell(store.cell(column, row));
+      if (isNumberText(value)) continue;
+      nonNumbers.add(numberFieldLabel(page, pageRow), value, column + 1, pageRow);
+    }
+  }
+}
+
 }  // namespace velda

@@ -16,4 +16,9 @@ namespace velda {
 void refuseInsaneStoreNumbers(RecordStore& store, Page page, int lastStoreRow,
                               const std::function<int(int)>& pageRowOf, RefusedNumbers& refused);
 
+// Counts in nonNumbers each filled number field of rows 1..lastStoreRow whose
+// value is no number ("3,20", "abc"); the cell stays as it is.
+void findStoreNonNumbers(const RecordStore& store, Page page, int lastStoreRow,
+                         const std::function<int(int)>& pageRowOf, NonNumbers& nonNumbers);
+
 }  // namespace velda

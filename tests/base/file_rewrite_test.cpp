@@ -1,6 +1,6 @@
-// Rewriting a file keeps what the user set up around it: its mode, its
-// owner, the symbolic link that leads to it; and a fault never costs the old
-// file.
+// Rewriting a file keeps what the user set up around it: its mode and its
+// owner; a symbolic link in its place is replaced, never written through;
+// and a fault never costs the old file.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/file_faults.h"
 #include "base/text_file.h"
@@ -23,6 +26,12 @@ struct stat statOf(const fs::path& path) {
   struct stat info {};
   EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
   return info;
+}
+
+mode_t currentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
 }
 
 int entriesIn(const fs::path& folder) {
@@ -64,39 +73,54 @@ TEST(FileRewrite, KeepsTheOwnerWherePermitted) {
   EXPECT_EQ(info.st_gid, 8765u);
 }
 
-TEST(FileRewrite, WritesThroughLinksAndKeepsThem) {
+// Anyone who may write into a shared data folder could put a link where a
+// drawing or a data file goes; a run (possibly as root) must not then
+// overwrite the file it leads to. The link itself is replaced by the new
+// file, and whatever it led to stays as it was.
+TEST(FileRewrite, ReplacesALinkInsteadOfWritingThroughIt) {
   testing::TempFolder folder;
   fs::create_directory(folder / "ablage");
-  const auto target = folder / "ablage" / "KB_3.sht";
-  ASSERT_EQ(writeFileAtomic(target, "alt"), "");
-  ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+  const auto outside = folder / "ablage" / "fremd.txt";
+  ASSERT_EQ(writeFileAtomic(outside, "fremd"), "");
+  ASSERT_EQ(::chmod(outside.c_str(), 0600), 0);
   fs::create_directory(folder / "KB_3");
-  // A relative link to a relative link: the chain is followed to its end.
-  fs::create_symlink("../ablage/KB_3.sht", folder / "KB_3" / "zwischen.sht");
-  fs::create_symlink("zwischen.sht", folder / "KB_3" / "KB_3.sht");
+  const fs::path kb3 = folder / "KB_3";
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link name -> what it names
+  };
+  const Case cases[] = {
+      {"link to a file outside", {{"KB_3_schicht.dxf", "../ablage/fremd.txt"}}},
+      {"chain of links",
+       {{"zwischen.dxf", "../ablage/fremd.txt"}, {"KB_3_schicht.dxf", "zwischen.dxf"}}},
+      {"link to a missing file", {{"KB_3_schicht.dxf", "../ablage/neu.txt"}}},
+      {"link loop", {{"schleife.dxf", "KB_3_schicht.dxf"}, {"KB_3_schicht.dxf", "schleife.dxf"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(kb3)) fs::remove(entry.path());
+    for (const auto& [link, named] : c.links) fs::create_symlink(named, kb3 / link);
 
-  ASSERT_EQ(writeFileAtomic(folder / "KB_3" / "KB_3.sht", "neu"), "");
+    ASSERT_EQ(writeFileAtomic(kb3 / "KB_3_schicht.dxf", "neu"), "");
 
-  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "KB_3" / "KB_3.sht")));
-  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "KB_3" / "zwischen.sht")));
-  EXPECT_EQ(*readFileBytes(target), "neu");
-  EXPECT_EQ(statOf(target).st_mode & 07777, 0600u);
-  EXPECT_EQ(entriesIn(folder / "ablage"), 1) << "no temporary file beside the target";
-  EXPECT_EQ(entriesIn(folder / "KB_3"), 2) << "nothing but the two links";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kb3 / "KB_3_schicht.dxf")));
+    EXPECT_EQ(*readFileBytes(kb3 / "KB_3_schicht.dxf"), "neu");
+    EXPECT_EQ(statOf(kb3 / "KB_3_schicht.dxf").st_mode & 0777, 0644u & ~currentUmask());
+    EXPECT_EQ(*readFileBytes(outside), "fremd");
+    EXPECT_EQ(statOf(outside).st_mode & 07777, 0600u);
+    EXPECT_FALSE(fs::exists(folder / "ablage" / "neu.txt"));
+    EXPECT_EQ(entriesIn(folder / "ablage"), 1) << "nothing new beside the link's target";
+    EXPECT_EQ(entriesIn(kb3), static_cast<int>(c.links.size())) << "no temporary file";
+  }
 }
 
-TEST(FileRewrite, ALinkToAMissingFileCreatesItALinkLoopWritesNothing) {
+TEST(FileRewrite, AnAppendRefusesALink) {
   testing::TempFolder folder;
-  fs::create_symlink("neu.sht", folder / "link.sht");
-  ASSERT_EQ(writeFileAtomic(folder / "link.sht", "erste"), "");
-  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "link.sht")));
-  EXPECT_EQ(*readFileBytes(folder / "neu.sht"), "erste");
-
-  fs::create_symlink("b.sht", folder / "a.sht");
-  fs::create_symlink("a.sht", folder / "b.sht");
-  EXPECT_EQ(writeFileAtomic(folder / "a.sht", "x"), std::strerror(ELOOP));
-  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "a.sht")));
-  EXPECT_EQ(entriesIn(folder.path()), 4);
+  const auto outside = folder / "fremd.txt";
+  ASSERT_EQ(writeFileAtomic(outside, "fremd"), "");
+  fs::create_symlink("fremd.txt", folder / "velda_error.log");
+  EXPECT_NE(appendToFile(folder / "velda_error.log", "Zeile\r\n"), "");
+  EXPECT_EQ(*readFileBytes(outside), "fremd");
 }
 
 // Every step of a rewrite may fail as a full or broken disk would: the old

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -36,71 +37,97 @@ std::set<std::string> namesIn(const fs::path& folder) {
 
 void touch(const fs::path& path) { std::ofstream(path.string()) << "Rest"; }
 
+// A leftover as a killed run of this age would have left it.
+void makeOld(const fs::path& path, std::chrono::minutes age) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+}
+
 TEST(StaleTemporaries, OnlyOurOwnNamingPatternNamesAnOwner) {
   const struct {
     const char* name;
-    pid_t owner;  // 0: not our pattern
+    const char* host;  // nullptr: not our pattern
+    pid_t pid;
   } cases[] = {
-      {".KB_3.sht.tmp-4711-123456", 4711},
-      {".a.tmp-1-0", 1},
-      {".x.tmp-2.tmp-99-7", 99},  // a name may itself hold the tag
-      {"KB_3.sht.tmp-4711-123456", 0},  // no leading dot
-      {"..tmp-4711-1", 0},              // no name
-      {".KB_3.sht.tmp-4711", 0},
-      {".KB_3.sht.tmp-4711-", 0},
-      {".KB_3.sht.tmp--123", 0},
-      {".KB_3.sht.tmp-47a1-123", 0},
-      {".KB_3.sht.tmp-4711-12x", 0},
-      {".KB_3.sht.tmp-0-123", 0},  // 0 would mean our own process group
-      {".KB_3.sht.tmp-99999999999999999999-1", 0},
-      {".KB_3.sht", 0},
-      {"KB_3.sht", 0},
+      {".KB_3.sht.tmp-rechner1-4711-123456", "rechner1", 4711},
+      {".a.tmp-h-1-0", "h", 1},
+      {".KB_3.sht.tmp-bau-server.lan-4711-9", "bau-server.lan", 4711},  // "-" in the host
+      {".x.tmp-2.tmp-rechner-99-7", "rechner", 99},  // a name may itself hold the tag
+      {".KB_3.sht.tmp-4711-123456", nullptr, 0},  // an earlier version's name, no host
+      {"KB_3.sht.tmp-h-4711-123456", nullptr, 0},  // no leading dot
+      {"..tmp-h-4711-1", nullptr, 0},              // no name
+      {".KB_3.sht.tmp-h-4711", nullptr, 0},
+      {".KB_3.sht.tmp-h-4711-", nullptr, 0},
+      {".KB_3.sht.tmp-h--123", nullptr, 0},
+      {".KB_3.sht.tmp-h-47a1-123", nullptr, 0},
+      {".KB_3.sht.tmp-h-4711-12x", nullptr, 0},
+      {".KB_3.sht.tmp-h/x-4711-12", nullptr, 0},
+      {".KB_3.sht.tmp-h-0-123", nullptr, 0},  // 0 would mean our own process group
+      {".KB_3.sht.tmp-h-99999999999999999999-1", nullptr, 0},
+      {".KB_3.sht", nullptr, 0},
+      {"KB_3.sht", nullptr, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto owner = temporaryFileOwner(c.name);
-    if (c.owner == 0) {
+    if (c.host == nullptr) {
       EXPECT_FALSE(owner.has_value());
     } else {
       ASSERT_TRUE(owner.has_value());
-      EXPECT_EQ(*owner, c.owner);
+      EXPECT_EQ(owner->host, c.host);
+      EXPECT_EQ(owner->pid, c.pid);
     }
   }
   const auto fresh = temporarySibling(fs::path("/daten/P/KB_3/KB_3.sht"));
   EXPECT_EQ(fresh.parent_path(), fs::path("/daten/P/KB_3"));
-  EXPECT_EQ(temporaryFileOwner(fresh.filename().string()), ::getpid());
+  const auto owner = temporaryFileOwner(fresh.filename().string());
+  ASSERT_TRUE(owner.has_value());
+  EXPECT_EQ(owner->host, temporaryHostTag());
+  EXPECT_EQ(owner->pid, ::getpid());
 }
 
-TEST(StaleTemporaries, WritingIntoAFolderRemovesOnlyTheLeftoversOfEndedRuns) {
+TEST(StaleTemporaries, WritingIntoAFolderRemovesOnlyOldLeftoversOfThisHostsEndedRuns) {
   testing::TempFolder folder;
+  const std::string host = temporaryHostTag();
   const auto dead = std::to_string(endedProcess());
   const auto alive = std::to_string(::getpid());
-  const std::string stale = ".KB_3.sht.tmp-" + dead + "-2718281828";
-  const std::string staleOther = ".KB_3.prj.tmp-" + dead + "-1";
-  const std::string ours = ".KB_3.sht.tmp-" + alive + "-3141592653";
-  const std::string notOurs = ".KB_3.sht.tmp-" + dead + "-x1";
-  const std::string linkNamed = ".KB_3.gwf.tmp-" + dead + "-5";
-  const std::string folderNamed = ".KB_3.paf.tmp-" + dead + "-6";
-  for (const auto& name : {stale, staleOther, ours, notOurs, std::string("KB_3.bst")})
+  const std::string stale = ".KB_3.sht.tmp-" + host + "-" + dead + "-2718281828";
+  const std::string staleOther = ".KB_3.prj.tmp-" + host + "-" + dead + "-1";
+  const std::string ours = ".KB_3.sht.tmp-" + host + "-" + alive + "-3141592653";
+  const std::string young = ".KB_3.gwf.tmp-" + host + "-" + dead + "-7";
+  // Another machine sharing the folder: its process ids mean nothing here.
+  const std::string foreign = ".KB_3.sht.tmp-anderer-rechner-" + dead + "-12345";
+  const std::string earlier = ".KB_3.sht.tmp-" + dead + "-12345";
+  const std::string notOurs = ".KB_3.sht.tmp-" + host + "-" + dead + "-x1";
+  const std::string linkNamed = ".KB_3.abd.tmp-" + host + "-" + dead + "-5";
+  const std::string folderNamed = ".KB_3.paf.tmp-" + host + "-" + dead + "-6";
+  for (const auto& name :
+       {stale, staleOther, ours, young, foreign, earlier, notOurs, std::string("KB_3.bst")})
     touch(folder / name);
+  for (const auto& name : {stale, staleOther, ours, foreign, earlier, notOurs})
+    makeOld(folder / name, std::chrono::minutes(60));
+  makeOld(folder / young, kStaleTemporaryAge - std::chrono::minutes(1));
   fs::create_symlink("KB_3.bst", folder / linkNamed);
   fs::create_directory(folder / folderNamed);
   // A subfolder is another folder: its leftovers wait for a write there.
   fs::create_directory(folder / "unter");
   touch(folder / "unter" / stale);
+  makeOld(folder / "unter" / stale, std::chrono::minutes(60));
 
   ASSERT_EQ(writeFileAtomic(folder / "KB_3.sht", "neu"), "");
 
-  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{ours, notOurs, linkNamed, folderNamed,
-                                                           "KB_3.bst", "KB_3.sht", "unter"}));
+  EXPECT_EQ(namesIn(folder.path()),
+            (std::set<std::string>{ours, young, foreign, earlier, notOurs, linkNamed, folderNamed,
+                                   "KB_3.bst", "KB_3.sht", "unter"}));
   EXPECT_TRUE(fs::exists(folder / "unter" / stale));
   EXPECT_EQ(*readFileBytes(folder / "KB_3.bst"), "Rest");
 }
 
 TEST(StaleTemporaries, AReplaceableWriteClearsItsFolderToo) {
   testing::TempFolder folder;
-  const std::string stale = ".Liste.txt.tmp-" + std::to_string(endedProcess()) + "-9";
+  const std::string stale =
+      ".Liste.txt.tmp-" + temporaryHostTag() + "-" + std::to_string(endedProcess()) + "-9";
   touch(folder / stale);
+  makeOld(folder / stale, std::chrono::minutes(10));
   ASSERT_EQ(writeFileAtomic(folder / "Liste.txt", "Zeile\r\n", Durability::Replaceable),
             "");
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"Liste.txt"}));

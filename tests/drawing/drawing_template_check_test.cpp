@@ -144,5 +144,56 @@ TEST(DrawingTemplateCheck, EndReasons) {
   }
 }
 
+// Every value the head passes into a drawing is read by its group code: a
+// coordinate that is no finite number within +-10,000,000 mm, an integer out
+// of its range or a handle that is not hexadecimal refuses the template
+// with the line, in every shipped head.
+TEST(DrawingTemplateCheck, ValuesNoDrawingCanHoldAreRefusedWithTheirLine) {
+  struct Case {
+    const char* code;   // the group code whose first value is damaged
+    const char* value;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"10", "nan", "keine Zahl"},          {"10", "NaN", "keine Zahl"},
+      {"10", "inf", "keine Zahl"},          {"10", "1e308", "größer als 10000000"},
+      {"10", "1e8", "größer als 10000000"}, {"10", "-10000000.5", "größer als 10000000"},
+      {"10", "abc", "keine Zahl"},          {"10", "", "keine Zahl"},
+      {"10", "3,5", "keine Zahl"},          {"40", "1e400", "keine Zahl"},
+      {"70", "99999", "keine ganze Zahl"},  {"70", "1.5", "keine ganze Zahl"},
+      {"5", "XYZ", "keine Referenznummer"},
+  };
+  for (const auto& name : kHeadTemplates) {
+    const auto lines = templateLines(name);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(name + " " + c.code + " " + c.value);
+      std::size_t at = 0;
+      for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
+        if (trimmed(lines[i]) == c.code) {
+          at = i + 1;
+          break;
+        }
+      ASSERT_GT(at, 0u) << "the template has no group " << c.code;
+      auto damaged = lines;
+      damaged[at] = c.value;
+      const Status check = checkHeadTemplate(damaged);
+      ASSERT_FALSE(check.ok());
+      EXPECT_NE(check.message().find("Zeile " + std::to_string(at + 1) + " (Gruppencode " +
+                                     c.code + ")"),
+                std::string::npos)
+          << check.message();
+      EXPECT_NE(check.message().find(c.reason), std::string::npos) << check.message();
+    }
+  }
+  // The largest coordinate a drawing holds is still one.
+  auto lines = templateLines("4mp_kv.dxf");
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
+    if (trimmed(lines[i]) == "10") {
+      lines[i + 1] = "-10000000.0";
+      break;
+    }
+  EXPECT_TRUE(checkHeadTemplate(lines).ok());
+}
+
 }  // namespace
 }  // namespace velda

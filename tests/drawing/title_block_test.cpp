@@ -167,6 +167,34 @@ TEST_F(TitleBlockTest, ChangeIndexRowsGrowUpwardFromThePlanFile) {
   EXPECT_TRUE(contains(coverLines, "dxf_text DECKBLATT \"Index\" 385.50 -68.50 1.80 0.00"));
 }
 
+// A change index longer than the block's rows would climb off the sheet:
+// the latest ten are drawn in the ten rows, the earlier ones are reported.
+TEST_F(TitleBlockTest, OnlyTheLatestTenRevisionsAreDrawnAndTheRestReported) {
+  for (int i = 0; i < 12; ++i) {
+    addRevision(plan);
+    plan.revisions.back().description = "Änderung " + std::to_string(i + 1);
+  }
+  const Status drawn = drawTitleBlock(canvas, state, inputs());
+  ASSERT_FALSE(drawn.ok());
+  EXPECT_EQ(drawn.message(),
+            "Der Änderungsindex hat 12 Zeilen; das Schriftfeld zeigt die letzten 10, die ersten 2 "
+            "(A bis B) wurden nicht gezeichnet.");
+  const auto lines = canvas.describe();
+  // Row 1 holds C, row 10 (45 mm higher) holds L; nothing above it.
+  EXPECT_TRUE(contains(lines, "dxf_text DECKBLATT \"C\" 385.50 -63.50 1.80 0.00"));
+  EXPECT_TRUE(contains(lines, "dxf_text DECKBLATT \"L\" 385.50 -18.50 1.80 0.00"));
+  for (const char* letter : {"A", "B"})
+    for (const auto& line : lines)
+      EXPECT_EQ(line.find(std::string("dxf_text DECKBLATT \"") + letter + "\" 385.50"),
+                std::string::npos)
+          << line;
+  EXPECT_FALSE(contains(lines, "dxf_rechteck DECKBLATT 384.50 -15.00 560.50 -10.50"));
+
+  plan.revisions.resize(10);
+  RecordingCanvas ten;
+  EXPECT_TRUE(drawTitleBlock(ten, state, inputs()).ok());
+}
+
 // A drawing for outside receivers keeps project, exposure, plan number and
 // date but names no firm and no person.
 TEST_F(TitleBlockTest, ExternalDrawingNamesNoFirmsAndPeople) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "base/text_file.h"
 #include "support/shell_quoted.h"
@@ -121,6 +122,84 @@ TEST_F(CadastreRunner, WrongCallsAreRefused) {
     const auto result = run("PW1O2FIxD010", more);
     EXPECT_NE(result.status, 0) << result.output;
     EXPECT_FALSE(fs::exists(project() / "KB_3" / "KB_3_schicht.dxf"));
+  }
+}
+
+// Folders the program never makes ("KB 3" beside "KB_3", a line break in a
+// name) would be drawn from another folder's data, and a site file that is
+// a folder cannot be read: each is named as not drawn and counts as failed.
+TEST_F(CadastreRunner, FoldersThatCannotBeDrawnAreNamedNotLeftOut) {
+  const fs::path from = project() / "KB_3";
+  for (const std::string name : {"KB 3", "KB\\3", "KB\n3", "KB\t3"}) {
+    fs::create_directory(project() / name);
+    fs::copy_file(from / "KB_3.bst", project() / name / (name + ".bst"));
+  }
+  fs::create_directories(project() / "KB_5" / "KB_5.bst");
+  const auto result = run("PW1O2FIxD010");
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find("gezeichnet: 1, davon 0 aus teilweise gelesenen Daten; "
+                               "fehlgeschlagen: 5 (von 6)"),
+            std::string::npos)
+      << result.output;
+  for (const char* named : {"OU_Wendlach / KB\\ 3:", "OU_Wendlach / KB\\\\3:",
+                            "OU_Wendlach / $'KB\\n3':", "OU_Wendlach / $'KB\\t3':",
+                            "OU_Wendlach / KB_5: die Bohrstellendatei KB_5.bst ist keine lesbare"})
+    EXPECT_NE(result.output.find(std::string("nicht gezeichnet: ") + named), std::string::npos)
+        << named << "\n" << result.output;
+  EXPECT_TRUE(fs::is_regular_file(from / "KB_3_schicht.dxf"));
+  EXPECT_FALSE(fs::exists(project() / "KB 3" / "KB 3_schicht.dxf"));
+}
+
+// SIGTERM or SIGINT to the runner's process alone: every run it started is
+// stopped, the summary names the drawings not made and the status says the
+// run was stopped. The program is a stand-in that records its process id
+// and waits, so the runs are certainly under way when the signal comes.
+TEST_F(CadastreRunner, ASignalStopsEveryRunAndTheSummaryNamesWhatWasNotDrawn) {
+  for (const std::string name : {"KB_4", "KB_5", "KB_6"}) {
+    fs::create_directory(project() / name);
+    fs::copy_file(project() / "KB_3" / "KB_3.bst", project() / name / (name + ".bst"));
+  }
+  const fs::path pids = work_.path() / "pids";
+  const fs::path standIn = work_.path() / "zeichner.sh";
+  ASSERT_EQ(writeFileAtomic(standIn, "#!/bin/sh\necho $$ >>" + shellQuoted(pids.string()) +
+                                         "\nexec sleep 120\n"),
+            "");
+  fs::permissions(standIn, fs::perms::owner_all);
+  for (const auto& [signal, status] : {std::pair{"TERM", 143}, std::pair{"INT", 130}}) {
+    SCOPED_TRACE(signal);
+    fs::remove(pids);
+    const fs::path summary = work_.path() / "summary";
+    const fs::path runnerPid = work_.path() / "runner.pid";
+    // The runner in the background, its own process id written down; then,
+    // once two runs are under way, the signal to that process alone.
+    const std::string start =
+        "cd " + shellQuoted(work_.path().string()) + " && { " + shellQuoted(kRunner.string()) +
+        " " + shellQuoted(data().string()) + " PW1O2FIxD -j 2 -p " +
+        shellQuoted(standIn.string()) + " >" + shellQuoted(summary.string()) +
+        " 2>&1 & echo $! >" + shellQuoted(runnerPid.string()) + "; wait $!; echo \"status $?\" >>" +
+        shellQuoted(summary.string()) + "; } &";
+    ASSERT_EQ(std::system(start.c_str()), 0);
+    const std::string signalWhenRunning =
+        "for i in $(seq 600); do [ -f " + shellQuoted(pids.string()) + " ] && [ $(wc -l <" +
+        shellQuoted(pids.string()) + ") -ge 2 ] && break; sleep 0.1; done; kill -" + signal +
+        " $(cat " + shellQuoted(runnerPid.string()) + ")";
+    ASSERT_EQ(std::system(signalWhenRunning.c_str()), 0);
+    const std::string waitForSummary = "for i in $(seq 300); do grep -q '^status' " +
+                                       shellQuoted(summary.string()) +
+                                       " 2>/dev/null && exit 0; sleep 0.1; done; exit 1";
+    ASSERT_EQ(std::system(waitForSummary.c_str()), 0) << "the runner did not end";
+    const std::string output = readFileBytes(summary).value_or("");
+    EXPECT_NE(output.find("status " + std::to_string(status)), std::string::npos) << output;
+    EXPECT_NE(output.find(std::string("Abgebrochen durch SIG") + signal + "; nicht gezeichnet:"),
+              std::string::npos)
+        << output;
+    for (const char* name : {"KB_3", "KB_4", "KB_5", "KB_6"})
+      EXPECT_NE(output.find(std::string("  OU_Wendlach / ") + name), std::string::npos)
+          << name << "\n" << output;
+    // No run is left: every recorded process is gone.
+    const std::string anyAlive = "for p in $(cat " + shellQuoted(pids.string()) +
+                                 "); do kill -0 $p 2>/dev/null && exit 1; done; exit 0";
+    EXPECT_EQ(std::system(anyAlive.c_str()), 0) << "a run outlived the runner";
   }
 }
 

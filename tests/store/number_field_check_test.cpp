@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace velda {
 namespace {
 
@@ -85,6 +87,40 @@ TEST(NumberFieldCheckTest, TheMessageNamesFileFieldAndValueAndCountsTheRest) {
   RefusedNumbers huge;
   huge.add("Teufe_bis", std::string(5000, '9'));
   EXPECT_LT(huge.message("E.auf").size(), 200u) << "a value of megabytes is cut short";
+}
+
+// A number field holds a number as the program writes one, or nothing; a
+// decimal comma or letters are no number, whatever part of them a reader
+// might take.
+TEST(NumberFieldCheckTest, ANumberIsTheWholeValue) {
+  for (const char* number : {"", "   ", "0", "3.20", "-3.20", "+3.2", " 3.20 ", ".5", "3.",
+                             "1e3", "309.25", "1e308"})
+    EXPECT_TRUE(isNumberText(number)) << number;
+  for (const char* none : {"3,20", "abc", "3.20m", "-", "+", ".", "nan", "inf", "1e", "3 20",
+                           "--3", "0x10", "\xC2\xA7"})
+    EXPECT_FALSE(isNumberText(none)) << none;
+  EXPECT_EQ(numberPartOfCell("3,20\xC2\xA7"), "3,20");
+  EXPECT_EQ(numberPartOfCell("\xC2\xA7" "abc"), "abc");
+  EXPECT_EQ(numberPartOfCell("abc"), "abc");
+  EXPECT_EQ(numberPartOfCell("2.5\xC2\xA7zweieinhalb"), "2.5");
+}
+
+TEST(NumberFieldCheckTest, NonNumbersAreNamedWithRecordAndRowAndCounted) {
+  NonNumbers none;
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(none.message("KB_3.sht"), "");
+  NonNumbers one;
+  one.add("Teufe bis [m]", "3,20", 2, 2);
+  EXPECT_EQ(one.message("KB_3.sht"),
+            "In der Datei KB_3.sht ist \"3,20\" im Feld \"Teufe bis [m]\" (Datensatz 2, Zeile 2 "
+            "des Datensatzes) keine Zahl; eine Zeichnung kann diesen Wert nicht verwenden.");
+  NonNumbers three;
+  three.add("GOK [mTN]", "abc", 0, 12);
+  three.add("x", "y", 0, 13);
+  three.add("x", std::string(100000, 'z'), 0, 14);
+  const auto message = three.message("\"KB_3.bst\"");
+  EXPECT_NE(message.find("(Zeile 12)"), std::string::npos) << message;
+  EXPECT_NE(message.find("Ebenso sind 2 weitere Zahlenfelder"), std::string::npos) << message;
 }
 
 }  // namespace

@@ -64,21 +64,22 @@ TEST_F(PipeFile, ToleratesDamagedFiles) {
     const char* name;
     std::string bytes;
     int columns;
-    bool message;
+    std::size_t messages;
   } cases[] = {
-      {"empty file", "", 1, false},
+      {"empty file", "", 1, 0},
       // Lines that belong to no installation are passed over and reported.
-      {"lines before the first marker", "x\r\ny\r\nAUSBAU_1\r\n", 1, true},
-      {"block outside 1 to 5", "AUSBAU_9\r\na\xA7\r\n0.00\xA7\r\n", 1, true},
-      {"truncated pipe", "AUSBAU_1\r\nGWM 1\xA7\r\n0.00\xA7\r\n", 1, false},
-      {"block without number", "AUSBAU_1\r\nGWM 1\xA7\r\nAUSBAU_zwei\r\n", 1, true},
+      {"lines before the first marker", "x\r\ny\r\nAUSBAU_1\r\n", 1, 1},
+      {"block outside 1 to 5", "AUSBAU_9\r\na\xA7\r\n0.00\xA7\r\n", 1, 1},
+      // A pipe cut short is read as far as it goes and reported.
+      {"truncated pipe", "AUSBAU_1\r\nGWM 1\xA7\r\n0.00\xA7\r\n", 1, 1},
+      {"block without number", "AUSBAU_1\r\nGWM 1\xA7\r\nAUSBAU_zwei\r\n", 1, 2},
   };
   for (const auto& c : cases) {
     const auto file = folder / "B1.peg";
     writeBytes(file, c.bytes);
     const auto unread = readPipeFile(pipes, file);
     EXPECT_EQ(pipes.columnCount(), c.columns) << c.name;
-    EXPECT_EQ(unread.messages.size(), c.message ? 1u : 0u) << c.name;
+    EXPECT_EQ(unread.messages.size(), c.messages) << c.name;
   }
   EXPECT_EQ(pipes.cell(0, pipeStoreRow(1, 1)), cell("GWM 1"));  // kept what was read
 }

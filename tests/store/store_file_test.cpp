@@ -106,7 +106,10 @@ TEST_F(StoreFile, WrittenFileHasAMarkerAndAllRowsPerRecordWithCrLf) {
 
 TEST_F(StoreFile, MarkerNumbersPlaceRecordsInTheirColumns) {
   const auto file = folder / "B1.gwf";
-  std::string bytes = "vorher\r\nGW_AUF0\r\n1.00\xA7\r\nGW_AUF2\r\n3.00\xA7\r\n";
+  // Whole records: 13 lines each.
+  std::string rest;
+  for (int row = 2; row <= 13; ++row) rest += "\xA7\r\n";
+  std::string bytes = "vorher\r\nGW_AUF0\r\n1.00\xA7\r\n" + rest + "GW_AUF2\r\n3.00\xA7\r\n" + rest;
   writeBytes(file, bytes);
   ASSERT_TRUE(read(StoreKind::Groundwater, file));
   const auto& gw = stores.groundwater;
@@ -186,27 +189,31 @@ TEST_F(StoreFile, ToleratesDamagedFilesAndKeepsWhatWasRead) {
     const char* name;
     std::string bytes;
     int records;
-    bool message;
+    std::size_t messages;
   } cases[] = {
-      {"empty file", "", 0, false},
-      {"truncated record", "VERFUELLUNG_0\r\n0.00\xA7\r\n1.0", 1, false},
-      // The two lines past the record's last row cannot be taken: reported.
+      {"empty file", "", 0, 0},
+      // A record cut short keeps what it has and is reported: the file was
+      // read only in part.
+      {"truncated record", "VERFUELLUNG_0\r\n0.00\xA7\r\n1.0", 1, 1},
+      // The two lines past the record's last row cannot be taken: reported,
+      // and so is the second record of one line.
       {"lines beyond the page",
        "VERFUELLUNG_0\r\n0.00\xA7\r\n1.00\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\nzu viel\r\n"
        "zu viel\r\nVERFUELLUNG_1\r\n1.00\xA7\r\n",
-       2, true},
-      {"marker without number", "VERFUELLUNG_0\r\n0.00\xA7\r\nVERFUELLUNG_x\r\n5.00\xA7\r\n", 1, true},
-      {"negative marker", "VERFUELLUNG_0\r\n0.00\xA7\r\nVERFUELLUNG_-1\r\n5.00\xA7\r\n", 1, true},
-      {"huge marker", "VERFUELLUNG_0\r\n0.00\xA7\r\nVERFUELLUNG_99999999999\r\n", 1, true},
-      {"bare marker", "VERFUELLUNG_\r\n", 0, true},
+       2, 2},
+      // The bad marker, and the record of one line before it.
+      {"marker without number", "VERFUELLUNG_0\r\n0.00\xA7\r\nVERFUELLUNG_x\r\n5.00\xA7\r\n", 1, 2},
+      {"negative marker", "VERFUELLUNG_0\r\n0.00\xA7\r\nVERFUELLUNG_-1\r\n5.00\xA7\r\n", 1, 2},
+      {"huge marker", "VERFUELLUNG_0\r\n0.00\xA7\r\nVERFUELLUNG_99999999999\r\n", 1, 2},
+      {"bare marker", "VERFUELLUNG_\r\n", 0, 1},
   };
   for (const auto& c : cases) {
     messages.clear();
     const auto file = folder / "B1.vef";
     writeBytes(file, c.bytes);
-    EXPECT_EQ(read(StoreKind::Backfill, file), !c.message) << c.name;
+    EXPECT_EQ(read(StoreKind::Backfill, file), c.messages == 0) << c.name;
     EXPECT_EQ(stores.backfill.recordCount(), c.records) << c.name;
-    EXPECT_EQ(messages.size(), c.message ? 1u : 0u) << c.name;
+    EXPECT_EQ(messages.size(), c.messages) << c.name;
   }
   // The truncated record keeps its first lines; "1.0" is the partial last line.
   writeBytes(folder / "B1.vef", cases[1].bytes);
@@ -230,7 +237,9 @@ TEST_F(StoreFile, ACellBeginningWithTheMarkerWordStaysData) {
 
 TEST_F(StoreFile, ABadMarkerIsNamedInTheMessage) {
   const auto file = folder / "B1.gwf";
-  writeBytes(file, "GW_AUF0\r\n1.00\xA7\r\nGW_AUFeins\r\n");
+  std::string record = "GW_AUF0\r\n1.00\xA7\r\n";
+  for (int row = 2; row <= 13; ++row) record += "\xA7\r\n";
+  writeBytes(file, record + "GW_AUFeins\r\n");
   EXPECT_FALSE(read(StoreKind::Groundwater, file));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
@@ -240,8 +249,10 @@ TEST_F(StoreFile, ABadMarkerIsNamedInTheMessage) {
 
 TEST_F(StoreFile, BytesOutsideOrdinaryTextAreKeptAsTheyAre) {
   const auto file = folder / "B1.vef";
-  const std::string bytes = std::string("VERFUELLUNG_0\r\n0.00\xA7\r\n\x81\x8D\x01\xA7\r\n") +
-                            "\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\n\xA7\r\n";
+  // In the free text of row 4; a number field would report them as no number.
+  const std::string bytes =
+      std::string("VERFUELLUNG_0\r\n0.00\xA7\r\n1.00\xA7\r\n\xA7\r\n\x81\x8D\x01\xA7\r\n") +
+      "\xA7\r\n\xA7\r\n\xA7\r\n";
   writeBytes(file, bytes);
   ASSERT_TRUE(read(StoreKind::Backfill, file));
   ASSERT_EQ(write(StoreKind::Backfill, file), StoreWriteOutcome::Written);

@@ -225,7 +225,19 @@ TEST(UnreadStoreFileTest, AnInsaneNumberIsLeftOutAndReported) {
 
     EXPECT_FALSE(opened.allRead());
     EXPECT_TRUE(testing::reportHolds(opened.unread, c.reportParts));
-    EXPECT_EQ(opened.unread.messages.size(), 1u);
+    // The insane number is one message; a record the case writes short, or
+    // a value that is no number, is reported on its own.
+    std::size_t insane = 0;
+    for (const auto& message : opened.unread.messages) {
+      if (message.find("keine brauchbare Zahl") != std::string::npos) {
+        ++insane;
+      } else {
+        EXPECT_TRUE(message.find("hat der Datensatz") != std::string::npos ||
+                    message.find("keine Zahl;") != std::string::npos)
+            << message;
+      }
+    }
+    EXPECT_EQ(insane, 1u);
     EXPECT_EQ(bytesOf(file), c.bytes);
     c.sanePart(stores);
   }

@@ -1,5 +1,6 @@
 #include "drawing/cover/title_block.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/status_join.h"
@@ -218,10 +219,24 @@ Status drawTitleBlock(DrawingCanvas& canvas, const DrawingState& state,
   drawOutlineAndLabels(block, project);
   changeIndexRow(block, 0, {"Index", "Datum", "Bearbeiter", "Art der Änderung"});
 
+  Status revisionsLeftOut;
   if (!inputs.coverSheetOnly) {
+    // The change index grows upward into the title block; past its rows it
+    // would leave the sheet. The latest revisions are the ones shown.
+    const auto& revisions = inputs.plan.revisions;
+    const std::size_t shown = std::min(revisions.size(), kTitleBlockRevisionRows);
+    const std::size_t first = revisions.size() - shown;
     int r = 1;
-    for (const PlanRevision& revision : inputs.plan.revisions) {
+    for (std::size_t i = first; i < revisions.size(); ++i) {
+      const PlanRevision& revision = revisions[i];
       changeIndexRow(block, r++, {revision.letter, revision.date, {}, revision.description});
+    }
+    if (first > 0) {
+      revisionsLeftOut = Status::failure(
+          "Der Änderungsindex hat " + std::to_string(revisions.size()) + " Zeilen; das "
+          "Schriftfeld zeigt die letzten " + std::to_string(shown) + ", die ersten " +
+          std::to_string(first) + " (" + revisions.front().letter + " bis " +
+          revisions[first - 1].letter + ") wurden nicht gezeichnet.");
     }
     drawPlanContents(block, inputs.pages[Page::Site].text(row::site::ExposureName),
                      inputs.installations);
@@ -243,7 +258,7 @@ Status drawTitleBlock(DrawingCanvas& canvas, const DrawingState& state,
     logos = joined(logos, drawClient(block, project, inputs.logo));
   }
   if (inputs.draft) block.text("VORABZUG", 42, -170, 20, 45);
-  return logos;
+  return joined(revisionsLeftOut, logos);
 }
 
 }  // namespace velda

@@ -52,6 +52,10 @@ std::string_view ordererName(std::string_view orderer);
 // "1:100 / 1:100/25" from positions 5-7 of the option code.
 std::string titleBlockScale(const DrawingState& state);
 
+// The change index rows the title block has room for: the latest ones are
+// drawn, and the rest reported as left out.
+inline constexpr std::size_t kTitleBlockRevisionRows = 10;
+
 // `zeichne_deckblatt` at the sheet kept in the state. A logo that could not
 // be drawn comes back as a failure; the block is drawn all the same.
 Status drawTitleBlock(DrawingCanvas& canvas, const DrawingState& state,

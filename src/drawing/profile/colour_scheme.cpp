@@ -26,6 +26,19 @@ std::string notANumber(std::string_view fileName, std::size_t lineNumber,
          "\". Die Farben der Zeilen davor sind übernommen, die folgenden Zeilen nicht.";
 }
 
+// DXF colour numbers: 0 (by block) to 256 (by layer); anything else makes
+// an entity no reader draws as meant.
+constexpr int kLowestColour = 0;
+constexpr int kHighestColour = 256;
+
+std::string colourOutOfRange(std::string_view fileName, std::size_t lineNumber, int colour) {
+  return "Das Farbschema \"" + std::string(fileName) + "\" enthält in Zeile " +
+         std::to_string(lineNumber) + " die Farbnummer " + std::to_string(colour) +
+         "; erlaubt sind " + std::to_string(kLowestColour) + " bis " +
+         std::to_string(kHighestColour) +
+         ". Die Farben der Zeilen davor sind übernommen, die folgenden Zeilen nicht.";
+}
+
 }  // namespace
 
 Status applyColourScheme(const std::vector<std::string>& lines, std::string_view fileName,
@@ -38,6 +51,8 @@ Status applyColourScheme(const std::vector<std::string>& lines, std::string_view
       text.erase(0, text.find('_') + 1);
       const auto colour = schemeNumber(text);
       if (!colour) return Status::failure(notANumber(fileName, index + 1, text));
+      if (*colour < kLowestColour || *colour > kHighestColour)
+        return Status::failure(colourOutOfRange(fileName, index + 1, *colour));
       colours.setColour(group.number, *colour);
     }
   }

@@ -17,10 +17,10 @@ inline constexpr std::string_view kSchemeLoaded = "Schema übernommen.";
 
 // Applies the lines in order. In each line the keys are tested in group
 // order; a key found cuts the line after its first "_" and the rest must be
-// an integer, the group's new colour. Lines without a key are ignored; the
-// last line for a group wins. A rest that is no integer stops the loading
-// with a message naming the file and the line; the colours of the lines
-// before it stay set.
+// an integer from 0 to 256, the group's new colour. Lines without a key are
+// ignored; the last line for a group wins. A rest that is no integer, or a
+// colour number outside 0 to 256, stops the loading with a message naming
+// the file and the line; the colours of the lines before it stay set.
 Status applyColourScheme(const std::vector<std::string>& lines, std::string_view fileName,
                          GroupColours& colours);
 
