@@ -125,6 +125,8 @@ DrawingFiles drawingFileNames(const DrawingTarget& target, const DrawingFolders&
   if (target.coverSheet) {
     files.headTemplate = folders.programFolder / "db_kv.dxf";
     files.outputDxf = folders.projectFolder / "deckblatt.dxf";
+    // Never the exposure's profile PDF, a delivered file.
+    files.outputPdf = folders.projectFolder / "deckblatt.pdf";
   }
   return files;
 }

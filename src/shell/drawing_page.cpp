@@ -167,6 +167,11 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
                                      context_.compilation.tables, headInputs(),
                                      settings_.coverSheetSelected(), &context_.session.stores,
                                      &plan_, external_};
+  if (state_.pdfMode && settings_.coverSheetSelected()) {
+    context_.dialogs.showMessage(MessageIcon::Error, std::string(kCoverSheetNoPdfMessage));
+    settings_.finishDrawingRun();
+    return;
+  }
   if (state_.pdfMode) {
     drawPdf(files, inputs, result);
     settings_.finishDrawingRun();
