@@ -12,6 +12,7 @@
 #include "entry/commit_field.h"
 #include "entry/date_time_picker.h"
 #include "entry/edit_field_exit.h"
+#include "entry/exposure_delete.h"
 #include "entry/field_states.h"
 #include "entry/list_exit.h"
 #include "entry/list_keys.h"
@@ -364,6 +365,16 @@ BackupRunResult EntryEngine::backUpProject() {
     return {};
   }
   return runProjectBackup(session_);
+}
+
+bool EntryEngine::deleteOpenExposure() {
+  if (!leaveOpenEditor()) return false;
+  return velda::deleteOpenExposure(session_);
+}
+
+bool EntryEngine::restoreDeletedExposure() {
+  if (!leaveOpenEditor()) return false;
+  return velda::restoreDeletedExposure(session_);
 }
 
 std::string EntryEngine::quit() {

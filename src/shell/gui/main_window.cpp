@@ -120,6 +120,12 @@ void MainWindow::buildMenus() {
   deleteEntry_ = deleteMenu_->addAction(kDeleteEntryCaption);
   connect(deleteEntry_, &QAction::triggered, this,
           [this] { forward([](EntryEngine& e) { e.deleteCurrentRecord(); }); });
+  exposureMenu_ = menuBar()->addMenu("Aufschluss");
+  connect(exposureMenu_->addAction("Aufschluss löschen …"), &QAction::triggered, this,
+          [this] { forward([](EntryEngine& e) { e.deleteOpenExposure(); }); });
+  connect(exposureMenu_->addAction("Aufschluss aus dem Papierkorb zurückholen …"),
+          &QAction::triggered, this,
+          [this] { forward([](EntryEngine& e) { e.restoreDeletedExposure(); }); });
   codeColumnAction_ = menuBar()->addAction("&Codespalte ein/aus");
   connect(codeColumnAction_, &QAction::triggered, this,
           [this] { forward([](EntryEngine& e) { e.toggleCodeColumn(); }); });

@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow {
   QMenu* layerBlocksMenu() const { return layerBlocksMenu_; }
   QMenu* addressBlocksMenu() const { return addressBlocksMenu_; }
   QMenu* deleteMenu() const { return deleteMenu_; }
+  QMenu* exposureMenu() const { return exposureMenu_; }
   QAction* codeColumnAction() const { return codeColumnAction_; }
   bool firstShowDone() const { return firstShowDone_; }
 
@@ -173,6 +174,7 @@ class MainWindow : public QMainWindow {
   QMenu* addressBlocksMenu_ = nullptr;
   QAction* addressBlockSave_ = nullptr;
   QMenu* deleteMenu_ = nullptr;
+  QMenu* exposureMenu_ = nullptr;  // delete the open exposure, bring one back
   QAction* deleteEntry_ = nullptr;
   QAction* codeColumnAction_ = nullptr;
   TitleOverlay* title_ = nullptr;
