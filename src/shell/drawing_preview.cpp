@@ -41,7 +41,7 @@ DrawingPreviewOutcome drawSheet(DrawingCanvas& canvas, const DrawingPreviewSourc
   appendDrawingSections(pages, sources.session.stores, page.drawingCompilationSettings(),
                         compilation);
   if (!sources.working.batchMode && !page.request().preliminary && !compilation.dataComplete)
-    outcome.notes.emplace_back(kIncompleteDataMessage);
+    outcome.notes.emplace_back(incompleteDataMessage(compilation.missingFields));
 
   state.endDepth = tableNumber(pages[Page::Site].text(row::site::ExposureEndDepth));
   const TextLayoutResult layout = layoutDrawingTables(

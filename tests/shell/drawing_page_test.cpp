@@ -202,6 +202,26 @@ TEST_F(DrawingPageFixture, DrawButtonRefusesIncompleteDataAndMissingPlanFields) 
   EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.dxf"));
 }
 
+TEST_F(DrawingPageFixture, AMissingPostcodeIsNamedWhenOnlyADraftCanBeDrawn) {
+  PageGrid& site = app.session().pages[Page::Site];
+  site.setCode(row::site::Postcode, "");
+  site.setText(row::site::Postcode, "");
+  app.engine().changePage(Page::Compilations);
+  app.showCompilation(CompilationKind::WholeSite);
+  app.engine().changePage(Page::Drawing);
+  dialogs.messages.clear();
+  ASSERT_FALSE(app.compilation().dataComplete);
+  EXPECT_EQ(app.compilation().missingFields, std::vector<std::string>{"Bohrstelle: PLZ"});
+
+  EXPECT_EQ(page().pressDrawButton().check, DrawingCheckOutcome::RefusedIncomplete);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Wichtige Datenfelder wurden nicht ausgefüllt (Bohrstelle: PLZ). Es kann derzeit nur "
+            "ein dxf-File mit \"VORABZUG\" erstellt werden! Bitte überprüfen Sie die Auflistung "
+            "der Daten in der Registerkarte \"Zusammenstellungen\"");
+  EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.dxf"));
+}
+
 TEST_F(DrawingPageFixture, PreliminaryDrawingIsWrittenAndTheCheckBoxesReset) {
   page().enterPlanSubPage();
   page().setPlanNumber("P-17");
