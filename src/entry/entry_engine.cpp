@@ -13,6 +13,7 @@
 #include "entry/date_time_picker.h"
 #include "entry/edit_field_exit.h"
 #include "entry/exposure_delete.h"
+#include "entry/project_reference_choice.h"
 #include "entry/field_states.h"
 #include "entry/list_exit.h"
 #include "entry/list_keys.h"
@@ -375,6 +376,16 @@ bool EntryEngine::deleteOpenExposure() {
 bool EntryEngine::restoreDeletedExposure() {
   if (!leaveOpenEditor()) return false;
   return velda::restoreDeletedExposure(session_);
+}
+
+bool EntryEngine::chooseCoordinateSystem() {
+  if (!leaveOpenEditor()) return false;
+  return velda::chooseCoordinateSystem(session_);
+}
+
+bool EntryEngine::chooseHeightDatum() {
+  if (!leaveOpenEditor()) return false;
+  return velda::chooseHeightDatum(session_);
 }
 
 std::string EntryEngine::quit() {

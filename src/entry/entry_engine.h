@@ -125,6 +125,9 @@ class EntryEngine {
   // user's Yes. "Aufschluss aus dem Papierkorb zurückholen …": one back.
   bool deleteOpenExposure();
   bool restoreDeletedExposure();
+  // "Koordinatensystem (EPSG) …" and "Höhenbezug …" of the open project.
+  bool chooseCoordinateSystem();
+  bool chooseHeightDatum();
   // "Diesen ausgewählten Ordner übernehmen".
   DataFolderChoice takeDataFolder(const std::filesystem::path& directory);
   // "&beenden": writes what is pending; the platform's message when a file

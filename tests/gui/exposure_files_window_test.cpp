@@ -80,7 +80,7 @@ class ExposureFilesWindowTest : public testing::ExampleWindowTest {
   }
 
   QAction* exposureMenuEntry(const QString& text) const {
-    for (QAction* action : window->exposureMenu()->actions())
+    for (QAction* action : window->projectMenu()->actions())
       if (action->text() == text) return action;
     ADD_FAILURE() << "no menu entry " << text.toStdString();
     return nullptr;
