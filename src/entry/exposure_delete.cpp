@@ -34,6 +34,7 @@ std::string deleteQuestion(const std::string& designation, const std::filesystem
 // After the exposure has gone the session is as after choosing the project:
 // no exposure, its pages hidden, the project page shown.
 void showProjectWithoutExposure(EntrySession& s) {
+  using namespace commit_effects;
   forgetOpenExposure(s);
   clearRow(s.pages[Page::Project], row::project::SelectExposure);
   hideTabs(s, Page::Site, Page::WaterSample);

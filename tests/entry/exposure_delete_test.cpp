@@ -112,7 +112,9 @@ TEST(ExposureDeleteTest, NothingChangesWhenTheDeletionCannotOrMustNotHappen) {
     SCOPED_TRACE(c.name);
     EntryFixture f;
     ASSERT_NO_FATAL_FAILURE(f.openExample("KB_3"));
-    if (!c.openExposure) ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "neuer Aufschluss"));
+    if (!c.openExposure) {
+      ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "neuer Aufschluss"));
+    }
     const auto before = testing::filesBelow(f.dataFolder());
     if (c.asked) f.dialogs.expectQuestion(c.answer);
     {
@@ -129,7 +131,9 @@ TEST(ExposureDeleteTest, NothingChangesWhenTheDeletionCannotOrMustNotHappen) {
       EXPECT_TRUE(f.dialogs.messages.empty());
     }
     EXPECT_EQ(testing::filesBelow(f.dataFolder()), before);
-    if (c.openExposure) EXPECT_EQ(f.session().open.exposureName, "KB_3");
+    if (c.openExposure) {
+      EXPECT_EQ(f.session().open.exposureName, "KB_3");
+    }
   }
 }
 
