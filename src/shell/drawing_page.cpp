@@ -141,6 +141,7 @@ void DrawingPage::drawPdf(const DrawingFiles& files, const DrawingSequenceInputs
 void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& result) {
   result.attempted = true;
   state_.endDepth = tableNumber(endDepthText);
+  state_.heightDatum = context_.session.open.reference.heightDatum;
   const TextLayoutResult layout = layoutDrawingTables(
       context_.compilation.tables, state_, context_.working.batchMode, settings_.lineLength());
   for (const std::string& message : layout.messages) {
@@ -160,7 +161,8 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
   const DrawingFolders folders{context_.working.programFolder, openProjectFolderOf(context_.session),
                                openExposureFolderOf(context_.session),
                                folderSafeName(open.exposureName)};
-  const DrawingFiles files = drawingFileNames(target, folders);
+  DrawingFiles files = drawingFileNames(target, folders);
+  files.heightDatum = state_.heightDatum;
 
   const DrawingSequenceInputs inputs{context_.pages, context_.working,
                                      context_.session.lists.exposureTypeTable,
