@@ -48,4 +48,9 @@ std::string withHeightDatum(std::string_view adriaticText, HeightDatum datum) {
   return text;
 }
 
+std::string absoluteHeightsCaption(HeightDatum datum) {
+  if (datum == HeightDatum::Adriatic) return "Absoluthöhen in [m über Adria]";
+  return "Absoluthöhen in [" + std::string(heightDatumName(datum)) + "]";
+}
+
 }  // namespace velda

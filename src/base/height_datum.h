@@ -24,4 +24,8 @@ bool heightDatumFromName(std::string_view name, HeightDatum& datum);
 // "469.13 müNHN"). Unchanged for the Adriatic datum.
 std::string withHeightDatum(std::string_view adriaticText, HeightDatum datum);
 
+// The drawing page's choice of the absolute datum: "Absoluthöhen in [m über
+// Adria]", else "Absoluthöhen in [m ü. NHN]" or "[m ü. NN]".
+std::string absoluteHeightsCaption(HeightDatum datum);
+
 }  // namespace velda
