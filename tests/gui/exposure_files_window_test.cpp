@@ -51,12 +51,12 @@ class ExposureFilesWindowTest : public testing::ExampleWindowTest {
     earlier.showCompilation(CompilationKind::WholeSite);
     engine.changePage(Page::Drawing);
     DrawingPage& page = earlier.drawingPage();
-    page.enterPlanSubPage();
-    page.setPlanNumber("P-17");
     const auto draw = [&](DrawingKindChoice kind, bool pdf) {
-      page.request().preliminary = true;  // the example lacks mandatory inputs
       page.settings().chooseKind(kind);
       page.settings().setPdf(pdf);
+      page.enterPlanSubPage();
+      page.setPlanNumber("P-17");
+      page.request().preliminary = true;  // the example lacks mandatory inputs
       EXPECT_TRUE(page.pressDrawButton().run.written)
           << ::testing::PrintToString(earlierDialogs.messageTexts());
     };

@@ -49,12 +49,12 @@ struct HeightDatumDrawing : ::testing::Test {
     app.showCompilation(CompilationKind::WholeSite);
     app.engine().changePage(Page::Drawing);
     DrawingPage& page = app.drawingPage();
-    page.enterPlanSubPage();
-    page.setPlanNumber("P-17");
-    page.request().preliminary = true;
     page.settings().chooseKind(kind);
     page.settings().chooseDatum(DatumChoice::Adriatic);
     page.settings().setPdf(pdf);
+    page.enterPlanSubPage();
+    page.setPlanNumber("P-17");
+    page.request().preliminary = true;
     return page.pressDrawButton();
   }
 
@@ -141,9 +141,14 @@ TEST_F(HeightDatumDrawing, AProjectThatChoosesNothingKeepsItsFilesAndTheAdriatic
   const std::string profileTexts = allTexts(exposure() / "KB_3_schicht.dxf");
   EXPECT_NE(profileTexts.find("GOK [müA]:"), std::string::npos) << profileTexts;
   EXPECT_NE(profileTexts.find("[m üA]"), std::string::npos) << profileTexts;
-  auto after = testing::filesBelow(data());
-  after.erase("OU_Wendlach/KB_3/KB_3_schicht.dxf");
-  EXPECT_EQ(after, before);
+  // The data files keep their bytes; the drawing (and its plan number file)
+  // came new, the reference file did not.
+  const auto after = testing::filesBelow(data());
+  for (const auto& [name, bytes] : before) {
+    ASSERT_EQ(after.count(name), 1u) << name;
+    EXPECT_EQ(after.at(name), bytes) << name;
+  }
+  EXPECT_EQ(after.count("OU_Wendlach/OU_Wendlach.bzg"), 0u);
 }
 
 TEST_F(HeightDatumDrawing, TheCoordinateSystemIsStoredAndABadCodeRefused) {
