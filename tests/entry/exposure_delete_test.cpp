@@ -55,7 +55,9 @@ TEST(ExposureDeleteTest, YesMovesTheFolderIntoThePapierkorbAndRestoreBringsItBac
   f.engine().selectRow(row::project::SelectExposure);
   f.engine().mouseReleaseOnGrid();
   EXPECT_EQ(f.entryWithCode("KB_3"), -1);
-  EXPECT_GE(f.entryWithCode("DPH_3"), 0);
+  ASSERT_GE(f.entryWithCode("DPH_3"), 0);
+  f.engine().clickListEntry(f.entryWithCode("DPH_3"));
+  EXPECT_EQ(f.session().open.exposureName, "DPH_3");
 
   f.dialogs.expectFile((wastebin(f) / "KB_3").string());
   EXPECT_TRUE(f.engine().restoreDeletedExposure());
