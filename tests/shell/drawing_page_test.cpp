@@ -306,9 +306,9 @@ TEST_F(DrawingPageFixture, CoverSheetWithPdfTickedWritesNothingAndLeavesTheProfi
   ASSERT_TRUE(writeFileAtomic(exposureFolder() / "KB_3_ausbau.pdf", "gelieferter Ausbau").empty());
   ASSERT_TRUE(writeFileAtomic(project / "deckblatt.dxf", "altes Deckblatt").empty());
   const auto before = testing::filesBelow(project);
-  prepareDraft();
   page().settings().chooseKind(DrawingKindChoice::CoverSheet);
   page().settings().setPdf(true);
+  prepareDraft();
 
   const auto result = page().pressDrawButton();
 
