@@ -64,6 +64,7 @@ TEST(ExposureDeleteTest, YesMovesTheFolderIntoThePapierkorbAndRestoreBringsItBac
   EXPECT_EQ(f.dialogs.fileRequests.back().initialPath, wastebin(f).string());
   EXPECT_EQ(testing::filesBelow(project(f) / "KB_3"), files);
   EXPECT_FALSE(fs::exists(wastebin(f) / "KB_3"));
+  f.engine().changePage(Page::Project);
   ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "KB_3"));
   EXPECT_EQ(f.session().stores.layers.recordCount(), 8);
 }
@@ -115,6 +116,7 @@ TEST(ExposureDeleteTest, NothingChangesWhenTheDeletionCannotOrMustNotHappen) {
     EntryFixture f;
     ASSERT_NO_FATAL_FAILURE(f.openExample("KB_3"));
     if (!c.openExposure) {
+      f.engine().changePage(Page::Project);
       ASSERT_TRUE(f.chooseCode(row::project::SelectExposure, "neuer Aufschluss"));
     }
     const auto before = testing::filesBelow(f.dataFolder());

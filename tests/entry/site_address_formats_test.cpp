@@ -48,8 +48,10 @@ TEST(SiteAddressFormatsTest, PostcodesAndCoordinatesAsTyped) {
       // Austrian values elsewhere than in the home region, Berlin
       {"4713", row::site::Easting, "-65432.1", "-65432.10", nullptr},
       {"10115", row::site::Easting, "391234.56", "391234.56", nullptr},
-      // too many digits, anywhere
-      {"93047", row::site::Easting, "326912345.6", nullptr, digits},
+      // too many digits, anywhere: nine before the point lie outside every
+      // system as well, three after it are too many
+      {"93047", row::site::Easting, "326912345.6", nullptr,
+       "Wert ausserhalb des gültigen Bereiches! (-99999999.99/99999999.99)"},
       {"93047", row::site::Northing, "5431234.891", nullptr, digits},
       // the home region keeps its Gauss-Krueger ranges
       {"1010", row::site::Easting, "12345.67", "12345.67", nullptr},
