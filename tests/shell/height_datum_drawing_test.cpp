@@ -175,6 +175,7 @@ TEST_F(HeightDatumDrawing, TheCoordinateSystemIsStoredAndABadCodeRefused) {
   // Opened again, the project reads what it states.
   dialogs.expectItem(1);
   ASSERT_TRUE(app.engine().chooseHeightDatum());
+  app.session().open.reference = ProjectReference{};  // forgotten, as by another run
   app.engine().changePage(Page::Project);
   choose(row::project::SelectProject, "OU_Wendlach");
   EXPECT_EQ(app.session().open.reference.heightDatum, HeightDatum::Nhn);
