@@ -55,7 +55,8 @@ TEST(DrawingFileNames, ByOptionCodeShortTextAndCoverSheet) {
     EXPECT_EQ(files.endTemplate, fs::path("/prog/es.dxf"));
     EXPECT_EQ(files.outputDxf.lexically_normal(),
               (fs::path("/daten/P1/B_1") / c.dxf).lexically_normal());
-    EXPECT_EQ(files.outputPdf, fs::path("/daten/P1/B_1") / c.pdf);
+    EXPECT_EQ(files.outputPdf.lexically_normal(),
+              (fs::path("/daten/P1/B_1") / c.pdf).lexically_normal());
   }
 }
 
