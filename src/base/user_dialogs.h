@@ -5,6 +5,7 @@
 // scripted answers.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velda {
 
@@ -28,6 +29,21 @@ class UserDialogs {
   virtual std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) = 0;
   // An existing folder; nullopt when the user cancels. Batch mode never asks.
   virtual std::optional<std::string> chooseFolder(const FileDialogRequest& /*request*/) {
+    return std::nullopt;
+  }
+  // A line of text the user types, starting from initial; nullopt when the
+  // user cancels. Batch mode never asks.
+  virtual std::optional<std::string> askText(const std::string& /*title*/,
+                                             const std::string& /*label*/,
+                                             const std::string& /*initial*/) {
+    return std::nullopt;
+  }
+  // One of the items (its index), current one preselected; nullopt when the
+  // user cancels. Batch mode never asks.
+  virtual std::optional<int> chooseItem(const std::string& /*title*/,
+                                        const std::string& /*label*/,
+                                        const std::vector<std::string>& /*items*/,
+                                        int /*current*/) {
     return std::nullopt;
   }
   // A data file that could not be read completely: the pages hold only what

@@ -73,6 +73,7 @@ CompilationSettings compilationSettings(const WorkingState& state, bool shortTex
 void showCompilation(CompilationKind kind, const Pages& pages, const RecordStores& stores,
                      const CompilationSettings& settings, CompilationResult& result) {
   result.dataComplete = true;
+  result.missingFields.clear();
   result.view.clear();
   CompilationContext context{pages, stores, settings, result};
   for (const auto& layout : kindLayouts()) {

@@ -1,9 +1,11 @@
 #pragma once
 // What one compilation reads and what it produces, and the small helpers
 // every section shares: level prefixes, text or code form, the markers.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "compile/compilation_view.h"
 #include "compile/drawing_tables.h"
@@ -42,6 +44,9 @@ struct CompilationSettings {
 struct CompilationResult {
   CompilationView view;
   bool dataComplete = true;
+  // The missing fields that have a name ("Bohrstelle: PLZ"), in the order
+  // found, so the refusal of a drawing can say why.
+  std::vector<std::string> missingFields;
   DrawingTables tables;
   // The layer texts of the last compilation, for the checks before a
   // drawing, which list the layers again.
@@ -69,7 +74,12 @@ struct CompilationContext {
   void blankLines(int count, std::string_view text = {}) {
     for (int i = 0; i < count; ++i) line(std::string(text));
   }
-  void missingInput() { result.dataComplete = false; }
+  void missingInput(std::string what = {}) {
+    result.dataComplete = false;
+    if (!what.empty() && std::find(result.missingFields.begin(), result.missingFields.end(),
+                                   what) == result.missingFields.end())
+      result.missingFields.push_back(std::move(what));
+  }
   // The key field of a record (its depth, its installation) as listed: a
   // record whose key is empty stays in its store and file and is counted on
   // the site page, so it is listed too, with the general marker as its key.

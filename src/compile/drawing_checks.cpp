@@ -5,6 +5,15 @@
 
 namespace velda {
 
+std::string incompleteDataMessage(const std::vector<std::string>& missingFields) {
+  if (missingFields.empty()) return std::string(kIncompleteDataMessage);
+  std::string named;
+  for (const auto& field : missingFields) named += (named.empty() ? "" : ", ") + field;
+  const std::string_view first = "Wichtige Datenfelder wurden nicht ausgefüllt";
+  return std::string(first) + " (" + named + ")" +
+         std::string(kIncompleteDataMessage.substr(first.size()));
+}
+
 DrawingCheckOutcome checkAndDraw(const Pages& pages, const RecordStores& stores,
                                  const CompilationSettings& settings, CompilationResult& result,
                                  const PlanFields& plan, DrawingRequest& request,
@@ -17,7 +26,7 @@ DrawingCheckOutcome checkAndDraw(const Pages& pages, const RecordStores& stores,
     return DrawingCheckOutcome::Drawn;
   }
   if (!request.preliminary && !result.dataComplete) {
-    dialogs.showMessage(MessageIcon::Error, std::string(kIncompleteDataMessage));
+    dialogs.showMessage(MessageIcon::Error, incompleteDataMessage(result.missingFields));
     return DrawingCheckOutcome::RefusedIncomplete;
   }
   if (plan.planNumber.empty() || plan.drawnBy.empty() || plan.checkedBy.empty()) {

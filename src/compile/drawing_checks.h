@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/user_dialogs.h"
 #include "compile/compilation_context.h"
@@ -20,6 +21,10 @@ inline constexpr std::string_view kPlanFieldsMessage =
     "Felder Plan Nr,gez. oder gepr. nicht gefüllt. Es kann derzeit kein dxf-File erstellt "
     "werden! Bitte überprüfen Sie die Auflistung der Daten in der Registerkarte "
     "\"Plannummer und ....\"";
+
+// The refusal of a drawing while data are missing: the named fields first,
+// so the user knows why only a draft ("VORABZUG") can be made.
+std::string incompleteDataMessage(const std::vector<std::string>& missingFields);
 
 struct PlanFields {
   std::string planNumber;

@@ -11,7 +11,9 @@ void labelledLine(CompilationContext& c, std::string_view label, int row) {
   const auto& text = c.pages[Page::Project].text(row);
   if (text.empty() && !c.settings.bgkMode) {
     c.level2(std::string(label) + std::string(kMissingInput));
-    c.missingInput();
+    std::string name(label);
+    while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.pop_back();
+    c.missingInput("Projekt: " + name);
     return;
   }
   c.level2(std::string(label) + text);

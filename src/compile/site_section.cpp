@@ -30,7 +30,7 @@ void site(CompilationContext& c) {
                           (isOneOf(row, kRequiredUnlessBgk) && !c.settings.bgkMode);
     if (page.code(row).empty() && required) {
       value = kMissingInput;
-      c.missingInput();
+      c.missingInput("Bohrstelle: " + page.label(row));
     }
     c.level2(page.label(row) + ": " + value);
   }

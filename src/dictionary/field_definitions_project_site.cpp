@@ -30,11 +30,11 @@ constexpr std::array<DefinitionRow, 15> kProjectDefinitions{{
 constexpr std::array<DefinitionRow, 30> kSiteDefinitions{{
     {1, ";4;BGK NR"},
     {2, "C;20;Aufschlussbezeichnung"},
-    {3, "N;4;;PLZ"},
+    {3, "N;5;;PLZ"},  // Austrian postcodes have 4 digits, German ones 5
     {4, "C;50;;Ort"},
     {5, "C;100;;Strasse+Onr."},
-    {6, "N;5,2;-25000/25000;Y-Koord. (GK)rechts"},
-    {7, "N;6,2;320000/365000;X-Koord. (GK)hoch"},
+    {6, "N;8,2;-25000/25000;Y-Koord. (GK)rechts"},  // 8 digits: any metric system
+    {7, "N;8,2;320000/365000;X-Koord. (GK)hoch"},
     {8, "L;8;;Ermittlungsart XY"},
     {9, "L;9;;Vermesser (X,Y)"},
     {10, "D;;;Datum der Vermessung"},

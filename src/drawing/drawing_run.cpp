@@ -104,6 +104,17 @@ Result<TemplateLines> readTemplates(const DrawingFiles& files) {
   return TemplateLines{std::move(*head), std::move(*end), seed};
 }
 
+// The head template's lines that name the Adriatic datum, with the
+// project's datum; the template bytes are Windows-1252.
+void relabelHeightDatum(std::vector<std::string>& head, HeightDatum datum) {
+  if (datum == HeightDatum::Adriatic) return;
+  for (std::string& line : head) {
+    if (line.find("m\xFC" "A") == std::string::npos) continue;
+    std::string relabelled = withHeightDatum(cp1252ToUtf8(line), datum);
+    if (utf8ToCp1252InPlace(relabelled)) line = std::move(relabelled);
+  }
+}
+
 }  // namespace
 
 DrawingFiles drawingFileNames(const DrawingTarget& target, const DrawingFolders& folders) {
@@ -125,6 +136,8 @@ DrawingFiles drawingFileNames(const DrawingTarget& target, const DrawingFolders&
   if (target.coverSheet) {
     files.headTemplate = folders.programFolder / "db_kv.dxf";
     files.outputDxf = folders.projectFolder / "deckblatt.dxf";
+    // Never the exposure's profile PDF, a delivered file.
+    files.outputPdf = folders.projectFolder / "deckblatt.pdf";
   }
   return files;
 }
@@ -168,8 +181,9 @@ fs::path chosenDrawingName(const std::string& chosen, const fs::path& proposed) 
 
 Result<WrittenDrawing> writeDxfDrawing(const DrawingFiles& files, const fs::path& output,
                                        const DrawingRoutine& drawContent) {
-  const auto templates = readTemplates(files);
+  auto templates = readTemplates(files);
   if (!templates) return templates.status();
+  relabelHeightDatum(templates->head, files.heightDatum);
 
   DxfWriter writer(templates->seed);
   if (drawContent) drawContent(writer);

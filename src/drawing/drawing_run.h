@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "base/height_datum.h"
 #include "base/outcome.h"
 #include "drawing/drawing_canvas.h"
 
@@ -24,6 +25,9 @@ struct DrawingFiles {
   std::filesystem::path endTemplate;
   std::filesystem::path outputDxf;
   std::filesystem::path outputPdf;  // written instead of the DXF in PDF mode
+  // The head template's label of the absolute datum ("GOK [müA]:") is
+  // written with the project's datum.
+  HeightDatum heightDatum = HeightDatum::Adriatic;
 };
 
 // What a profile, installation or cover-sheet run draws.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/height_datum.h"
 #include "base/outcome.h"
 #include "drawing/profile/group_colours.h"
 
@@ -53,6 +54,8 @@ struct DrawingState {
   // starts them at 0 and 0, where the cover sheet drawn alone stays.
   double sheetRightEdge = 0.0;
   double lowestContent = 0.0;
+  // The project's absolute datum: the labels written "müA" name it.
+  HeightDatum heightDatum = HeightDatum::Adriatic;
 
   char at(CodePosition position) const;
   void set(CodePosition position, char value);

@@ -35,7 +35,7 @@ PdfDrawingOutcome writeSequencePdf(const std::filesystem::path& file, DrawingSta
         state.xOffset = 0;
         // The frame first: its boxes are filled white and would hide the
         // head texts drawn before them.
-        if (page.drawsHead()) drawHeadFrame(canvas, frame);
+        if (page.drawsHead()) drawHeadFrame(canvas, frame, state.heightDatum);
         // The sequence draws the head texts on every page; below the first
         // page they lie above the page window, and the canvas leaves them out.
         const Status drawn = drawDrawingSequence(canvas, state, pageInputs);

@@ -12,6 +12,8 @@
 #include "entry/commit_field.h"
 #include "entry/date_time_picker.h"
 #include "entry/edit_field_exit.h"
+#include "entry/exposure_delete.h"
+#include "entry/project_reference_choice.h"
 #include "entry/field_states.h"
 #include "entry/list_exit.h"
 #include "entry/list_keys.h"
@@ -364,6 +366,26 @@ BackupRunResult EntryEngine::backUpProject() {
     return {};
   }
   return runProjectBackup(session_);
+}
+
+bool EntryEngine::deleteOpenExposure() {
+  if (!leaveOpenEditor()) return false;
+  return velda::deleteOpenExposure(session_);
+}
+
+bool EntryEngine::restoreDeletedExposure() {
+  if (!leaveOpenEditor()) return false;
+  return velda::restoreDeletedExposure(session_);
+}
+
+bool EntryEngine::chooseCoordinateSystem() {
+  if (!leaveOpenEditor()) return false;
+  return velda::chooseCoordinateSystem(session_);
+}
+
+bool EntryEngine::chooseHeightDatum() {
+  if (!leaveOpenEditor()) return false;
+  return velda::chooseHeightDatum(session_);
 }
 
 std::string EntryEngine::quit() {

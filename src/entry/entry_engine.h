@@ -121,6 +121,13 @@ class EntryEngine {
   // "Daten sichern": writes what is pending, then copies the project into a
   // folder the user chooses.
   BackupRunResult backUpProject();
+  // "Aufschluss löschen …": the open exposure into the Papierkorb, after the
+  // user's Yes. "Aufschluss aus dem Papierkorb zurückholen …": one back.
+  bool deleteOpenExposure();
+  bool restoreDeletedExposure();
+  // "Koordinatensystem (EPSG) …" and "Höhenbezug …" of the open project.
+  bool chooseCoordinateSystem();
+  bool chooseHeightDatum();
   // "Diesen ausgewählten Ordner übernehmen".
   DataFolderChoice takeDataFolder(const std::filesystem::path& directory);
   // "&beenden": writes what is pending; the platform's message when a file

@@ -23,6 +23,7 @@
 #include "layer/building_block_table.h"
 #include "store/pages.h"
 #include "store/probing_file.h"
+#include "store/project_reference.h"
 #include "store/record_store_set.h"
 
 namespace velda {
@@ -36,6 +37,8 @@ struct OpenData {
   std::string edvNumber;             // hidden site value the profile head shows
   bool projectChanged = false;
   bool exposureChanged = false;
+  // The open project's coordinate system and height datum (P.bzg).
+  ProjectReference reference;
 };
 
 // Copies of the selected row's definition, taken when the row is selected.

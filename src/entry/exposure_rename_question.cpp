@@ -28,7 +28,7 @@ ExposureRenameStep renameExposureTo(EntrySession& s, const std::string& oldName,
   s.memory.exposureRenameMarked = true;
   PageGrid renamedSite = s.pages[Page::Site];
   setCodeAndText(renamedSite, row::site::ExposureName, newName);
-  const Status moved =
+  const auto moved =
       renameExposure(renamedSite, projectFolder, oldName, newName, s.state.batchMode);
   s.memory.exposureRenameMarked = false;
   if (!moved) {
@@ -36,6 +36,8 @@ ExposureRenameStep renameExposureTo(EntrySession& s, const std::string& oldName,
     return ExposureRenameStep::Failed;
   }
   s.open.exposureName = newName;
+  if (const auto note = renamedDrawingsNote(*moved, oldName); !note.empty())
+    s.dialogs.showMessage(MessageIcon::Information, note);
   return ExposureRenameStep::Renamed;
 }
 

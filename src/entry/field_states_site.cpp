@@ -11,6 +11,9 @@ namespace {
 // "Vermesser (X,Y)" and "Vermesser (GOK)".
 constexpr int kSurveyorRows[] = {row::site::PositionSurveyor, row::site::HeightSurveyor};
 
+// Eight digits before the point on either side of zero.
+constexpr const char* kAnyCoordinate = "-99999999.99/99999999.99";
+
 }  // namespace
 
 void applySiteStates(EntrySession& session) {
@@ -36,10 +39,14 @@ void applySiteStates(EntrySession& session) {
   }
 
   if (hasValue(page, row::site::Postcode)) {
-    // Gauss-Krueger ranges are checked only for the program's home region.
-    const bool homeRegion = page.code(row::site::Postcode).front() == '1' && !session.state.bgkMode;
-    page.setCell(row::site::Easting, Col::Range, homeRegion ? "-25000/25000" : "");
-    page.setCell(row::site::Northing, Col::Range, homeRegion ? "320000/365000" : "");
+    // Gauss-Krueger ranges are checked only for the program's home region,
+    // the four-digit postcodes starting with "1"; elsewhere a coordinate of
+    // any metric system passes (German Gauss-Krueger, UTM with or without
+    // its zone, full northings), up to eight digits before the point.
+    const std::string& postcode = page.code(row::site::Postcode);
+    const bool homeRegion = postcode.size() == 4 && postcode.front() == '1' && !session.state.bgkMode;
+    page.setCell(row::site::Easting, Col::Range, homeRegion ? "-25000/25000" : kAnyCoordinate);
+    page.setCell(row::site::Northing, Col::Range, homeRegion ? "320000/365000" : kAnyCoordinate);
   }
 
   for (int row : kSurveyorRows) {

@@ -4,6 +4,7 @@
 
 #include "dictionary/field_rows.h"
 #include "entry/open_data_writer.h"
+#include "entry/project_reference_choice.h"
 #include "entry/report_to_user.h"
 #include "store/exposure_files_read.h"
 #include "store/project_file.h"
@@ -33,6 +34,7 @@ void openProject(EntrySession& s) {
   }
   s.open.projectName = read->folderName;
   s.open.exposureCounter = read->exposureCount;
+  openProjectReference(s);
 }
 
 double deepestSectionDepth(const PageGrid& exposurePage) {

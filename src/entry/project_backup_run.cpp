@@ -33,8 +33,10 @@ BackupRunResult runProjectBackup(EntrySession& s) {
   auto copied = backUpProject(projectFolder, target);
   if (!tellFailure(s.dialogs, copied.status())) return {};
   BackupRunResult result;
-  for (const auto& step : *copied) result.steps.push_back(copyStepLine(step));
-  result.secured = true;
+  for (const auto& step : copied->steps) result.steps.push_back(copyStepLine(step));
+  // "Projekt gesichert" only when the copy holds every entry of the project.
+  result.secured = copied->leftOut.empty();
+  if (!result.secured) s.dialogs.showMessage(MessageIcon::Warning, leftOutMessage(copied->leftOut));
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dictionary/field_rows.h"
 #include "entry/page_change.h"
+#include "entry/project_reference_choice.h"
 #include "store/record_store_clear.h"
 
 namespace velda {
@@ -39,6 +40,7 @@ void leaveOpenProject(EntrySession& session) {
   session.state.pendingSave = PendingSave::None;
   session.open.projectName.clear();
   session.open.exposureCounter = 0;
+  forgetProjectReference(session);
 }
 
 }  // namespace velda

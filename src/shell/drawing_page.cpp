@@ -141,6 +141,7 @@ void DrawingPage::drawPdf(const DrawingFiles& files, const DrawingSequenceInputs
 void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& result) {
   result.attempted = true;
   state_.endDepth = tableNumber(endDepthText);
+  state_.heightDatum = context_.session.open.reference.heightDatum;
   const TextLayoutResult layout = layoutDrawingTables(
       context_.compilation.tables, state_, context_.working.batchMode, settings_.lineLength());
   // Layer texts that do not fit are left out of the drawing.
@@ -161,13 +162,19 @@ void DrawingPage::drawOnce(const std::string& endDepthText, DrawingPressResult& 
   const DrawingFolders folders{context_.working.programFolder, openProjectFolderOf(context_.session),
                                openExposureFolderOf(context_.session),
                                folderSafeName(open.exposureName)};
-  const DrawingFiles files = drawingFileNames(target, folders);
+  DrawingFiles files = drawingFileNames(target, folders);
+  files.heightDatum = state_.heightDatum;
 
   const DrawingSequenceInputs inputs{context_.pages, context_.working,
                                      context_.session.lists.exposureTypeTable,
                                      context_.compilation.tables, headInputs(),
                                      settings_.coverSheetSelected(), &context_.session.stores,
                                      &plan_, external_};
+  if (state_.pdfMode && settings_.coverSheetSelected()) {
+    context_.dialogs.showMessage(MessageIcon::Error, std::string(kCoverSheetNoPdfMessage));
+    settings_.finishDrawingRun();
+    return;
+  }
   if (state_.pdfMode) {
     drawPdf(files, inputs, result);
     settings_.finishDrawingRun();

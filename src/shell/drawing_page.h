@@ -36,6 +36,12 @@ struct DrawingPageContext {
 
 inline constexpr std::string_view kNoOpenExposureMessage =
     "Es ist kein Aufschluss geöffnet: die Zeichnung wird nicht erstellt.";
+// The cover sheet is a drawing file of its own ("deckblatt.dxf"); a PDF page
+// has no title block to show, so with "PDF" ticked nothing is written, above
+// all not the exposure's profile PDF.
+inline constexpr std::string_view kCoverSheetNoPdfMessage =
+    "Das Deckblatt wird nur als DXF-Datei \"deckblatt.dxf\" geschrieben. Bitte \"PDF\" "
+    "abwählen und erneut zeichnen. Es wurde keine Datei geschrieben.";
 
 // What pressing "dxf File erstellen" came to.
 struct DrawingPressResult {

@@ -41,7 +41,7 @@ DrawingPreviewOutcome drawSheet(DrawingCanvas& canvas, const DrawingPreviewSourc
   appendDrawingSections(pages, sources.session.stores, page.drawingCompilationSettings(),
                         compilation);
   if (!sources.working.batchMode && !page.request().preliminary && !compilation.dataComplete)
-    outcome.notes.emplace_back(kIncompleteDataMessage);
+    outcome.notes.emplace_back(incompleteDataMessage(compilation.missingFields));
 
   state.endDepth = tableNumber(pages[Page::Site].text(row::site::ExposureEndDepth));
   const TextLayoutResult layout = layoutDrawingTables(
@@ -101,7 +101,8 @@ void drawPreviewHeadFrame(DrawingCanvas& canvas, const DrawingState& state) {
   // A head at the side is the profile's head of the format's family, for the
   // installation too: its template is the same whatever the kind.
   const char kind = state.headOnTop() ? state.at(CodePosition::Kind) : 'p';
-  drawHeadFrame(canvas, pdfPageLayout(kind, state.at(CodePosition::Format)).headFrame);
+  drawHeadFrame(canvas, pdfPageLayout(kind, state.at(CodePosition::Format)).headFrame,
+                state.heightDatum);
 }
 
 DrawingPreviewOutcome drawDrawingContent(DrawingCanvas& canvas,
@@ -121,6 +122,7 @@ DrawingPreviewOutcome drawDrawingContent(DrawingCanvas& canvas,
       break;
   }
   DrawingState state = runState(sources.drawingPage);
+  state.heightDatum = sources.session.open.reference.heightDatum;
   return drawSheet(canvas, sources, state);
 }
 

@@ -43,7 +43,7 @@ DxfRunResult runProbingDrawing(const ProbingRunContext& context, const ProbingRu
     context.dialogs.reportUnreadData(message);
   }
 
-  const DrawingFiles files =
+  DrawingFiles files =
       probingFileNames(request.drawing, context.working.programFolder,
                        openExposureFolderOf(context.session), folderSafeName(open.exposureName));
   const std::string designation = context.working.batchMode
@@ -58,7 +58,9 @@ DxfRunResult runProbingDrawing(const ProbingRunContext& context, const ProbingRu
                                     request.adriatic,
                                     request.pdf,
                                     designation,
-                                    open.edvNumber};
+                                    open.edvNumber,
+                                    open.reference.heightDatum};
+  files.heightDatum = open.reference.heightDatum;
   Status drawn;
   if (request.pdf) {
     if (const Status usable = templatesUsable(files); !usable) {

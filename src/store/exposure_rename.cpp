@@ -19,9 +19,15 @@ namespace {
 constexpr std::array<std::string_view, 14> kDataEndings = {
     ".bst", ".auf", ".sht", ".gwf", ".paf", ".abd", ".peg",
     ".vef", ".abs", ".pab", ".rso", ".ipa", ".ipm", ".iam"};
-// Drawings show the old name in their head; they are made again from the data.
-constexpr std::array<std::string_view, 3> kDrawingEndings = {"_ausbau.dxf", "_schicht.dxf",
-                                                             "_prof_aus.dxf"};
+// Drawings and their PDF mirrors (long and short layer text, profile,
+// installation, side head, probing diagram and table) and a saved preview.
+// They take the new name like the data; their heads show the old designation
+// until they are drawn again, which the caller tells the user.
+constexpr std::array<std::string_view, 17> kDrawingEndings = {
+    "_schicht.dxf",  "_schichtk.dxf",  "_ausbau.dxf",  "_ausbauk.dxf", "_prof_aus.dxf",
+    "_prof_ausk.dxf", "_schicht.pdf",  "_schichtk.pdf", "_ausbau.pdf",  "_ausbauk.pdf",
+    "_ramm_d.dxf",   "_ramm_d.pdf",    "_ramm_t.dxf",  "_ramm_t.pdf",  "_vorschau.png",
+    "_prof_aus.pdf", "_prof_ausk.pdf"};
 
 constexpr const char* kNotRenamed = " Der Aufschluss wurde nicht umbenannt.";
 
@@ -91,27 +97,24 @@ Status cannotMove(std::vector<Move>& done, const fs::path& file, const std::erro
 }
 
 // Renames the files of the exposure inside folder from the old base name
-// to the new one.
+// to the new one; the new names of the drawings among them are added to
+// drawings.
 Status renameFilesIn(const fs::path& folder, const std::string& oldBase, const std::string& newBase,
-                     std::vector<Move>& done, const fs::path& oldFolder) {
+                     std::vector<Move>& done, const fs::path& oldFolder,
+                     std::vector<fs::path>& drawings) {
   auto endings = std::vector<std::string_view>(kDataEndings.begin(), kDataEndings.end());
   endings.insert(endings.end(), kDrawingEndings.begin(), kDrawingEndings.end());
-  for (auto ending : endings) {
-    const fs::path from = folder / pathFromUtf8(oldBase + std::string(ending));
+  for (std::size_t i = 0; i < endings.size(); ++i) {
+    const std::string ending(endings[i]);
+    const fs::path from = folder / pathFromUtf8(oldBase + ending);
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(from, ec))) continue;
-    const fs::path to = folder / pathFromUtf8(newBase + std::string(ending));
+    const fs::path to = folder / pathFromUtf8(newBase + ending);
     if (auto moved = moveEntry(from, to)) return cannotMove(done, from, moved, oldFolder);
     done.push_back({from, to});
+    if (i >= kDataEndings.size()) drawings.push_back(to.filename());
   }
   return {};
-}
-
-void removeDrawings(const fs::path& folder, const std::string& base) {
-  for (auto ending : kDrawingEndings) {
-    std::error_code ec;
-    fs::remove(folder / pathFromUtf8(base + std::string(ending)), ec);  // stale either way
-  }
 }
 
 }  // namespace
@@ -133,8 +136,18 @@ Status checkExposureRename(const fs::path& projectFolder, std::string_view oldNa
   return {};
 }
 
-Status renameExposure(const PageGrid& sitePage, const fs::path& projectFolder,
-                      std::string_view oldName, std::string_view newName, bool batchMode) {
+std::string renamedDrawingsNote(const std::vector<fs::path>& drawings, std::string_view oldName) {
+  if (drawings.empty()) return {};
+  std::string names;
+  for (const auto& drawing : drawings) names += (names.empty() ? "" : ", ") + quoted(drawing);
+  return "Die Zeichnungen " + names +
+         " tragen jetzt den neuen Namen, zeigen aber noch die alte Bezeichnung \"" +
+         std::string(oldName) + "\", bis sie neu gezeichnet werden.";
+}
+
+Result<std::vector<fs::path>> renameExposure(const PageGrid& sitePage, const fs::path& projectFolder,
+                                             std::string_view oldName, std::string_view newName,
+                                             bool batchMode) {
   if (auto usable = checkExposureRename(projectFolder, oldName, newName); !usable) return usable;
   const fs::path oldFolder = exposureFolderPath(projectFolder, oldName);
   const fs::path newFolder = exposureFolderPath(projectFolder, newName);
@@ -143,8 +156,9 @@ Status renameExposure(const PageGrid& sitePage, const fs::path& projectFolder,
   if (auto moved = moveEntry(oldFolder, staging))
     return cannotMove(done, oldFolder, moved, oldFolder);
   done.push_back({oldFolder, staging});
+  std::vector<fs::path> drawings;
   if (auto renamed = renameFilesIn(staging, folderSafeName(oldName), folderSafeName(newName), done,
-                                   oldFolder);
+                                   oldFolder, drawings);
       !renamed)
     return renamed;
   if (auto moved = moveEntry(staging, newFolder))
@@ -152,8 +166,7 @@ Status renameExposure(const PageGrid& sitePage, const fs::path& projectFolder,
   done.push_back({staging, newFolder});
   if (auto written = writeSiteFile(sitePage, projectFolder, newName, batchMode); !written)
     return failedAndUndone(done, written.message(), oldFolder);
-  removeDrawings(newFolder, folderSafeName(newName));
-  return {};
+  return drawings;
 }
 
 }  // namespace velda

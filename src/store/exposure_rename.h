@@ -5,7 +5,9 @@
 // gives the folder its new name; whatever fails on the way is undone, so all
 // files are where they were and the German message says why.
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/outcome.h"
 #include "store/page_grid.h"
@@ -19,10 +21,17 @@ Status checkExposureRename(const std::filesystem::path& projectFolder, std::stri
                            std::string_view newName);
 
 // Moves the folder of oldName and its files to newName and writes the site
-// file (page 2 holding the new name) into it. The files of the exposure take
-// the new base name; the drawings, which show the old name, are removed once
-// everything else has moved. Other files move with the folder unchanged.
-Status renameExposure(const PageGrid& sitePage, const std::filesystem::path& projectFolder,
-                      std::string_view oldName, std::string_view newName, bool batchMode);
+// file (page 2 holding the new name) into it. The data files and the
+// drawings of the exposure (DXF and PDF) take the new base name; nothing is
+// deleted. Other files move with the folder unchanged. The result names the
+// drawings that were renamed (file names only).
+Result<std::vector<std::filesystem::path>> renameExposure(
+    const PageGrid& sitePage, const std::filesystem::path& projectFolder, std::string_view oldName,
+    std::string_view newName, bool batchMode);
+
+// What the user is told about renamed drawings: they carry the new name but
+// still show the old designation. Empty when there were none.
+std::string renamedDrawingsNote(const std::vector<std::filesystem::path>& drawings,
+                                std::string_view oldName);
 
 }  // namespace velda

@@ -16,12 +16,6 @@ constexpr const char* kNotBackedUp = " Die Sicherung wurde nicht angelegt.";
 
 std::string quoted(const fs::path& path) { return "\"" + utf8FromPath(path) + "\""; }
 
-// Drawings are made again from the data at any time.
-bool isDrawing(const fs::path& path) {
-  const std::string name = utf8FromPath(path);
-  return name.size() >= 3 && name.compare(name.size() - 3, 3, "dxf") == 0;
-}
-
 // path lies in folder or is folder itself (both made absolute and canonical
 // as far as they exist, so links and ".." do not hide it).
 bool inOrBelow(const fs::path& path, const fs::path& folder) {
@@ -47,18 +41,23 @@ std::vector<fs::directory_entry> entriesOf(const fs::path& folder, std::error_co
   return entries;
 }
 
-// The copy list, depth first: a folder's line, then its contents. Links and
-// other special files are not part of a project and are left out.
-Status listSteps(const fs::path& source, const fs::path& target, std::vector<CopyStep>& steps) {
+// The copy list, depth first: a folder's line, then its contents. A link
+// would copy what lies outside the project (or loop), and special files hold
+// no data: both are left out, and the user is told which.
+Status listSteps(const fs::path& source, const fs::path& target, ProjectCopy& copy) {
   std::error_code ec;
   for (const auto& entry : entriesOf(source, ec)) {
     const fs::path to = target / entry.path().filename();
     const auto status = entry.symlink_status(ec);
-    if (fs::is_directory(status)) {
-      steps.push_back({true, entry.path(), to});
-      if (auto listed = listSteps(entry.path(), to, steps); !listed) return listed;
-    } else if (fs::is_regular_file(status) && !isDrawing(entry.path())) {
-      steps.push_back({false, entry.path(), to});
+    if (fs::is_symlink(status)) {
+      copy.leftOut.push_back({entry.path(), "eine Verknüpfung, deren Ziel nicht mitgesichert wird"});
+    } else if (fs::is_directory(status)) {
+      copy.steps.push_back({true, entry.path(), to});
+      if (auto listed = listSteps(entry.path(), to, copy); !listed) return listed;
+    } else if (fs::is_regular_file(status)) {
+      copy.steps.push_back({false, entry.path(), to});
+    } else {
+      copy.leftOut.push_back({entry.path(), "keine gewöhnliche Datei"});
     }
   }
   if (ec)
@@ -169,21 +168,28 @@ bool backupFolderExists(const fs::path& projectFolder, const fs::path& targetDir
   return fs::exists(fs::symlink_status(backupFolder(projectFolder, targetDirectory), ec));
 }
 
-Result<std::vector<CopyStep>> backUpProject(const fs::path& projectFolder,
-                                            const fs::path& targetDirectory) {
+std::string leftOutMessage(const std::vector<LeftOutEntry>& leftOut) {
+  if (leftOut.empty()) return {};
+  std::string text = "Die Sicherung ist angelegt, aber nicht vollständig. Nicht gesichert:";
+  for (const auto& entry : leftOut) text += "\n" + quoted(entry.source) + " (" + entry.reason + ")";
+  return text;
+}
+
+Result<ProjectCopy> backUpProject(const fs::path& projectFolder, const fs::path& targetDirectory) {
   if (auto usable = checkBackupTarget(projectFolder, targetDirectory); !usable) return usable;
   const fs::path target = backupFolder(projectFolder, targetDirectory);
-  std::vector<CopyStep> steps{{true, projectFolder, target}};
-  if (auto listed = listSteps(projectFolder, target, steps); !listed) return listed;
+  ProjectCopy copy;
+  copy.steps.push_back({true, projectFolder, target});
+  if (auto listed = listSteps(projectFolder, target, copy); !listed) return listed;
   const fs::path staging = temporarySibling(target);
-  Status done = copyInto(steps, target, staging);
+  Status done = copyInto(copy.steps, target, staging);
   if (done) done = putInPlace(staging, target);
   if (!done) {
     std::error_code ec;
     fs::remove_all(staging, ec);
     return done;
   }
-  return steps;
+  return copy;
 }
 
 }  // namespace velda

@@ -39,11 +39,27 @@ bool backupFolderExists(const std::filesystem::path& projectFolder,
 // the original.
 Status compareCopy(const std::filesystem::path& original, const std::filesystem::path& copy);
 
-// Copies the project folder (drawings, whose names end in "dxf", excepted:
-// they are made again from the data) and checks every copied file against
-// its original. An existing folder of the project's name is replaced; the
-// caller asks first. A failure leaves the target directory as it was.
-Result<std::vector<CopyStep>> backUpProject(const std::filesystem::path& projectFolder,
-                                            const std::filesystem::path& targetDirectory);
+// An entry of the project folder that a backup cannot hold, and why.
+struct LeftOutEntry {
+  std::filesystem::path source;
+  std::string reason;  // German, e.g. "eine Verknüpfung"
+};
+
+struct ProjectCopy {
+  std::vector<CopyStep> steps;
+  std::vector<LeftOutEntry> leftOut;  // empty when the copy holds everything
+};
+
+// The message that names every entry a backup left out and why; empty when
+// nothing was left out.
+std::string leftOutMessage(const std::vector<LeftOutEntry>& leftOut);
+
+// Copies every file of the project folder tree, drawings included, and checks
+// every copied file against its original. Links and special files cannot be
+// copied as project files; they are listed in leftOut. An existing folder of
+// the project's name is replaced; the caller asks first. A failure leaves
+// the target directory as it was.
+Result<ProjectCopy> backUpProject(const std::filesystem::path& projectFolder,
+                                  const std::filesystem::path& targetDirectory);
 
 }  // namespace velda

@@ -85,6 +85,15 @@ TEST(DrawingCheckMessagesTest, Texts) {
             "Registerkarte \"Zusammenstellungen\"");
 }
 
+TEST(DrawingCheckMessagesTest, TheRefusalNamesTheMissingFields) {
+  EXPECT_EQ(incompleteDataMessage({}), kIncompleteDataMessage);
+  EXPECT_EQ(incompleteDataMessage({"Bohrstelle: PLZ", "Projekt: Auftraggeber"}),
+            "Wichtige Datenfelder wurden nicht ausgefüllt (Bohrstelle: PLZ, Projekt: "
+            "Auftraggeber). Es kann derzeit nur ein dxf-File mit \"VORABZUG\" erstellt werden! "
+            "Bitte überprüfen Sie die Auflistung der Daten in der Registerkarte "
+            "\"Zusammenstellungen\"");
+}
+
 CompilationView twoLines() {
   CompilationView view;
   view.append("     PROJEKT TITEL");

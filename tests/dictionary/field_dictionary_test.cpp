@@ -280,7 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{Page::Project, 14, ".;;;EINGEGEBENE AUFSCHLÜSSE:"},
                     RowCase{Page::Project, 15, ";999;;Aufschluss auswählen"},
                     RowCase{Page::Site, 2, "C;20;Aufschlussbezeichnung"},
-                    RowCase{Page::Site, 7, "N;6,2;320000/365000;X-Koord. (GK)hoch"},
+                    RowCase{Page::Site, 3, "N;5;;PLZ"},
+                    RowCase{Page::Site, 6, "N;8,2;-25000/25000;Y-Koord. (GK)rechts"},
+                    RowCase{Page::Site, 7, "N;8,2;320000/365000;X-Koord. (GK)hoch"},
                     RowCase{Page::Site, 19, ";49;;Bohrmeister"},
                     RowCase{Page::Site, 30, "C;250;;Anmerkung"},
                     // exposure page: sections 1 and 11 start with the core diameter hidden

@@ -44,7 +44,7 @@ TEST(DrawingFileNames, ByOptionCodeShortTextAndCoverSheet) {
       {"3opw100wf", true, false, "3o__kv.dxf", "B_1_schichtk.dxf", "B_1_schichtk.pdf"},
       {"3oaw100wf", false, false, "3o__kv.dxf", "B_1_prof_aus.dxf", "B_1_ausbau.pdf"},
       {"3oaw100wf", true, false, "3o__kv.dxf", "B_1_prof_ausk.dxf", "B_1_ausbauk.pdf"},
-      {"4mpw100wf", false, true, "db_kv.dxf", "../deckblatt.dxf", "B_1_schicht.pdf"},
+      {"4mpw100wf", false, true, "db_kv.dxf", "../deckblatt.dxf", "../deckblatt.pdf"},
   };
   const DrawingFolders folders{"/prog", "/daten/P1", "/daten/P1/B_1", "B_1"};
   for (const auto& c : cases) {
@@ -55,7 +55,8 @@ TEST(DrawingFileNames, ByOptionCodeShortTextAndCoverSheet) {
     EXPECT_EQ(files.endTemplate, fs::path("/prog/es.dxf"));
     EXPECT_EQ(files.outputDxf.lexically_normal(),
               (fs::path("/daten/P1/B_1") / c.dxf).lexically_normal());
-    EXPECT_EQ(files.outputPdf, fs::path("/daten/P1/B_1") / c.pdf);
+    EXPECT_EQ(files.outputPdf.lexically_normal(),
+              (fs::path("/daten/P1/B_1") / c.pdf).lexically_normal());
   }
 }
 

@@ -35,11 +35,12 @@ std::map<std::string, std::string> movedTo3a(const std::map<std::string, std::st
   std::map<std::string, std::string> moved;
   for (const auto& [name, bytes] : before) {
     const std::string prefix = "KB_3/KB_3";
-    if (name.rfind(prefix, 0) != 0) {
+    if (name.rfind(prefix, 0) == 0)
+      moved["KB_3a/KB_3a" + name.substr(prefix.size())] = bytes;
+    else if (name.rfind("KB_3/", 0) == 0)  // a file of the user's keeps its name
+      moved["KB_3a/" + name.substr(5)] = bytes;
+    else
       moved[name] = bytes;
-      continue;
-    }
-    moved["KB_3a/KB_3a" + name.substr(prefix.size())] = bytes;
   }
   return moved;
 }
@@ -47,18 +48,30 @@ std::map<std::string, std::string> movedTo3a(const std::map<std::string, std::st
 TEST(ExposureRenameTest, YesMovesTheFolderAndEveryFileToTheNewName) {
   EntryFixture f;
   ASSERT_NO_FATAL_FAILURE(openKb3Site(f));
-  // A plan number file and a drawing lie beside the data.
+  // A plan number file, drawings and their PDFs and a file of the user's lie
+  // beside the data.
   writeFileAtomic(project(f) / "KB_3" / "KB_3.ipm", "7\r\n");
   writeFileAtomic(project(f) / "KB_3" / "KB_3_schicht.dxf", "0\r\nEOF\r\n");
+  writeFileAtomic(project(f) / "KB_3" / "KB_3_ausbau.dxf", "0\r\nEOF\r\n");
+  writeFileAtomic(project(f) / "KB_3" / "KB_3_schicht.pdf", "%PDF-1.4 Profil\n");
+  writeFileAtomic(project(f) / "KB_3" / "KB_3_ausbau.pdf", "%PDF-1.4 Ausbau\n");
+  writeFileAtomic(project(f) / "KB_3" / "Foto Bohrkern.jpg", "JFIF");
   auto expected = movedTo3a(testing::filesBelow(project(f)));
-  expected.erase("KB_3a/KB_3a_schicht.dxf");  // shows the old name; made again from the data
   f.dialogs.expectQuestion(Answer::Yes);
 
   EXPECT_TRUE(f.typeInto(row::site::ExposureName, "KB 3a"));
 
   ASSERT_EQ(f.dialogs.questions.size(), 1u);
   EXPECT_EQ(f.dialogs.questions[0].text, kAskRename);
-  EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front().text;
+  // Nothing deleted: the drawings carry the new name, and the user is told
+  // that they still show the old designation.
+  ASSERT_EQ(f.dialogs.messages.size(), 1u);
+  EXPECT_EQ(f.dialogs.messages[0].icon, MessageIcon::Information);
+  EXPECT_EQ(f.dialogs.messages[0].text,
+            "Die Zeichnungen \"KB_3a_schicht.dxf\", \"KB_3a_ausbau.dxf\", \"KB_3a_schicht.pdf\", "
+            "\"KB_3a_ausbau.pdf\" tragen jetzt den neuen Namen, zeigen aber noch die alte "
+            "Bezeichnung \"KB 3\", bis sie neu gezeichnet werden.");
+  EXPECT_EQ(expected.count("KB_3a/Foto Bohrkern.jpg"), 1u);
   EXPECT_FALSE(std::filesystem::exists(project(f) / "KB_3"));
   auto after = testing::filesBelow(project(f));
   // The site file names the exposure anew; every other byte is as it was.
@@ -80,6 +93,15 @@ TEST(ExposureRenameTest, YesMovesTheFolderAndEveryFileToTheNewName) {
   ASSERT_TRUE(again.chooseCode(row::project::SelectProject, "OU_Wendlach"));
   ASSERT_TRUE(again.chooseCode(row::project::SelectExposure, "KB_3a"));
   EXPECT_EQ(again.session().stores.layers.recordCount(), 8);
+}
+
+TEST(ExposureRenameTest, WithoutDrawingsNothingIsSaidAfterTheQuestion) {
+  EntryFixture f;
+  ASSERT_NO_FATAL_FAILURE(openKb3Site(f));
+  f.dialogs.expectQuestion(Answer::Yes);
+  EXPECT_TRUE(f.typeInto(row::site::ExposureName, "KB 3a"));
+  EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front().text;
+  EXPECT_TRUE(std::filesystem::exists(project(f) / "KB_3a" / "KB_3a.sht"));
 }
 
 TEST(ExposureRenameTest, NoKeepsTheOldName) {

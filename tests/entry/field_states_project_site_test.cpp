@@ -138,8 +138,12 @@ TEST_F(SiteStates, PostcodeDecidesTheCoordinateRanges) {
     std::string east;
     std::string north;
   };
+  const std::string any = "-99999999.99/99999999.99";
   for (const Case& c : {Case{"1010", false, "-25000/25000", "320000/365000"},
-                        Case{"2020", false, "", ""}, Case{"1010", true, "", ""}}) {
+                        Case{"2020", false, any, any}, Case{"1010", true, any, any},
+                        // German postcodes: Berlin starts with "1" as well
+                        Case{"10115", false, any, any}, Case{"93047", false, any, any},
+                        Case{"01067", false, any, any}}) {
     SCOPED_TRACE(c.postcode + (c.bgk ? " bgk" : ""));
     startProgram(c.bgk);
     grid(Page::Site).setCell(row::site::Easting, Col::Range, "x");

@@ -25,6 +25,12 @@ fs::path targetOf(const EntryFixture& f) { return f.dataFolder().parent_path() /
 TEST(ProjectBackupRunTest, CopiesTheOpenProjectIntoTheChosenFolder) {
   EntryFixture f;
   ASSERT_NO_FATAL_FAILURE(f.openExample("KB_3"));
+  // Drawings are project files like any other: the cover sheet, a profile,
+  // a probing diagram.
+  const fs::path project = f.dataFolder() / "OU_Wendlach";
+  ASSERT_EQ(writeFileAtomic(project / "deckblatt.dxf", "0\r\nEOF\r\n"), "");
+  ASSERT_EQ(writeFileAtomic(project / "KB_3" / "KB_3_schicht.dxf", "0\r\nEOF\r\n"), "");
+  ASSERT_EQ(writeFileAtomic(project / "DPH_3" / "DPH_3_ramm_d.pdf", "%PDF-1.4\n"), "");
   fs::create_directories(targetOf(f));
   f.dialogs.expectFile(targetOf(f).string());
 
@@ -36,6 +42,24 @@ TEST(ProjectBackupRunTest, CopiesTheOpenProjectIntoTheChosenFolder) {
   ASSERT_FALSE(run.steps.empty());
   EXPECT_EQ(run.steps.front(), "(D_)" + (f.dataFolder() / "OU_Wendlach").string() + "->" +
                                    (targetOf(f) / "OU_Wendlach").string());
+}
+
+TEST(ProjectBackupRunTest, ACopyThatLeftSomethingOutIsNotCalledSecured) {
+  EntryFixture f;
+  ASSERT_NO_FATAL_FAILURE(f.openExample("KB_3"));
+  const fs::path link = f.dataFolder() / "OU_Wendlach" / "KB_3" / "Fotos";
+  fs::create_directory_symlink(f.dataFolder().parent_path(), link);
+  fs::create_directories(targetOf(f));
+  f.dialogs.expectFile(targetOf(f).string());
+
+  const BackupRunResult run = f.engine().backUpProject();
+
+  EXPECT_FALSE(run.secured);
+  ASSERT_EQ(f.dialogs.messages.size(), 1u);
+  EXPECT_EQ(f.dialogs.messages[0].text,
+            "Die Sicherung ist angelegt, aber nicht vollständig. Nicht gesichert:\n\"" +
+                link.string() + "\" (eine Verknüpfung, deren Ziel nicht mitgesichert wird)");
+  EXPECT_FALSE(run.steps.empty());
 }
 
 TEST(ProjectBackupRunTest, AnExistingCopyIsReplacedOnlyAfterYes) {

@@ -16,6 +16,7 @@
 #include "base/text_file.h"
 #include "dictionary/field_rows.h"
 #include "drawing/profile/text_layout.h"
+#include "drawing/drawing_run.h"
 #include "drawing/drawing_run_dxf_tools.h"
 #include "drawing/pdf_tools.h"
 #include "drawing/profile/colour_groups.h"
@@ -201,6 +202,26 @@ TEST_F(DrawingPageFixture, DrawButtonRefusesIncompleteDataAndMissingPlanFields) 
   EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.dxf"));
 }
 
+TEST_F(DrawingPageFixture, AMissingPostcodeIsNamedWhenOnlyADraftCanBeDrawn) {
+  PageGrid& site = app.session().pages[Page::Site];
+  site.setCode(row::site::Postcode, "");
+  site.setText(row::site::Postcode, "");
+  app.engine().changePage(Page::Compilations);
+  app.showCompilation(CompilationKind::WholeSite);
+  app.engine().changePage(Page::Drawing);
+  dialogs.messages.clear();
+  ASSERT_FALSE(app.compilation().dataComplete);
+  EXPECT_EQ(app.compilation().missingFields, std::vector<std::string>{"Bohrstelle: PLZ"});
+
+  EXPECT_EQ(page().pressDrawButton().check, DrawingCheckOutcome::RefusedIncomplete);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Wichtige Datenfelder wurden nicht ausgefüllt (Bohrstelle: PLZ). Es kann derzeit nur "
+            "ein dxf-File mit \"VORABZUG\" erstellt werden! Bitte überprüfen Sie die Auflistung "
+            "der Daten in der Registerkarte \"Zusammenstellungen\"");
+  EXPECT_FALSE(fs::exists(exposureFolder() / "KB_3_schicht.dxf"));
+}
+
 TEST_F(DrawingPageFixture, PreliminaryDrawingIsWrittenAndTheCheckBoxesReset) {
   page().enterPlanSubPage();
   page().setPlanNumber("P-17");
@@ -275,6 +296,35 @@ TEST_F(DrawingPageFixture, PdfBoxWritesThePdfAndLeavesTheDxfAsItWas) {
   for (const char* expected : {"Ausführende Firma:", "Land Tarnau, Straßenbauamt Reinsfeld",
                                "Brücke über den Mühlbach", "KB 3"}) {
     EXPECT_NE(firstPage.find(expected), std::string::npos) << expected << " in\n" << firstPage;
+  }
+}
+
+TEST_F(DrawingPageFixture, CoverSheetWithPdfTickedWritesNothingAndLeavesTheProfilePdf) {
+  // The delivered drawings of the exposure and the cover sheet's own file.
+  const fs::path project = data() / "OU_Wendlach";
+  ASSERT_TRUE(writeFileAtomic(exposureFolder() / "KB_3_schicht.pdf", "gelieferte PDF").empty());
+  ASSERT_TRUE(writeFileAtomic(exposureFolder() / "KB_3_ausbau.pdf", "gelieferter Ausbau").empty());
+  ASSERT_TRUE(writeFileAtomic(project / "deckblatt.dxf", "altes Deckblatt").empty());
+  const auto before = testing::filesBelow(project);
+  page().settings().chooseKind(DrawingKindChoice::CoverSheet);
+  page().settings().setPdf(true);
+  prepareDraft();
+
+  const auto result = page().pressDrawButton();
+
+  EXPECT_FALSE(result.run.written);
+  ASSERT_EQ(dialogs.messages.size(), 1u) << ::testing::PrintToString(dialogs.messageTexts());
+  EXPECT_EQ(dialogs.messages[0].text, std::string(kCoverSheetNoPdfMessage));
+  EXPECT_EQ(testing::filesBelow(project), before);
+}
+
+TEST(CoverSheetFileNames, TheCoverSheetNeverNamesTheProfileFiles) {
+  const DrawingFolders folders{"/programm", "/daten/P", "/daten/P/B_1", "B_1"};
+  for (const char* code : {"4mp", "4ma", "4op", "3oa"}) {
+    SCOPED_TRACE(code);
+    const DrawingFiles files = drawingFileNames({code, false, true}, folders);
+    EXPECT_EQ(files.outputDxf, fs::path("/daten/P/deckblatt.dxf"));
+    EXPECT_EQ(files.outputPdf, fs::path("/daten/P/deckblatt.pdf"));
   }
 }
 

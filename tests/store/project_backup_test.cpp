@@ -1,6 +1,6 @@
-// Copying a project folder elsewhere: a fresh copy checked against the
-// original, drawings left out, an earlier copy replaced only as a whole, and
-// no copy into the project itself.
+// Copying a project folder elsewhere: a fresh copy of every file, drawings
+// included, checked against the original; what cannot be copied named; an
+// earlier copy replaced only as a whole, and no copy into the project itself.
 #include "store/project_backup.h"
 
 #include <gtest/gtest.h>
@@ -22,40 +22,62 @@ using testing::TempFolder;
 const fs::path kExampleProject =
     fs::path(VELDA_SOURCE_DIR) / "examples" / "daten" / "OU_Wendlach";
 
-// A copy of the example project with a drawing beside the data.
+// A copy of the example project with drawings beside the data: profile DXF
+// and PDF in the exposure folder, the cover sheet in the project folder.
 fs::path exampleProject(const TempFolder& temp) {
   const fs::path project = temp / "daten" / "OU_Wendlach";
   fs::create_directories(project.parent_path());
   fs::copy(kExampleProject, project, fs::copy_options::recursive);
   EXPECT_EQ(writeFileAtomic(project / "KB_3" / "KB_3_schicht.dxf", "0\r\nEOF\r\n"), "");
+  EXPECT_EQ(writeFileAtomic(project / "KB_3" / "KB_3_schicht.pdf", "%PDF-1.4\n"), "");
+  EXPECT_EQ(writeFileAtomic(project / "deckblatt.dxf", "0\r\nEOF\r\n"), "");
   return project;
 }
 
-std::map<std::string, std::string> withoutDrawings(std::map<std::string, std::string> files) {
-  std::erase_if(files, [](const auto& f) { return f.first.ends_with("dxf"); });
-  return files;
-}
-
-TEST(ProjectBackup, CopiesEveryFileButTheDrawingsIntoANewFolder) {
+TEST(ProjectBackup, CopiesEveryFileDrawingsIncludedIntoANewFolder) {
   TempFolder temp;
   const fs::path project = exampleProject(temp);
   const fs::path target = temp / "Sicherung";
   fs::create_directories(target);
 
-  const auto steps = backUpProject(project, target);
+  const auto copy = backUpProject(project, target);
 
-  ASSERT_TRUE(steps.ok()) << steps.message();
-  EXPECT_EQ(testing::filesBelow(target / "OU_Wendlach"), withoutDrawings(testing::filesBelow(project)));
-  ASSERT_FALSE(steps->empty());
-  EXPECT_EQ(copyStepLine(steps->front()),
+  ASSERT_TRUE(copy.ok()) << copy.message();
+  const auto original = testing::filesBelow(project);
+  EXPECT_EQ(testing::filesBelow(target / "OU_Wendlach"), original);
+  for (const char* drawing : {"KB_3/KB_3_schicht.dxf", "KB_3/KB_3_schicht.pdf", "deckblatt.dxf"})
+    EXPECT_EQ(testing::filesBelow(target / "OU_Wendlach").count(drawing), 1u) << drawing;
+  EXPECT_TRUE(copy->leftOut.empty());
+  EXPECT_EQ(leftOutMessage(copy->leftOut), "");
+  ASSERT_FALSE(copy->steps.empty());
+  EXPECT_EQ(copyStepLine(copy->steps.front()),
             "(D_)" + project.string() + "->" + (target / "OU_Wendlach").string());
   int files = 0;
-  for (const auto& step : *steps) {
+  for (const auto& step : copy->steps)
     if (!step.folder) ++files;
-    EXPECT_FALSE(step.source.string().ends_with("dxf"));
-  }
-  EXPECT_EQ(files, static_cast<int>(withoutDrawings(testing::filesBelow(project)).size()));
+  EXPECT_EQ(files, static_cast<int>(original.size()));
   EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 1);
+}
+
+TEST(ProjectBackup, ALinkIsLeftOutAndNamedWithItsReason) {
+  TempFolder temp;
+  const fs::path project = exampleProject(temp);
+  ASSERT_EQ(writeFileAtomic(temp / "aussen.txt", "aussen\r\n"), "");
+  fs::create_symlink(temp / "aussen.txt", project / "KB_3" / "verweis.txt");
+  const fs::path target = temp / "Sicherung";
+  fs::create_directories(target);
+
+  const auto copy = backUpProject(project, target);
+
+  ASSERT_TRUE(copy.ok()) << copy.message();
+  ASSERT_EQ(copy->leftOut.size(), 1u);
+  EXPECT_EQ(copy->leftOut[0].source, project / "KB_3" / "verweis.txt");
+  EXPECT_EQ(leftOutMessage(copy->leftOut),
+            "Die Sicherung ist angelegt, aber nicht vollständig. Nicht gesichert:\n\"" +
+                (project / "KB_3" / "verweis.txt").string() +
+                "\" (eine Verknüpfung, deren Ziel nicht mitgesichert wird)");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(target / "OU_Wendlach" / "KB_3" / "verweis.txt")));
+  EXPECT_EQ(testing::filesBelow(target / "OU_Wendlach"), testing::filesBelow(project));
 }
 
 TEST(ProjectBackup, ReplacesAnEarlierCopyAsAWhole) {
@@ -69,7 +91,7 @@ TEST(ProjectBackup, ReplacesAnEarlierCopyAsAWhole) {
   const auto steps = backUpProject(project, target);
 
   ASSERT_TRUE(steps.ok()) << steps.message();
-  EXPECT_EQ(testing::filesBelow(target / "OU_Wendlach"), withoutDrawings(testing::filesBelow(project)));
+  EXPECT_EQ(testing::filesBelow(target / "OU_Wendlach"), testing::filesBelow(project));
   EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 1);
 }
 
@@ -106,7 +128,7 @@ TEST(ProjectBackup, AFileThatCannotBeCopiedLeavesNoCopyAndTheEarlierOneStands) {
   fs::create_directories(target / "OU_Wendlach");
   ASSERT_EQ(writeFileAtomic(target / "OU_Wendlach" / "alt.txt", "alt\r\n"), "");
   const auto earlier = testing::filesBelow(target);
-  Result<std::vector<CopyStep>> steps = Status::failure("not run");
+  Result<ProjectCopy> steps = Status::failure("not run");
   {
     InjectedFileFault full(FileStep::Write, ENOSPC);
     steps = backUpProject(project, target);

@@ -48,6 +48,44 @@ class ScriptedDialogs : public UserDialogs {
   }
   void expectFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
+  // Typed texts and chosen items answer askText and chooseItem in order;
+  // nullopt stands for Cancel.
+  std::optional<std::string> askText(const std::string& title, const std::string& label,
+                                     const std::string& initial) override {
+    textRequests.push_back({title, label, initial});
+    if (texts_.empty()) {
+      ADD_FAILURE() << "unexpected text question: " << label;
+      return std::nullopt;
+    }
+    auto t = texts_.front();
+    texts_.pop_front();
+    return t;
+  }
+  std::optional<int> chooseItem(const std::string& title, const std::string& label,
+                                const std::vector<std::string>& items, int current) override {
+    itemRequests.push_back({title, label, items, current});
+    if (items_.empty()) {
+      ADD_FAILURE() << "unexpected choice: " << label;
+      return std::nullopt;
+    }
+    auto i = items_.front();
+    items_.pop_front();
+    return i;
+  }
+  void expectText(std::optional<std::string> text) { texts_.push_back(std::move(text)); }
+  void expectItem(std::optional<int> item) { items_.push_back(item); }
+
+  struct TextRequest {
+    std::string title, label, initial;
+  };
+  struct ItemRequest {
+    std::string title, label;
+    std::vector<std::string> items;
+    int current;
+  };
+  std::vector<TextRequest> textRequests;
+  std::vector<ItemRequest> itemRequests;
+
   std::vector<std::string> messageTexts() const {
     std::vector<std::string> texts;
     for (const auto& m : messages) texts.push_back(m.text);
@@ -70,6 +108,8 @@ class ScriptedDialogs : public UserDialogs {
   }
   std::deque<Answer> answers_;
   std::deque<std::optional<std::string>> files_;
+  std::deque<std::optional<std::string>> texts_;
+  std::deque<std::optional<int>> items_;
 };
 
 }  // namespace velda::testing

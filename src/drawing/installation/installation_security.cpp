@@ -100,7 +100,9 @@ class SecurityDrawing {
     drawMeasuringPointMark(canvas_, kSecurityLayer, markX, y(w));
     const bool tarner = state_.at(CodePosition::Datum) == 'w';
     canvas_.dxf_text(kSecurityLayer,
-                     "Deckel-OK: " + (tarner ? top.tarnerText + " mTN" : top.adriaticText + " müA"),
+                     "Deckel-OK: " + (tarner ? top.tarnerText + " mTN"
+                                             : top.adriaticText + " " +
+                                                   withHeightDatum("müA", state_.heightDatum)),
                      markX, kMarkTextY, kHeight, 90.0);
   }
 

@@ -89,7 +89,8 @@ class PipeStringDrawing {
   void drawHeading(double groundLevelShown) {
     const double atY = y(entry_.pipeTop) + 5.0;
     const double firstFrom = entry_.pipes.empty() ? entry_.pipeTop : entry_.pipes.front().from;
-    const std::string unit = state_.at(CodePosition::Datum) == 'w' ? "mTN" : "müA";
+    const std::string unit =
+        state_.at(CodePosition::Datum) == 'w' ? "mTN" : withHeightDatum("müA", state_.heightDatum);
     text(entry_.name, left_ + 3.0, atY, 90.0);
     text("Y:" + entry_.easting + "/X:" + entry_.northing, left_ + 6.0, atY, 90.0);
     text("H: " + formatTwoDecimals(groundLevelShown - firstFrom) + unit, left_ + 9.0, atY, 90.0);

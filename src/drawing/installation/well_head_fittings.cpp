@@ -119,7 +119,7 @@ class FittingDrawing {
 
 std::string shownHeight(double tarner, const DrawingState& state) {
   if (state.at(CodePosition::Datum) == 'w') return formatTwoDecimals(tarner) + "mTN";
-  return formatTwoDecimals(tarner + kAdriaticOffset) + "müA";
+  return formatTwoDecimals(tarner + kAdriaticOffset) + withHeightDatum("müA", state.heightDatum);
 }
 
 FittingChoice fittingsOf(std::string_view code, std::string_view point2Kind) {

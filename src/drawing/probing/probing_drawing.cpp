@@ -57,7 +57,7 @@ Status drawProbingDrawing(DrawingCanvas& canvas, const ProbingDrawingInputs& inp
   headInputs.probing = true;
   headInputs.probingScale = scaleText(scale);
 
-  if (inputs.pdfMode) drawProbingHead(canvas);
+  if (inputs.pdfMode) drawProbingHead(canvas, inputs.heightDatum);
   drawProfileHeadTexts(canvas, inputs.pages, head, inputs.working, headInputs);
   drawHeaderValues(canvas, inputs);
 
@@ -70,8 +70,9 @@ Status drawProbingDrawing(DrawingCanvas& canvas, const ProbingDrawingInputs& inp
 
   if (inputs.pdfMode) drawProbingDiagramHead(canvas);
   // The single height unit of the depth axis.
-  canvas.dxf_text(kHeadTextLayer, inputs.adriatic ? "[m üA]" : "[m TN]", 11, 2,
-                  kHeaderValueHeight, 0);
+  canvas.dxf_text(kHeadTextLayer,
+                  inputs.adriatic ? withHeightDatum("[m üA]", inputs.heightDatum) : "[m TN]", 11,
+                  2, kHeaderValueHeight, 0);
   drawExposureColumn(canvas, inputs.pages[Page::Exposure], inputs.exposureTypeTable,
                      {endDepth, scale, inputs.pdfMode, true});
   const std::string& groundLevel = inputs.pages[Page::Site].text(row::site::GroundLevelTarner);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/height_datum.h"
 #include "base/outcome.h"
 #include "base/working_state.h"
 #include "drawing/drawing_canvas.h"
@@ -27,6 +28,7 @@ struct ProbingDrawingInputs {
   bool pdfMode = false;
   std::string siteDesignation;     // the exposure designation of the head
   std::string edvNumber;
+  HeightDatum heightDatum = HeightDatum::Adriatic;  // the project's absolute datum
 };
 
 // Draws the drawing; a PDF page is always drawn at 1:100. Steps or values

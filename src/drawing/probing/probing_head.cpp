@@ -78,18 +78,20 @@ void drawLines(DrawingCanvas& canvas, std::span<const HeadLine> lines) {
   }
 }
 
-void drawLabels(DrawingCanvas& canvas, std::span<const HeadLabel> labels) {
+void drawLabels(DrawingCanvas& canvas, std::span<const HeadLabel> labels,
+                HeightDatum datum = HeightDatum::Adriatic) {
   for (const auto& label : labels) {
-    canvas.dxf_text(kLabelLayer, label.text, label.x, label.y, label.height, label.angle);
+    canvas.dxf_text(kLabelLayer, withHeightDatum(label.text, datum), label.x, label.y,
+                    label.height, label.angle);
   }
 }
 
 }  // namespace
 
-void drawProbingHead(DrawingCanvas& canvas) {
+void drawProbingHead(DrawingCanvas& canvas, HeightDatum datum) {
   canvas.dxf_rechteck(kFrameLayer, 0, 0, 185, 52);
   drawLines(canvas, kFrameLines);
-  drawLabels(canvas, kFrameLabels);
+  drawLabels(canvas, kFrameLabels, datum);
 }
 
 void drawProbingDiagramHead(DrawingCanvas& canvas) {

@@ -159,23 +159,24 @@ FrameLayout layoutOf(HeadFrameKind kind) {
   return {};
 }
 
-void drawLabels(DrawingCanvas& canvas, std::span<const FrameLabel> labels) {
+void drawLabels(DrawingCanvas& canvas, std::span<const FrameLabel> labels, HeightDatum datum) {
   for (const auto& label : labels) {
-    canvas.dxf_text(kLayer, label.text, label.x, label.y, label.height, label.angle);
+    canvas.dxf_text(kLayer, withHeightDatum(label.text, datum), label.x, label.y, label.height,
+                    label.angle);
   }
 }
 
 }  // namespace
 
-void drawHeadFrame(DrawingCanvas& canvas, HeadFrameKind kind) {
+void drawHeadFrame(DrawingCanvas& canvas, HeadFrameKind kind, HeightDatum datum) {
   const FrameLayout layout = layoutOf(kind);
   canvas.dxf_rechteck(kLayer, layout.left, layout.bottom, layout.right, layout.top);
   for (const auto& line : layout.lines) {
     canvas.dxf_linie(kLayer, LineType::Continuous, line.x1, line.y1, line.x2, line.y2);
   }
-  drawLabels(canvas, layout.labels);
-  drawLabels(canvas, layout.columnHeadings);
-  drawLabels(canvas, layout.formatHeadings);
+  drawLabels(canvas, layout.labels, datum);
+  drawLabels(canvas, layout.columnHeadings, datum);
+  drawLabels(canvas, layout.formatHeadings, datum);
 }
 
 }  // namespace velda

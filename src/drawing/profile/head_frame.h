@@ -2,6 +2,7 @@
 // The frame and fixed labels of the sheet head of the profile and
 // installation drawings with the head on top. The DXF templates carry them
 // pre-drawn; a PDF page draws them itself, with the same geometry.
+#include "base/height_datum.h"
 #include "drawing/drawing_canvas.h"
 
 namespace velda {
@@ -14,7 +15,9 @@ enum class HeadFrameKind {
 };
 
 // Draws the frame (layer "KOPF", continuous lines) with its labels and, for
-// the profile kinds, the column headings of the profile.
-void drawHeadFrame(DrawingCanvas& canvas, HeadFrameKind kind);
+// the profile kinds, the column headings of the profile. The labels naming
+// the absolute height datum name the project's datum.
+void drawHeadFrame(DrawingCanvas& canvas, HeadFrameKind kind,
+                   HeightDatum datum = HeightDatum::Adriatic);
 
 }  // namespace velda

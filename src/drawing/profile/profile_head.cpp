@@ -195,7 +195,9 @@ void drawPlanAndMarks(HeadWriter& head, const DrawingState& state, const Working
   const bool showsUnit =
       !state.isInstallation() || (!state.headOnTop() && state.isInstallation());
   if (!inputs.probing && showsUnit) {
-    const std::string_view unit = state.at(CodePosition::Datum) == 'w' ? "[m TN]" : "[m üA]";
+    const std::string unit = state.at(CodePosition::Datum) == 'w'
+                                 ? std::string("[m TN]")
+                                 : withHeightDatum("[m üA]", state.heightDatum);
     head.text_at(unit, head.x() + 60.5, 5, kLabelHeight);
     head.text_at(unit, head.x() + 24, 2, kLabelHeight);
   }

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+#include "base/height_datum.h"
 #include "compile/drawing_tables.h"
 #include "shell/application.h"
 #include "shell/gui/qt_text.h"
@@ -498,6 +499,8 @@ void DrawingPageWidget::refreshSettings() {
   sheetBorder_->setEnabled(s.sheetBorderEnabled());
 
   check(datums_, static_cast<int>(s.datum()));
+  datums_->button(static_cast<int>(DatumChoice::Adriatic))
+      ->setText(qs(absoluteHeightsCaption(core_.session().open.reference.heightDatum)));
   check(fills_, static_cast<int>(s.fill()));
   colourSchemeGroup_->setVisible(s.colourSchemeGroupVisible());
   const ColourSchemeChoice& scheme = core_.drawingPage().colourScheme();

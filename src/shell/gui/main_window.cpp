@@ -120,6 +120,17 @@ void MainWindow::buildMenus() {
   deleteEntry_ = deleteMenu_->addAction(kDeleteEntryCaption);
   connect(deleteEntry_, &QAction::triggered, this,
           [this] { forward([](EntryEngine& e) { e.deleteCurrentRecord(); }); });
+  projectMenu_ = menuBar()->addMenu("Projekt");
+  connect(projectMenu_->addAction("Aufschluss löschen …"), &QAction::triggered, this,
+          [this] { forward([](EntryEngine& e) { e.deleteOpenExposure(); }); });
+  connect(projectMenu_->addAction("Aufschluss aus dem Papierkorb zurückholen …"),
+          &QAction::triggered, this,
+          [this] { forward([](EntryEngine& e) { e.restoreDeletedExposure(); }); });
+  projectMenu_->addSeparator();
+  connect(projectMenu_->addAction("Koordinatensystem (EPSG) …"), &QAction::triggered, this,
+          [this] { forward([](EntryEngine& e) { e.chooseCoordinateSystem(); }); });
+  connect(projectMenu_->addAction("Höhenbezug …"), &QAction::triggered, this,
+          [this] { forward([](EntryEngine& e) { e.chooseHeightDatum(); }); });
   codeColumnAction_ = menuBar()->addAction("&Codespalte ein/aus");
   connect(codeColumnAction_, &QAction::triggered, this,
           [this] { forward([](EntryEngine& e) { e.toggleCodeColumn(); }); });

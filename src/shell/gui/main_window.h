@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow {
   QMenu* layerBlocksMenu() const { return layerBlocksMenu_; }
   QMenu* addressBlocksMenu() const { return addressBlocksMenu_; }
   QMenu* deleteMenu() const { return deleteMenu_; }
+  QMenu* projectMenu() const { return projectMenu_; }
   QAction* codeColumnAction() const { return codeColumnAction_; }
   bool firstShowDone() const { return firstShowDone_; }
 
@@ -173,6 +174,8 @@ class MainWindow : public QMainWindow {
   QMenu* addressBlocksMenu_ = nullptr;
   QAction* addressBlockSave_ = nullptr;
   QMenu* deleteMenu_ = nullptr;
+  // Delete the open exposure, bring one back; the project's reference systems.
+  QMenu* projectMenu_ = nullptr;
   QAction* deleteEntry_ = nullptr;
   QAction* codeColumnAction_ = nullptr;
   TitleOverlay* title_ = nullptr;

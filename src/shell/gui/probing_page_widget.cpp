@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/height_datum.h"
 #include "entry/probing_keys.h"
 #include "entry/probing_page.h"
 #include "shell/application.h"
@@ -247,6 +248,8 @@ void ProbingPageWidget::refresh() {
     const ProbingDrawingSettings& settings = s.probingPage.settings;
     if (QAbstractButton* scale = scales_->button(settings.scaleDenominator)) scale->setChecked(true);
     datums_->button(settings.adriatic ? 1 : 0)->setChecked(true);
+    datums_->button(1)->setText(
+        QString::fromStdString(withHeightDatum("müA", s.open.reference.heightDatum)));
     pdf_->setChecked(settings.pdf);
   }
   --guard_;

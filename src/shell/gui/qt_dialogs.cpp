@@ -1,6 +1,8 @@
 #include "shell/gui/qt_dialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -63,6 +65,30 @@ std::optional<std::string> QtDialogs::chooseFolder(const FileDialogRequest& requ
       parent_, QString::fromStdString(request.title), QString::fromStdString(request.initialPath));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
+}
+
+std::optional<std::string> QtDialogs::askText(const std::string& title, const std::string& label,
+                                              const std::string& initial) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(parent_, QString::fromStdString(title), QString::fromStdString(label),
+                            QLineEdit::Normal, QString::fromStdString(initial), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+std::optional<int> QtDialogs::chooseItem(const std::string& title, const std::string& label,
+                                         const std::vector<std::string>& items, int current) {
+  QStringList names;
+  for (const auto& item : items) names << QString::fromStdString(item);
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(parent_, QString::fromStdString(title),
+                                               QString::fromStdString(label), names, current,
+                                               false, &ok);
+  if (!ok) return std::nullopt;
+  const auto index = names.indexOf(chosen);
+  if (index < 0) return std::nullopt;
+  return static_cast<int>(index);
 }
 
 }  // namespace velda::gui

@@ -15,6 +15,10 @@ class QtDialogs : public UserDialogs {
   std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) override;
   std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> chooseFolder(const FileDialogRequest& request) override;
+  std::optional<std::string> askText(const std::string& title, const std::string& label,
+                                     const std::string& initial) override;
+  std::optional<int> chooseItem(const std::string& title, const std::string& label,
+                                const std::vector<std::string>& items, int current) override;
 
  private:
   QWidget* parent_ = nullptr;
