@@ -87,6 +87,14 @@ int fontSizeForHeightCode(int heightCode) {
   return kDefaultFontSize;
 }
 
+long arialAdvanceUnits(std::string_view utf8) { return advanceUnits(utf8); }
+
+double arialTextWidth(std::string_view utf8, double capitalHeight, double widthFactor) {
+  // Arial's capitals stand 1467 of its 2048 units per em.
+  constexpr double kCapitalUnits = 1467.0;
+  return static_cast<double>(advanceUnits(utf8)) * capitalHeight / kCapitalUnits * widthFactor;
+}
+
 double measuredTextWidth(std::string_view utf8, int fontSize) {
   return measuredWidthOfUnits(advanceUnits(utf8), fontSize);
 }

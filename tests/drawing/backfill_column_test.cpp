@@ -74,10 +74,12 @@ TEST(BackfillTable, ASectionCloseBelowTheLastLabelIsLabelledLowerWithAKinkedLead
            "dxf_linie AUSBAU_VERF_TEXT C 0.00 0.00 55.00 0.00",
            "dxf_text AUSBAU_VERF_TEXT \"0.00\" 1.00 0.20 1.80 0.00",
            "dxf_text AUSBAU_VERF_TEXT \"Sand\" 10.50 -2.20 1.80 0.00",
-           // 0.10 lies less than 22 cm below: labelled at 0.22 m
-           "dxf_plinie AUSBAU_VERF_TEXT C (0.00 -2.20) (51.00 -2.20) (53.00 -1.00) (55.00 -1.00)",
-           "dxf_text AUSBAU_VERF_TEXT \"0.10\" 1.00 -2.00 1.80 0.00",
-           "dxf_text AUSBAU_VERF_TEXT \"Ton\" 10.50 -4.40 1.80 0.00",
+           // 0.10 lies less than 22 cm below: labelled lower, with its
+           // capitals below the base line of "Sand", so it does not read as
+           // the depth of the sand
+           "dxf_plinie AUSBAU_VERF_TEXT C (0.00 -4.20) (51.00 -4.20) (53.00 -1.00) (55.00 -1.00)",
+           "dxf_text AUSBAU_VERF_TEXT \"0.10\" 1.00 -4.00 1.80 0.00",
+           "dxf_text AUSBAU_VERF_TEXT \"Ton\" 10.50 -6.40 1.80 0.00",
            "dxf_text AUSBAU_VERF_TEXT \"2.00\" 1.00 -19.80 1.80 0.00",
        }) {
     EXPECT_TRUE(testing::contains(lines, line)) << line;

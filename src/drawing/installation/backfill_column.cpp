@@ -4,6 +4,7 @@
 
 #include "dictionary/field_rows.h"
 #include "drawing/installation/backfill_signature.h"
+#include "drawing/layout/text_fit.h"
 #include "drawing/profile/clip_boxes.h"
 #include "store/store_cell.h"
 
@@ -45,37 +46,74 @@ class BackfillTable {
   }
 
   // A section starting too close below the previous label is labelled
-  // further down, joined to its depth by a kinked leader.
+  // further down, joined to its depth by a kinked leader: too close in the
+  // ground (less than kLabelGap below the label before), or too close on
+  // the sheet, where its depth would stand beside the material of the
+  // section above and read as that material's depth.
   void label(const BackfillSection& s) {
-    if (-s.top > labelPosition_) {
-      const double labelY = y(-labelPosition_);
-      VertexBuffer& vertices = canvas_.vertices();
-      vertices.setCount(4);
-      vertices.set(1, x0_, labelY);
-      vertices.set(2, x0_ + 51.0, labelY);
-      vertices.set(3, x0_ + 53.0, y(s.top));
-      vertices.set(4, x0_ + 55.0, y(s.top));
-      canvas_.dxf_plinie(kBackfillTableLayer, C);
+    const double lineY = y(s.top);
+    const bool kinkedInGround = -s.top > labelPosition_;
+    const double labelY = std::min(kinkedInGround ? y(-labelPosition_) : lineY, nextFreeY_);
+    const std::vector<std::string> parts = backfillLabel(s);
+    if (kinkedInGround || labelY < lineY) {
+      kinkedLeader(labelY, lineY);
       text(s.topText, x0_ + 1.0, labelY + 0.2);
-      text(s.materialText, x0_ + 10.5, labelY - 2.2);
-      labelPosition_ -= 0.2;
+      materialLines(parts, labelY, x0_ + kKinkX - kClearance);
+      labelPosition_ = kinkedInGround ? labelPosition_ - 0.2 : -s.top - kLabelGap;
       return;
     }
-    line(x0_, y(s.top), x0_ + 55.0, y(s.top));
-    text(s.topText, x0_ + 1.0, y(s.top) + 0.2);
-    double labelY = y(s.top) - 2.2;
-    for (const std::string& part : backfillLabel(s)) {
-      text(part, x0_ + 10.5, labelY);
-      labelY -= 2.0;
-    }
+    line(x0_, lineY, x0_ + 55.0, lineY);
+    text(s.topText, x0_ + 1.0, lineY + 0.2);
+    materialLines(parts, lineY, x0_ + 55.0 - kClearance);
     labelPosition_ = -s.top - kLabelGap;
   }
 
+  // The end depth of the last section, below its label like a further depth.
+  void endDepth(const BackfillSection& last) {
+    const double lineY = y(last.bottom);
+    const double labelY = std::min(lineY, nextFreeY_);
+    if (labelY < lineY) kinkedLeader(labelY, lineY);
+    text(last.bottomText, x0_ + 1.0, labelY + 0.2);
+  }
+
  private:
+  static constexpr double kKinkX = 51.0;
+  static constexpr double kClearance = 0.5;
+
+  void kinkedLeader(double labelY, double lineY) {
+    VertexBuffer& vertices = canvas_.vertices();
+    vertices.setCount(4);
+    vertices.set(1, x0_, labelY);
+    vertices.set(2, x0_ + kKinkX, labelY);
+    vertices.set(3, x0_ + 53.0, lineY);
+    vertices.set(4, x0_ + 55.0, lineY);
+    canvas_.dxf_plinie(kBackfillTableLayer, C);
+  }
+
+  // The material lines below the label line. A further depth label stands
+  // low enough that its capitals (1.8 high, 0.2 above its line) stay below
+  // the base line of the last of them, so no depth reads as belonging to
+  // the material above.
+  void materialLines(const std::vector<std::string>& parts, double labelY, double right) {
+    double lastBaseLine = labelY;
+    double lineY = labelY - 2.2;
+    for (const std::string& part : parts) {
+      if (part.empty()) continue;
+      for (const FittedText& fitted : fitLines(part, x0_ + 10.5, lineY, kHeight, right, 3, 2.0)) {
+        canvas_.dxf_text(kBackfillTableLayer, fitted.text, fitted.x, fitted.y, fitted.height, 0.0,
+                         fitted.widthFactor);
+        lastBaseLine = fitted.y;
+        lineY = fitted.y - 2.0;
+      }
+    }
+    nextFreeY_ = lastBaseLine - 0.2 - kHeight;
+  }
+
   DrawingCanvas& canvas_;
   const DrawingState& state_;
   double x0_;
   double labelPosition_ = 0.0;  // negative depth of the next free label line
+  double nextFreeY_ = 0.0;      // the highest a further label line may stand on the sheet
 };
 
 void drawTopLine(DrawingCanvas& canvas, const BackfillRegions& regions, double topY) {
@@ -131,10 +169,7 @@ void drawBackfillColumn(DrawingCanvas& canvas, const std::vector<BackfillSection
     drawTopLine(canvas, regions, table.y(s.top));
     fillBackfillRegions(canvas, regions.regions, s.materialCode);
   }
-  if (!sections.empty()) {
-    const BackfillSection& last = sections.back();
-    table.text(last.bottomText, state.xOffset + 1.0, table.y(last.bottom) + 0.2);
-  }
+  if (!sections.empty()) table.endDepth(sections.back());
 }
 
 }  // namespace velda

@@ -52,7 +52,8 @@ constexpr FrameLabel kProfilePortraitLabels[] = {
 // The left columns of the profile head are the same in both formats.
 constexpr FrameLabel kProfileColumnHeadings[] = {
     {"Aufschluss", 4, 2, kLabelHeight, 90},
-    {"Wasserbeobachtung", 9.1, 13.8},
+    // Above the end of the line at x 23 (y 14), so its "g" clears it.
+    {"Wasserbeobachtung", 9.1, 14.7},
     {"Zeit", 9.1, 9.3},
     {"Datum", 9.1, 4.7},
     {"TIEFE", 24.2, 11.5},
