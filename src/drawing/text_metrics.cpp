@@ -157,7 +157,13 @@ void wrapByWidth(WrappedText& wrapped, std::string_view text, int heightCode,
     // Words end at an ASCII break character, so in valid UTF-8 (every text
     // read from a file is) a line's units are the sum of its words' units.
     const long wordUnits = advanceUnits(word);
-    if (widthMmOfUnits(currentUnits + wordUnits, heightCode) > maxWidthMm) {
+    // Blanks at a line's end take no room: a word fits when its letters do,
+    // and a trailing blank never starts a line of its own.
+    std::string_view letters = word;
+    while (!letters.empty() && letters.back() == ' ') letters.remove_suffix(1);
+    const long letterUnits = letters.size() == word.size() ? wordUnits : advanceUnits(letters);
+    if (!letters.empty() &&
+        widthMmOfUnits(currentUnits + letterUnits, heightCode) > maxWidthMm) {
       storeLine(wrapped, std::move(current));
       ++wrapped.count;
       current = std::string(word);

@@ -273,7 +273,10 @@ std::string textName(const LayoutText& text) {
 }  // namespace
 
 TextOutline textOutline(const LayoutText& text, bool descenders) {
-  const double width = arialTextWidth(text.text, text.height, text.widthFactor);
+  // Blanks at the end cover nothing.
+  std::string_view inked = text.text;
+  while (!inked.empty() && inked.back() == ' ') inked.remove_suffix(1);
+  const double width = arialTextWidth(inked, text.height, text.widthFactor);
   double bottom = 0.0;
   if (descenders) {
     const bool descends = text.text.find_first_of(kDescenders) != std::string::npos;

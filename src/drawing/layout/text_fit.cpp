@@ -49,7 +49,8 @@ std::vector<std::string> broken(std::string_view text, double height, double wid
 }  // namespace
 
 double narrowingFactor(std::string_view text, double height, double room) {
-  const double width = arialTextWidth(text, height);
+  // Blanks at the end cover nothing.
+  const double width = arialTextWidth(withoutTrailingBlanks(text), height);
   if (width <= room) return 1.0;
   if (room <= 0.0) return 0.01;
   // The tiny allowance keeps a quotient like 0.6999999 from losing a hundredth.
@@ -63,7 +64,8 @@ FittedText fitLine(std::string_view text, double x, double y, double height, dou
   if (fitted.widthFactor >= kNarrowestWidthFactor) return fitted;
   fitted.widthFactor = kNarrowestWidthFactor;
   while (fitted.height > kSmallestHeight &&
-         arialTextWidth(text, fitted.height, kNarrowestWidthFactor) > room) {
+         arialTextWidth(withoutTrailingBlanks(text), fitted.height, kNarrowestWidthFactor) >
+             room) {
     fitted.height = std::round((fitted.height - kHeightStep) * 10.0) / 10.0;
   }
   return fitted;
