@@ -158,7 +158,7 @@ TEST(LayoutCheck, AFindingNamesBothTextsTheirPlaceAndTheDepth) {
 }
 
 TEST(LayoutCheck, WhatIsNoDxfIsSaidAndGivesNothing) {
-  for (const std::string bytes : {std::string("kein DXF\r\n"), std::string("  0\r\nEOF\r\n"),
+  for (const std::string& bytes : {std::string("kein DXF\r\n"), std::string("  0\r\nEOF\r\n"),
                                   std::string("  0\r\n")}) {
     std::string error;
     const LayoutDrawing drawing = layoutDrawingOfDxf(bytes, &error);
