@@ -34,7 +34,7 @@ struct DrawingState {
   bool pdfMode = false;
   int pdfDepthLimit = 0;        // tenths of metres, negative
   bool sheetBorder = true;      // frame of the 18 cm format with sheet border
-  int installationVariant = 0;  // 0 standard, 1 variant 1, 2 strings in store order (the window never chooses it)
+  int installationVariant = 0;  // 0 standard, 1 variant 1, 2 cover sheet chosen
   double diameterFactor = 1.0;  // scale of pipe diameters, reset after every run
   double endDepth = 0.0;        // metres, from the site's "ENDTIEFE AUFSCHL."
   // The fill colours of the colour groups: set to the defaults by the first

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/cp1252_character.h"
+#include "drawing/layout/arial_width.h"
 
 namespace velda {
 namespace {

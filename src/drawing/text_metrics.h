@@ -36,14 +36,6 @@ double textWidthAtHeightMm(std::string_view utf8, double heightMm);
 // the text past the edge.
 double widthFactorToFit(std::string_view utf8, double heightMm, double x, double rightEdge);
 
-// The sum of a text's Arial advance widths in font units (2048 per em).
-long arialAdvanceUnits(std::string_view utf8);
-
-// The width in mm a text covers on the sheet when its capitals are
-// `capitalHeight` high (a drawing text's height is its capitals' height),
-// narrowed by the width factor: what a reader of the DXF or the PDF sees.
-double arialTextWidth(std::string_view utf8, double capitalHeight, double widthFactor = 1.0);
-
 // `textumbruch`: a drawing text wrapped into at most ten lines.
 inline constexpr int kWrapLines = 10;
 inline constexpr std::string_view kWrapFaultCaption = "!!! bei Textumbruch hat es Fehler gegeben";

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "drawing/dxf_writer.h"
-#include "drawing/text_metrics.h"
+#include "drawing/layout/arial_width.h"
 
 namespace velda {
 namespace {

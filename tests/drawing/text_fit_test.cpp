@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/text_metrics.h"
+#include "drawing/layout/arial_width.h"
 
 namespace velda {
 namespace {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "base/text_codec.h"
-#include "drawing/text_metrics.h"
+#include "drawing/layout/arial_width.h"
 
 namespace velda {
 namespace {

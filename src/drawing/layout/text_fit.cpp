@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/text_metrics.h"
+#include "drawing/layout/arial_width.h"
 
 namespace velda {
 namespace {

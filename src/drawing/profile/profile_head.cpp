@@ -6,6 +6,7 @@
 
 #include "base/text_codec.h"
 #include "dictionary/field_rows.h"
+#include "drawing/layout/arial_width.h"
 #include "drawing/layout/text_fit.h"
 #include "drawing/text_metrics.h"
 
