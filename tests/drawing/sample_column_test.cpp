@@ -155,7 +155,9 @@ TEST(SampleColumn, ABlowCountKeptWithDecimalsIsShownAsAWholeNumber) {
   for (const Case& c : cases) {
     const Drawn d = drawn({{"5.00", c.stored, "15", "-0.20"}});
     EXPECT_NE(textCall(d.canvas, c.shown), nullptr) << c.stored;
-    if (std::string(c.stored) != c.shown) EXPECT_EQ(textCall(d.canvas, c.stored), nullptr);
+    if (std::string(c.stored) != c.shown) {
+      EXPECT_EQ(textCall(d.canvas, c.stored), nullptr);
+    }
   }
 }
 
