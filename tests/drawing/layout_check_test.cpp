@@ -69,12 +69,24 @@ const std::vector<Case>& cases() {
          c.dxf_linie("B", LineType::Continuous, 0, -10, 55, -10);
        },
        {}},
-      {"a leader along the base line of a text",
+      {"a leader through the descenders of a text",
        [](DrawingCanvas& c) {
-         c.dxf_text("A", "Zementmörtel", 10.5, -12.2, 1.8, 0);
-         c.dxf_linie("B", LineType::Continuous, 0, -12.2, 51, -12.2);
+         c.dxf_text("A", "Quellton gepresst", 10.5, -12.2, 1.8, 0);
+         c.dxf_linie("B", LineType::Continuous, 0, -12.4, 51, -12.4);
        },
        {LayoutFault::LineThroughText}},
+      {"a label sitting on its line",
+       [](DrawingCanvas& c) {
+         c.dxf_text("A", "312.45", 61.5, -5.0, 1.8, 0);
+         c.dxf_linie("B", LineType::Continuous, 53, -5.0, 153, -5.0);
+       },
+       {}},
+      {"signature letters on their layer's colour fill",
+       [](DrawingCanvas& c) {
+         c.dxf_rechteck_voll("SIG_FARBE", 3, 33, -18, 41, -3);
+         c.dxf_text("SIG_SCHICHT", "A", 35, -17, 1.8, 0);
+       },
+       {}},
       {"an upright text across a horizontal line",
        [](DrawingCanvas& c) {
          c.dxf_text("A", "D146/101mm", 40, -30, 1.8, 90);
@@ -93,6 +105,9 @@ const std::vector<Case>& cases() {
          c.dxf_text("A", "12.05.h", 18, -20.5, 1.8, 0);
        },
        {LayoutFault::TextOverFill}},
+      {"texts below the last line of the drawing",
+       [](DrawingCanvas& c) { c.dxf_text("A", "VERFÜLLUNG:", 0, -60, 2.5, 0); },
+       {}},
       {"a text past the edge of the drawing",
        [](DrawingCanvas& c) { c.dxf_text("A", "Ausführende Firma GmbH", 90, -5, 2.5, 0); },
        {LayoutFault::LineThroughText, LayoutFault::TextPastEdge}},

@@ -14,12 +14,14 @@
 namespace velda {
 namespace {
 
-// Below the base line, in capital heights: Arial's "g" and "p", and what any
-// line right under the letters would touch.
+// Below the base line, in capital heights: Arial's "g" and "p". A text
+// without such letters ends at its base line, so a label sitting on its
+// line touches it without being crossed.
 constexpr double kDescenderShare = 0.29;
-constexpr double kBaseLineShare = 0.12;
 // ASCII only: single bytes of other characters would match other letters.
-constexpr std::string_view kDescenders = "gjpqy,;()[]{}|@";
+constexpr std::string_view kDescenders = "gjpqy";
+// The layer colour fill is the background its signature letters stand on.
+constexpr std::string_view kBackgroundFillLayer = "SIG_FARBE";
 constexpr double kCellSize = 8.0;         // mm, the grid the texts are looked up in
 constexpr int kArcPieces = 24;            // a full circle as this many straight pieces
 
@@ -278,10 +280,8 @@ TextOutline textOutline(const LayoutText& text, bool descenders) {
   while (!inked.empty() && inked.back() == ' ') inked.remove_suffix(1);
   const double width = arialTextWidth(inked, text.height, text.widthFactor);
   double bottom = 0.0;
-  if (descenders) {
-    const bool descends = text.text.find_first_of(kDescenders) != std::string::npos;
-    bottom = -(descends ? kDescenderShare : kBaseLineShare) * text.height;
-  }
+  if (descenders && text.text.find_first_of(kDescenders) != std::string::npos)
+    bottom = -kDescenderShare * text.height;
   const double c = std::cos(radians(text.angle));
   const double s = std::sin(radians(text.angle));
   const auto at = [&](double u, double v) {
@@ -404,7 +404,7 @@ std::vector<LayoutFinding> checkLayout(const LayoutDrawing& drawing,
   }
   for (std::size_t k = 0; k < drawing.fills.size(); ++k) {
     const auto& corners = drawing.fills[k].corners;
-    if (corners.size() < 3) continue;
+    if (corners.size() < 3 || drawing.fills[k].layer == kBackgroundFillLayer) continue;
     inkGrid.near(boxOf(corners.data(), corners.size()), [&](std::size_t i) {
       if (blank(i)) return;
       const double depth = penetration(inked[i].corners, 4, corners.data(), corners.size());
@@ -412,7 +412,9 @@ std::vector<LayoutFinding> checkLayout(const LayoutDrawing& drawing,
     });
   }
 
-  // The edge: the outline of every line and fill of the drawing.
+  // The edge: left, right and top of the outline of every line and fill of
+  // the drawing. The sheet is open below: the texts under the profile
+  // stand below its last line.
   std::vector<DrawingPoint> figure;
   for (const auto& segment : drawing.segments) {
     figure.push_back(segment.from);
@@ -425,8 +427,8 @@ std::vector<LayoutFinding> checkLayout(const LayoutDrawing& drawing,
     for (std::size_t i = 0; i < capitals.size(); ++i) {
       if (blank(i)) continue;
       const Box box = boxOf(capitals[i].corners, 4);
-      const double past = std::max({edge.left - box.left, box.right - edge.right,
-                                    edge.bottom - box.bottom, box.top - edge.top});
+      const double past =
+          std::max({edge.left - box.left, box.right - edge.right, box.top - edge.top});
       if (past > tolerance) findings.push_back({LayoutFault::TextPastEdge, i, {}, past});
     }
   }

@@ -4,8 +4,10 @@
 // included) and reports what a reader of the sheet would trip over:
 //   - a text over another text,
 //   - a line through a text (a column or box line, a leader, a frame),
-//   - a text over a filled bar or symbol,
-//   - a text past the edge of the drawing (the outline of all its lines).
+//   - a text over a filled bar or symbol (not the layer colour fill its
+//     signature letters stand on),
+//   - a text past the left, right or top edge of the drawing (the outline
+//     of all its lines).
 // It reads the calls of a recording canvas or a written DXF file, so the
 // tests and a developer pointing the command at any drawing see the same.
 #include <cstddef>
@@ -63,8 +65,7 @@ struct TextOutline {
 };
 
 // From the capitals' height down to the base line; `descenders` reaches below
-// it by the depth of "g" and "p" when the text has such letters, otherwise
-// a little (a line right under the letters touches them).
+// it by the depth of "g" and "p" when the text has such letters.
 TextOutline textOutline(const LayoutText& text, bool descenders);
 
 LayoutDrawing layoutDrawingOf(const std::vector<RecordedCall>& calls);
@@ -75,8 +76,10 @@ LayoutDrawing layoutDrawingOf(const std::vector<RecordedCall>& calls);
 LayoutDrawing layoutDrawingOfDxf(std::string_view bytes, std::string* error = nullptr);
 
 struct LayoutCheckOptions {
-  // Overlaps up to this depth (mm) are touching, not overprinting.
-  double tolerance = 0.1;
+  // Overlaps up to this depth (mm) are touching, not overprinting: a
+  // text's box is its advance widths, whose glyphs keep side bearings of
+  // about that much.
+  double tolerance = 0.2;
 };
 
 std::vector<LayoutFinding> checkLayout(const LayoutDrawing& drawing,
