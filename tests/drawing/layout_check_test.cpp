@@ -130,10 +130,11 @@ TEST(LayoutCheck, FindsOverprintsCrossedTextsFillsAndTheEdgeAndNothingElse) {
   }
 }
 
-// The entities of a writer as the ENTITIES section of a file.
+// The entities of a writer as the ENTITIES section of a file: each entity
+// ends with the group code 0 of the next.
 std::string dxfFileOf(const DxfWriter& writer) {
-  return "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" + writer.encodedText().value_or("") +
-         "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  return "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\n" + writer.encodedText().value_or("") +
+         "ENDSEC\r\n  0\r\nEOF\r\n";
 }
 
 TEST(LayoutCheck, AWrittenDxfGivesTheSameFindingsAsItsRecording) {
