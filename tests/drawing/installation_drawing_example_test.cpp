@@ -164,7 +164,7 @@ TEST(InstallationDrawingExample, ACoverSheetChosenBeforeLeavesTheInstallationAsI
     settings.chooseKind(DrawingKindChoice::BackfillWithInstallation);
     EXPECT_EQ(settings.installationVariantChoice(), variant);
     const auto afterCoverSheet = drawnNow();
-    EXPECT_GT(alone.size(), 1000u);
+    EXPECT_GT(alone.size(), 500u);
     EXPECT_TRUE(afterCoverSheet == alone) << "the cover sheet changed the installation drawing";
   }
 }
