@@ -335,6 +335,30 @@ LayoutDrawing layoutDrawingOf(const std::vector<RecordedCall>& calls) {
   return drawing;
 }
 
+void placeTextsAsOnPdfPages(LayoutDrawing& drawing) {
+  // The page's font size for a capital height, as the page canvas takes it.
+  constexpr double kPointsPerMm = 4.1781;
+  constexpr double kSizeOffset = 0.863;
+  constexpr double kMmPerPoint = 25.4 / 72.0;
+  constexpr double kCapitalsPerEm = 1467.0 / 2048.0;
+  constexpr double kCellAboveCapitals = 0.5;
+  for (LayoutText& text : drawing.texts) {
+    int size = static_cast<int>(std::nearbyint(text.height * kPointsPerMm - kSizeOffset));
+    if (text.widthFactor < 1.0)
+      size = std::max(1, static_cast<int>(std::floor(size * text.widthFactor)));
+    if (text.angle != 0.0) {
+      // Turned about the cell's top left corner: the base line lies the
+      // cell's height below it, across the turned run.
+      const double down = text.height + kCellAboveCapitals;
+      const double top = text.y + down;
+      text.x += down * std::sin(radians(text.angle));
+      text.y = top - down * std::cos(radians(text.angle));
+    }
+    text.height = size * kMmPerPoint * kCapitalsPerEm;
+    text.widthFactor = 1.0;
+  }
+}
+
 LayoutDrawing layoutDrawingOfDxf(std::string_view bytes, std::string* error) {
   LayoutDrawing drawing;
   const std::vector<GroupPair> pairs = groupPairs(bytes, error);

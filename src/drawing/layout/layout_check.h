@@ -75,6 +75,12 @@ LayoutDrawing layoutDrawingOf(const std::vector<RecordedCall>& calls);
 // `error` set when the file is no DXF.
 LayoutDrawing layoutDrawingOfDxf(std::string_view bytes, std::string* error = nullptr);
 
+// The texts as a PDF page sets them: in whole font sizes (a narrowed text in
+// the next smaller size that ends where the narrowed text ends), and an
+// angled text turned about the top of its character cell, half a
+// millimetre above its capitals.
+void placeTextsAsOnPdfPages(LayoutDrawing& drawing);
+
 struct LayoutCheckOptions {
   // Overlaps up to this depth (mm) are touching, not overprinting: a
   // text's box is its advance widths, whose glyphs keep side bearings of

@@ -71,6 +71,13 @@ FittedText fitLine(std::string_view text, double x, double y, double height, dou
   return fitted;
 }
 
+FittedText keptOrFitted(std::string_view text, double x, double y, double height,
+                        double widthFactor, double right) {
+  if (arialTextWidth(withoutTrailingBlanks(text), height, widthFactor) <= right - x)
+    return {std::string(text), x, y, height, widthFactor};
+  return fitLine(text, x, y, height, right);
+}
+
 std::vector<FittedText> fitLines(std::string_view text, double x, double y, double height,
                                  double right, int maxLines, double lineStep) {
   const double room = right - x;

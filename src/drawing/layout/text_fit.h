@@ -34,4 +34,10 @@ FittedText fitLine(std::string_view text, double x, double y, double height, dou
 std::vector<FittedText> fitLines(std::string_view text, double x, double y, double height,
                                  double right, int maxLines, double lineStep);
 
+// A text already narrowed by the program's own measure (the calibrated
+// widths of text_metrics.h) to end before `right`: kept as it is when it
+// ends there in Arial's widths too, otherwise fitted by fitLine.
+FittedText keptOrFitted(std::string_view text, double x, double y, double height,
+                        double widthFactor, double right);
+
 }  // namespace velda

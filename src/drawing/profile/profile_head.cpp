@@ -65,11 +65,8 @@ class HeadWriter {
   void boxed(std::string_view text, double dx, double dy, double height, double boxRight) {
     double factor = widthFactorToFit(text, height, dx, boxRight);
     if (factor < 1.0) factor = widthFactorToFit(text, height, dx, boxRight - kBoxClearance);
-    if (arialTextWidth(text, height, factor) <= boxRight - dx) {
-      canvas_.dxf_text(kHeadTextLayer, text, x_ + dx, b_ + dy, height, 0.0, factor);
-      return;
-    }
-    draw(fitLine(text, x_ + dx, b_ + dy, height, x_ + boxRight - kBoxClearance));
+    const double right = factor < 1.0 ? boxRight - kBoxClearance : boxRight;
+    draw(keptOrFitted(text, x_ + dx, b_ + dy, height, factor, x_ + right));
   }
   void draw(const FittedText& fitted) {
     canvas_.dxf_text(kHeadTextLayer, fitted.text, fitted.x, fitted.y, fitted.height, 0.0,
