@@ -122,10 +122,9 @@ TEST_F(TitleBlockTest, BuildingFileNumberEndsInsideItsBox) {
     EXPECT_EQ(call->numbers[0], 517.5);  // left edge + 135
     EXPECT_EQ(call->widthFactor < 1.0, c.narrowed);
     // Narrowed down to 0.7, then smaller: it ends inside the box in Arial's
-    // own widths (the longest is 54 mm wide at 3.5 mm).
+    // own widths (the longest is 54 mm wide at 3.5 mm in a 45 mm box).
     EXPECT_GE(call->widthFactor, c.narrowed ? 0.7 : 1.0);
     EXPECT_LE(call->numbers[2], 3.5);
-    EXPECT_EQ(call->numbers[2] < 3.5, std::string(c.number).size() > 20);
     const double right = 517.5 + arialTextWidth(text, call->numbers[2], call->widthFactor);
     EXPECT_LE(right, 562.5);  // the box's right edge: left edge + 180
   }

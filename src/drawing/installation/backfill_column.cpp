@@ -64,7 +64,7 @@ class BackfillTable {
     }
     line(x0_, lineY, x0_ + 55.0, lineY);
     text(s.topText, x0_ + 1.0, lineY + 0.2);
-    materialLines(parts, lineY, x0_ + 55.0 - kClearance);
+    materialLines(parts, lineY, x0_ + kKinkX - kClearance);
     labelPosition_ = -s.top - kLabelGap;
   }
 
