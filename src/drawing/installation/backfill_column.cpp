@@ -50,7 +50,9 @@ class BackfillTable {
   // ground (less than kLabelGap below the label before), or too close on
   // the sheet, where its depth would stand beside the material of the
   // section above and read as that material's depth.
-  void label(const BackfillSection& s) {
+  // `next` is the section below, whose kinked leader may run up beside
+  // this label's material lines.
+  void label(const BackfillSection& s, const BackfillSection* next) {
     const double lineY = y(s.top);
     const bool kinkedInGround = -s.top > labelPosition_;
     const double labelY = std::min(kinkedInGround ? y(-labelPosition_) : lineY, nextFreeY_);
@@ -58,14 +60,14 @@ class BackfillTable {
     if (kinkedInGround || labelY < lineY) {
       kinkedLeader(labelY, lineY);
       text(s.topText, x0_ + 1.0, labelY + 0.2);
-      materialLines(parts, labelY, x0_ + kKinkX - kClearance);
       labelPosition_ = kinkedInGround ? labelPosition_ - 0.2 : -s.top - kLabelGap;
+      materialLines(parts, labelY, materialRight(parts, labelY, next));
       return;
     }
     line(x0_, lineY, x0_ + 55.0, lineY);
     text(s.topText, x0_ + 1.0, lineY + 0.2);
-    materialLines(parts, lineY, x0_ + kKinkX - kClearance);
     labelPosition_ = -s.top - kLabelGap;
+    materialLines(parts, lineY, materialRight(parts, lineY, next));
   }
 
   // The end depth of the last section, below its label like a further depth.
@@ -79,6 +81,19 @@ class BackfillTable {
  private:
   static constexpr double kKinkX = 51.0;
   static constexpr double kClearance = 0.5;
+
+  // The material lines end before the table's right line, or before the
+  // kink of the next section's leader where that section starts so close
+  // below that its leader will kink up beside them.
+  double materialRight(const std::vector<std::string>& parts, double labelY,
+                       const BackfillSection* next) const {
+    const double lastBaseLine = labelY - 2.2 - 2.0 * static_cast<double>(
+                                                     parts.empty() ? 0 : parts.size() - 1);
+    // labelPosition_ already holds the next free label depth.
+    const bool nextKinks = next != nullptr && (-next->top > labelPosition_ ||
+                                               y(next->top) > lastBaseLine - 0.2 - kHeight);
+    return x0_ + (nextKinks ? kKinkX : 55.0) - kClearance;
+  }
 
   void kinkedLeader(double labelY, double lineY) {
     VertexBuffer& vertices = canvas_.vertices();
@@ -163,8 +178,9 @@ void drawBackfillColumn(DrawingCanvas& canvas, const std::vector<BackfillSection
                         const AnnulusGeometry& geometry, const DrawingState& state) {
   BackfillTable table(canvas, state);
   table.frame();
-  for (const BackfillSection& s : sections) {
-    table.label(s);
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const BackfillSection& s = sections[i];
+    table.label(s, i + 1 < sections.size() ? &sections[i + 1] : nullptr);
     const BackfillRegions regions = backfillRegionsOf({s.top, s.bottom}, geometry, state);
     drawTopLine(canvas, regions, table.y(s.top));
     fillBackfillRegions(canvas, regions.regions, s.materialCode);
