@@ -180,7 +180,10 @@ void drawBackfillColumn(DrawingCanvas& canvas, const std::vector<BackfillSection
   table.frame();
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const BackfillSection& s = sections[i];
-    table.label(s, i + 1 < sections.size() ? &sections[i + 1] : nullptr);
+    // Below the last section its end depth is labelled like a further one.
+    BackfillSection end;
+    end.top = s.bottom;
+    table.label(s, i + 1 < sections.size() ? &sections[i + 1] : &end);
     const BackfillRegions regions = backfillRegionsOf({s.top, s.bottom}, geometry, state);
     drawTopLine(canvas, regions, table.y(s.top));
     fillBackfillRegions(canvas, regions.regions, s.materialCode);
