@@ -184,6 +184,17 @@ TEST_F(HeadFixture, InstallationWithHeadOnTopSitsOnTheHeadBase) {
   expectText(side, "100", 12.8, 19.5, 3.5);
 }
 
+// The probing head's labels are 2 mm high: "Geräteführer:" ends at 139.6
+// and "AZr. von:" at 134.8, so the values start after them.
+TEST_F(HeadFixture, ProbingValuesStartClearOfTheirLabels) {
+  inputs.probing = true;
+  inputs.probingScale = "100";
+  const auto calls = draw();
+  expectText(calls, "Huber", 139.9, 26, 1.8);
+  expectText(calls, "1998", 135.1, 21.5, 2.5);
+  expectText(calls, "k.A.", 135.1, 17.5, 2.5);
+}
+
 TEST_F(HeadFixture, WorkingPeriodCleanedAndWrittenBack) {
   const auto calls = draw();
   expectText(calls, "1998", 134, 21.5, 2.5);

@@ -210,15 +210,23 @@ void drawSiteValues(HeadWriter& head, PageGrid& site, const DrawingState& state,
   head.boxed(site.text(row::site::Geologist),
              std::max(FamilyX{106, 133}.of(state), geologistLabelEnd), 17.5, kLabelHeight,
              middleBoxRight(state, inputs));
-  head.boxed(site.text(row::site::DrillMaster), FamilyX{138, 188}.of(state), 26, kLabelHeight,
+  // The probing head's labels are 2 mm high, so its values start clear of
+  // "Geräteführer:" and "AZr. von:" / "AZr bis:" further right.
+  constexpr double kProbingLabelHeight = 2.0;
+  const double drillMasterX =
+      inputs.probing ? std::max(138.0, clearOfLabel(123, "Geräteführer:", kProbingLabelHeight))
+                     : FamilyX{138, 188}.of(state);
+  head.boxed(site.text(row::site::DrillMaster), drillMasterX, 26, kLabelHeight,
              kRightBox.of(state));
 
   const std::array<std::pair<int, double>, 2> periods{
       {{row::site::WorkFrom, 21.5}, {row::site::WorkTo, 17.5}}};
   for (const auto& [row, dy] : periods) {
     site.setText(row, cleanWorkingPeriodDate(site.text(row)));
-    head.boxed(site.text(row), FamilyX{134, 200}.of(state), dy, kTextHeight,
-               kPeriodBox.of(state));
+    const double periodX =
+        inputs.probing ? std::max(134.0, clearOfLabel(123.5, "AZr. von:", kProbingLabelHeight))
+                       : FamilyX{134, 200}.of(state);
+    head.boxed(site.text(row), periodX, dy, kTextHeight, kPeriodBox.of(state));
   }
 }
 
