@@ -40,7 +40,8 @@ void drawFreeText(DrawingCanvas& canvas, std::string_view freeText) {
     drawText(canvas, fitLine(freeText, kX, 18, kFreeTextHeight, kRight));
     return;
   }
-  for (const FittedText& line : fitLines(freeText, kX, 19.3, kHeaderValueHeight, kRight, 2, 2.0))
+  // The second line's descenders stay above the frame line at y 17.
+  for (const FittedText& line : fitLines(freeText, kX, 19.6, kHeaderValueHeight, kRight, 2, 2.0))
     drawText(canvas, line);
 }
 
