@@ -120,8 +120,10 @@ TEST(BackfillTable, ThinSectionsNeverPutADepthOnTheRowOfTheMaterialAbove) {
       if (i > 0) EXPECT_LT(depth.numbers[1], depths[i - 1]->numbers[1]) << depth.text;
       // Capitals of the depth (base line to 1.8 above) against each material line's.
       for (const RecordedCall* material : materials) {
-        const double gap = std::max(depth.numbers[1] - (material->numbers[1] + material->numbers[2]),
-                                    material->numbers[1] - (depth.numbers[1] + depth.numbers[2]));
+        const double depthY = depth.numbers[1];
+        const double materialY = material->numbers[1];
+        const double gap = std::max(depthY - (materialY + material->numbers[2]),
+                                    materialY - (depthY + depth.numbers[2]));
         EXPECT_GE(gap, 0.0) << depth.text << " on the row of " << material->text;
       }
     }
@@ -131,8 +133,10 @@ TEST(BackfillTable, ThinSectionsNeverPutADepthOnTheRowOfTheMaterialAbove) {
     // The table alone has no sheet around it: its headings stand above its
     // frame by design, so only the edge is not asked about.
     const LayoutDrawing drawing = layoutDrawingOf(table);
-    for (const LayoutFinding& finding : checkLayout(drawing))
-      if (finding.fault != LayoutFault::TextPastEdge) ADD_FAILURE() << describeFinding(drawing, finding);
+    for (const LayoutFinding& finding : checkLayout(drawing)) {
+      if (finding.fault != LayoutFault::TextPastEdge)
+        ADD_FAILURE() << describeFinding(drawing, finding);
+    }
   }
 }
 

@@ -86,7 +86,8 @@ void longestHeadFields(ExampleRun& run) {
   project.setText(row::project::Contractor,
                   "Bohr- und Brunnenbau Gesellschaft mit beschränkter Haftung & Co KG");
   PageGrid& site = run.app.pages()[Page::Site];
-  site.setText(row::site::Street, "Obere Donaulände zwischen Nibelungenbrücke und Eisenbahnbrücke");
+  site.setText(row::site::Street,
+               "Obere Donaulände zwischen Nibelungenbrücke und Eisenbahnbrücke");
   site.setText(row::site::Geologist, "Dr. Anna Groß-Wintersteiger");
   site.setText(row::site::DrillMaster, "Hans-Peter Obermüller-Schwarzenberger");
 }

@@ -100,7 +100,8 @@ std::vector<FittedText> fitLines(std::string_view text, double x, double y, doub
   }
   std::vector<FittedText> fitted;
   for (std::size_t i = 0; i < lines.size(); ++i)
-    fitted.push_back(fitLine(withoutTrailingBlanks(lines[i]), x, y - lineStep * static_cast<double>(i), height, right));
+    fitted.push_back(fitLine(withoutTrailingBlanks(lines[i]), x,
+                             y - lineStep * static_cast<double>(i), height, right));
   return fitted;
 }
 
