@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Draws the README's pictures from the example data (examples/daten) through
-# batch mode and renders them into docs/. One line per picture below:
-# option string, project, exposure, the drawing batch mode writes (below the
-# data folder), the picture.
+# batch mode as PDF and renders the first page into docs/ with pdftoppm
+# (poppler-utils), which sets the texts in the PDF's own Arial metrics, as
+# a client sees the sheet. One line per picture below: option string,
+# project, exposure, the PDF batch mode writes (below the data folder), the
+# picture.
 #   tools/readme_pictures.sh [BUILD_DIR]
-# Needs the built program (cmake --build build --target velda) and
-# tools/dxf_check.py with Debian's /usr/bin/python3.
+# Needs the built program (cmake --build build --target velda).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -23,12 +24,9 @@ picture() {  # OPTIONS PROJECT EXPOSURE DRAWING PICTURE
     cat "$work/velda_error.log" >&2 || true
     exit 1
   fi
-  # The renderer names every text whose Arial it has to replace; only its
-  # other messages are worth showing.
-  /usr/bin/python3 "$root/tools/dxf_check.py" render "$work/daten/$2/$4" "$root/docs/$5" 200 \
-    2> >(grep -v "findfont: Font family" >&2)
+  pdftoppm -png -r 150 -f 1 -l 1 -singlefile "$work/daten/$2/$4" "$root/docs/${5%.png}"
   echo "docs/$5"
 }
 
-picture PW1O2FIxD OU_Wendlach "KB 3" KB_3/KB_3_schicht.dxf profile_kb3.png
-picture AW1O2FIxD OU_Wendlach "KB 3" KB_3/KB_3_ausbau.dxf installation_kb3.png
+picture PW1O2FIxP010 OU_Wendlach "KB 3" KB_3/KB_3_schicht.pdf profile_kb3.png
+picture AW1O2FIxP010 OU_Wendlach "KB 3" KB_3/KB_3_ausbau.pdf installation_kb3.png

@@ -107,7 +107,8 @@ void DrawingSettingsPage::chooseKind(DrawingKindChoice kind) {
     if (effect.stratigraphy != 0) state_.set(CodePosition::Stratigraphy, effect.stratigraphy);
     if (effect.changesGroup) installationGroupVisible_ = effect.showsInstallationGroup;
   }
-  if (kind == DrawingKindChoice::CoverSheet) state_.installationVariant = 2;
+  // The cover sheet leaves the installation variant alone: the radio
+  // buttons still show it, and the next installation drawing uses it.
 }
 
 void DrawingSettingsPage::chooseInstallationVariant(int variant) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/cp1252_character.h"
+#include "drawing/layout/arial_width.h"
 
 namespace velda {
 namespace {
@@ -87,6 +88,14 @@ int fontSizeForHeightCode(int heightCode) {
   return kDefaultFontSize;
 }
 
+long arialAdvanceUnits(std::string_view utf8) { return advanceUnits(utf8); }
+
+double arialTextWidth(std::string_view utf8, double capitalHeight, double widthFactor) {
+  // Arial's capitals stand 1467 of its 2048 units per em.
+  constexpr double kCapitalUnits = 1467.0;
+  return static_cast<double>(advanceUnits(utf8)) * capitalHeight / kCapitalUnits * widthFactor;
+}
+
 double measuredTextWidth(std::string_view utf8, int fontSize) {
   return measuredWidthOfUnits(advanceUnits(utf8), fontSize);
 }
@@ -149,7 +158,13 @@ void wrapByWidth(WrappedText& wrapped, std::string_view text, int heightCode,
     // Words end at an ASCII break character, so in valid UTF-8 (every text
     // read from a file is) a line's units are the sum of its words' units.
     const long wordUnits = advanceUnits(word);
-    if (widthMmOfUnits(currentUnits + wordUnits, heightCode) > maxWidthMm) {
+    // Blanks at a line's end take no room: a word fits when its letters do,
+    // and a trailing blank never starts a line of its own.
+    std::string_view letters = word;
+    while (!letters.empty() && letters.back() == ' ') letters.remove_suffix(1);
+    const long letterUnits = letters.size() == word.size() ? wordUnits : advanceUnits(letters);
+    if (!letters.empty() &&
+        widthMmOfUnits(currentUnits + letterUnits, heightCode) > maxWidthMm) {
       storeLine(wrapped, std::move(current));
       ++wrapped.count;
       current = std::string(word);

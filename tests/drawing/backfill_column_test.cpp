@@ -7,6 +7,7 @@
 
 #include "drawing/installation/backfill_signature.h"
 #include "drawing/installation_data.h"
+#include "drawing/layout/layout_check.h"
 #include "drawing/profile_column_calls.h"
 #include "drawing/recording_canvas.h"
 
@@ -74,13 +75,68 @@ TEST(BackfillTable, ASectionCloseBelowTheLastLabelIsLabelledLowerWithAKinkedLead
            "dxf_linie AUSBAU_VERF_TEXT C 0.00 0.00 55.00 0.00",
            "dxf_text AUSBAU_VERF_TEXT \"0.00\" 1.00 0.20 1.80 0.00",
            "dxf_text AUSBAU_VERF_TEXT \"Sand\" 10.50 -2.20 1.80 0.00",
-           // 0.10 lies less than 22 cm below: labelled at 0.22 m
-           "dxf_plinie AUSBAU_VERF_TEXT C (0.00 -2.20) (51.00 -2.20) (53.00 -1.00) (55.00 -1.00)",
-           "dxf_text AUSBAU_VERF_TEXT \"0.10\" 1.00 -2.00 1.80 0.00",
-           "dxf_text AUSBAU_VERF_TEXT \"Ton\" 10.50 -4.40 1.80 0.00",
+           // 0.10 lies less than 22 cm below: labelled lower, with its
+           // capitals below the base line of "Sand", so it does not read as
+           // the depth of the sand
+           "dxf_plinie AUSBAU_VERF_TEXT C (0.00 -4.20) (51.00 -4.20) (53.00 -1.00) (55.00 -1.00)",
+           "dxf_text AUSBAU_VERF_TEXT \"0.10\" 1.00 -4.00 1.80 0.00",
+           "dxf_text AUSBAU_VERF_TEXT \"Ton\" 10.50 -6.40 1.80 0.00",
            "dxf_text AUSBAU_VERF_TEXT \"2.00\" 1.00 -19.80 1.80 0.00",
        }) {
     EXPECT_TRUE(testing::contains(lines, line)) << line;
+  }
+}
+
+// An authority reads the seal depths from this table: however thin the
+// sections, every depth stands below the material lines of the section
+// above (never on one of their rows), in the order of the sections, and no
+// text of the table is crossed or overprinted.
+TEST(BackfillTable, ThinSectionsNeverPutADepthOnTheRowOfTheMaterialAbove) {
+  const std::vector<BackfillRow> rows = {
+      {"0.00", "0.10", "66", "Beton", "Schachtfundament mit Bewehrung und Aussparung"},
+      {"0.10", "0.25", "12", "Zementmörtel", ""},
+      {"0.25", "0.30", "13", "Quellton", "Bentonit-Pellets"},
+      {"0.30", "3.20", "4", "Sand", ""},
+      {"3.20", "3.35", "13", "Quellton", "Dichtung zwischen Grundwasserstockwerken"},
+      {"3.35", "3.40", "12", "Zementmörtel", ""},
+  };
+  for (const int scale : {100, 50, 25}) {
+    SCOPED_TRACE(scale);
+    InstallationData data;
+    data.state.optionCode = scale == 100 ? "4maw100wf" : scale == 50 ? "4maw050wf" : "4maw025wf";
+    data.state.scaleDenominator = scale;
+    data.casing({{"0.00", "10.00", "1", "", "300"}});
+    const ColumnRun run = drawColumn(data, rows);
+    std::vector<const RecordedCall*> depths, materials;
+    for (const RecordedCall& call : run.canvas.calls()) {
+      if (call.primitive != Primitive::Text || call.layer != kBackfillTableLayer) continue;
+      if (call.numbers[1] >= 4.0) continue;  // the column headings
+      (call.numbers[0] < 10.0 ? depths : materials).push_back(&call);
+    }
+    ASSERT_EQ(depths.size(), rows.size() + 1);
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+      const RecordedCall& depth = *depths[i];
+      EXPECT_EQ(depth.text, i < rows.size() ? rows[i].from : rows.back().to);
+      if (i > 0) EXPECT_LT(depth.numbers[1], depths[i - 1]->numbers[1]) << depth.text;
+      // Capitals of the depth (base line to 1.8 above) against each material line's.
+      for (const RecordedCall* material : materials) {
+        const double depthY = depth.numbers[1];
+        const double materialY = material->numbers[1];
+        const double gap = std::max(depthY - (materialY + material->numbers[2]),
+                                    materialY - (depthY + depth.numbers[2]));
+        EXPECT_GE(gap, 0.0) << depth.text << " on the row of " << material->text;
+      }
+    }
+    std::vector<RecordedCall> table;
+    for (const RecordedCall& call : run.canvas.calls())
+      if (call.layer == kBackfillTableLayer) table.push_back(call);
+    // The table alone has no sheet around it: its headings stand above its
+    // frame by design, so only the edge is not asked about.
+    const LayoutDrawing drawing = layoutDrawingOf(table);
+    for (const LayoutFinding& finding : checkLayout(drawing)) {
+      if (finding.fault != LayoutFault::TextPastEdge)
+        ADD_FAILURE() << describeFinding(drawing, finding);
+    }
   }
 }
 

@@ -118,25 +118,21 @@ TEST(BackfillText, BlockLayoutLineByLine) {
         {v, "0.60m - 4.30m :", 0, y0 - 6, 1.8},
         {v, "Tonkugeln", 23, y0 - 6, 1.8}},
        y0 - 6},
-      {"no sections: the heading alone",
+      {"no sections: no heading over nothing",
        {"", {}, "", false, 12, 50},
-       {{v, "VERFÜLLUNG:", 0, y0, 2.5}},
+       {},
        y0},
       {"remark of two words joined by a bar",
        {"Pegel|Schacht", {}, "", false, 12, 50},
-       {{v, "ANMERKUNG:Pegel", 0, y0, 2.5},
-        {v, "Schacht", 23, y0 - 3, 2.5},
-        {v, "VERFÜLLUNG:", 0, y0 - 9, 2.5}},
+       {{v, "ANMERKUNG:Pegel", 0, y0, 2.5}, {v, "Schacht", 23, y0 - 3, 2.5}},
        y0 - 9},
       {"empty remark lines take no room",
        {"Pegel||Schacht", {}, "", false, 12, 50},
-       {{v, "ANMERKUNG:Pegel", 0, y0, 2.5},
-        {v, "Schacht", 23, y0 - 3, 2.5},
-        {v, "VERFÜLLUNG:", 0, y0 - 9, 2.5}},
+       {{v, "ANMERKUNG:Pegel", 0, y0, 2.5}, {v, "Schacht", 23, y0 - 3, 2.5}},
        y0 - 9},
       {"building file number",
        {"", {}, "BA-17", false, 12, 50},
-       {{v, "VERFÜLLUNG:", 0, y0, 2.5}, {a, "BAUAKTNUMMER: BA-17", 0, y0 - 5, 2.5}},
+       {{a, "BAUAKTNUMMER: BA-17", 0, y0 - 5, 2.5}},
        y0 - 10},
   };
   for (const Case& c : cases) {
@@ -151,11 +147,11 @@ TEST(BackfillText, BatchModeAddsTheNoticeNineteenMillimetresDeep) {
   RecordingCanvas canvas;
   const double next = drawBackfillText(canvas, {"", {}, "", true, 10, 100});
   const std::vector<Line> lines = linesOf(canvas);
-  ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[1], (Line{"AUFSCHLUSS", "HINWEIS:", 0, -115, 2.5}));
-  EXPECT_EQ(lines[2].text, "Die von der ZK 41 gemäß Beschluss des Gemeinderates vom 14.12.2005,");
-  EXPECT_DOUBLE_EQ(lines[2].y, -119);
-  EXPECT_EQ(lines[6], (Line{"AUFSCHLUSS", "DVR 0008352 - V746", 0, -129, 1.8}));
+  ASSERT_EQ(lines.size(), 6u);  // no backfill: no heading "VERFÜLLUNG:"
+  EXPECT_EQ(lines[0], (Line{"AUFSCHLUSS", "HINWEIS:", 0, -115, 2.5}));
+  EXPECT_EQ(lines[1].text, "Die von der ZK 41 gemäß Beschluss des Gemeinderates vom 14.12.2005,");
+  EXPECT_DOUBLE_EQ(lines[1].y, -119);
+  EXPECT_EQ(lines[5], (Line{"AUFSCHLUSS", "DVR 0008352 - V746", 0, -129, 1.8}));
   EXPECT_DOUBLE_EQ(next, -110 - 19);
 }
 

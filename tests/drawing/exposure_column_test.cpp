@@ -400,6 +400,12 @@ TEST(ExposureColumnDiameter, ProbingKindsWithoutCoreHaveNoLabel) {
       EXPECT_TRUE(dimensionLines(calls).empty()) << kind;
     }
   }
+  // A core value without a hole diameter would read "D/44mm": no label either.
+  for (const std::string kind : {"51", "52", "57"}) {
+    const auto calls = draw({{"0.00", "3.00", kind, "Rammsondierung", "44", ""}}, dxf(3.0));
+    EXPECT_TRUE(textsOf(calls, "D/44mm").empty()) << kind;
+    EXPECT_TRUE(dimensionLines(calls).empty()) << kind;
+  }
   // 56 is not among them.
   const auto calls = draw({{"0.00", "3.00", "56", "Rammsondierung", "", ""}}, dxf(3.0));
   EXPECT_EQ(textsOf(calls, "k.A. für D.").size(), 1u);

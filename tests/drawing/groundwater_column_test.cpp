@@ -97,9 +97,10 @@ TEST(GroundwaterColumn, OutlineAndOneEventWithLeaderTextsTriangleAndBar) {
   const RecordedCall* depth = textCall(canvas, "2.40");
   const RecordedCall* height = textCall(canvas, "310.05");
   ASSERT_TRUE(depth && height);
-  EXPECT_NEAR(depth->numbers[0] + textWidthMm("2.40", 18), 32.0, 1e-9);
+  // The leader kinks down to the depth: the labels end before its bend at 31.
+  EXPECT_NEAR(depth->numbers[0] + textWidthMm("2.40", 18), 30.7, 1e-9);
   EXPECT_NEAR(depth->numbers[1], -25.48, 1e-9);
-  EXPECT_NEAR(height->numbers[0] + textWidthMm("310.05", 18), 32.0, 1e-9);
+  EXPECT_NEAR(height->numbers[0] + textWidthMm("310.05", 18), 30.7, 1e-9);
   EXPECT_NEAR(height->numbers[1], -27.6, 1e-9);
   EXPECT_TRUE(testing::contains(lines, "dxf_text GW_TEXT \"1\" 18.00 -25.30 1.80 0.00"));
   // water met: an outlined triangle at the label, the bars at the depth

@@ -127,5 +127,44 @@ TEST(InstallationDrawingExample, WithoutTheRecordStoresTheDrawingSaysWhatIsMissi
   EXPECT_NE(drawn.message().find("nicht übergeben"), std::string::npos) << drawn.message();
 }
 
+// Choosing the cover sheet in the window and then the installation again
+// draws the installation exactly as choosing the installation alone: the
+// cover sheet leaves the installation variant as the radio buttons show it
+// (it once switched to a variant that skips fitting the pipe diameters).
+TEST(InstallationDrawingExample, ACoverSheetChosenBeforeLeavesTheInstallationAsItIs) {
+  ExampleInstallation run("AW1O2FIxD");
+  const auto drawnNow = [&run] {
+    ProfileHeadInputs head;
+    head.siteDesignation = "KB 3";
+    head.ignoreMissingInputs = true;
+    const DrawingSequenceInputs inputs{run.app.pages(),
+                                       run.app.state(),
+                                       run.app.session().lists.exposureTypeTable,
+                                       run.app.compilation().tables,
+                                       head,
+                                       false,
+                                       &run.app.session().stores};
+    DrawingState state = run.app.drawingPage().state();
+    RecordingCanvas canvas;
+    const Status drawn = drawDrawingSequence(canvas, state, inputs);
+    EXPECT_TRUE(drawn.ok()) << drawn.message();
+    return canvas.describe();
+  };
+  DrawingSettingsPage& settings = run.app.drawingPage().settings();
+  for (const int variant : {0, 1}) {
+    SCOPED_TRACE(variant);
+    settings.chooseKind(DrawingKindChoice::BackfillWithInstallation);
+    settings.chooseInstallationVariant(variant);
+    const auto alone = drawnNow();
+    settings.chooseKind(DrawingKindChoice::CoverSheet);
+    EXPECT_EQ(run.app.drawingPage().state().installationVariant, variant);
+    settings.chooseKind(DrawingKindChoice::BackfillWithInstallation);
+    EXPECT_EQ(settings.installationVariantChoice(), variant);
+    const auto afterCoverSheet = drawnNow();
+    EXPECT_GT(alone.size(), 500u);
+    EXPECT_TRUE(afterCoverSheet == alone) << "the cover sheet changed the installation drawing";
+  }
+}
+
 }  // namespace
 }  // namespace velda

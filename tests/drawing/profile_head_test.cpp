@@ -121,9 +121,9 @@ TEST_F(HeadFixture, PortraitTextPositions) {
   expectText(calls, "Stadt Linz", 61, 31.5, 2.5);  // only up to the first "|"
   expectText(calls, "Bohrfirma GmbH", 123, 38, 2.5);
   expectText(calls, "Huber", 138, 26, 1.8);
-  expectText(calls, "100", 12, 19.5, 3.5);
+  expectText(calls, "100", 12.8, 19.5, 3.5);  // clear of "M 1:", which ends at 12.5
   expectText(calls, "5°", 113, 21.5, 2.5);
-  expectText(calls, "Dr. Maier", 106, 17.5, 1.8);
+  expectText(calls, "Dr. Maier", 106.5, 17.5, 1.8);  // clear of "geot.B.:"
   expectText(calls, "P-17", 153, 18, 2.5);
   expectText(calls, "[m TN]", 60.5, 5, 1.8);
   // Right-aligned at the column edges, measured as height code 25.
@@ -144,7 +144,7 @@ TEST_F(HeadFixture, LandscapeWithXOffsetAndAdriaticDatum) {
   expectText(calls, "Stadt Linz", 392, 31.5, 2.5);
   expectText(calls, "Bohrfirma GmbH", 472, 38, 2.5);
   expectText(calls, "VELDA 1.0", 448, 43, 1);
-  expectText(calls, "50 ", 312, 19.5, 3.5);
+  expectText(calls, "50 ", 312.8, 19.5, 3.5);
   expectText(calls, "256.00", 368 - textWidthMm("256.00", 25), 21.3, 2.5);
   expectText(calls, "-1234.50", 420 - textWidthMm("-1234.50", 25), 21.5, 2.5);
   expectText(calls, "5°", 460, 21.5, 2.5);
@@ -168,8 +168,8 @@ TEST_F(HeadFixture, InstallationWithHeadOnTopSitsOnTheHeadBase) {
   const auto calls = draw();
   expectText(calls, "Aufschluss:", 1, 80, 1.8);
   // The upper scale value is as high as its row allows under the frame line.
-  expectText(calls, "100", 12, 54.2, 2.6);
-  expectText(calls, "25", 12.4, 50.3, 3.5);
+  expectText(calls, "100", 12.8, 54.2, 2.6);
+  expectText(calls, "25", 12.8, 50.3, 3.5);  // both clear of "M 1:"
   expectText(calls, "P-17", 153, 51, 2.5);
   EXPECT_EQ(find(calls, "[m TN]"), nullptr);
   const RecordedCall* draft = find(calls, "VORABZUG");
@@ -181,7 +181,18 @@ TEST_F(HeadFixture, InstallationWithHeadOnTopSitsOnTheHeadBase) {
   state.optionCode = "4oao100wf";
   const auto side = draw();
   EXPECT_NE(find(side, "[m TN]"), nullptr);
-  expectText(side, "100", 12, 19.5, 3.5);
+  expectText(side, "100", 12.8, 19.5, 3.5);
+}
+
+// The probing head's labels are 2 mm high: "Geräteführer:" ends at 139.6
+// and "AZr. von:" at 134.8, so the values start after them.
+TEST_F(HeadFixture, ProbingValuesStartClearOfTheirLabels) {
+  inputs.probing = true;
+  inputs.probingScale = "100";
+  const auto calls = draw();
+  expectText(calls, "Huber", 139.9, 26, 1.8);
+  expectText(calls, "1998", 135.1, 21.5, 2.5);
+  expectText(calls, "k.A.", 135.1, 17.5, 2.5);
 }
 
 TEST_F(HeadFixture, WorkingPeriodCleanedAndWrittenBack) {

@@ -146,6 +146,21 @@ TEST(SampleColumn, PenetrationTestHangsAtItsDepthFromWithABarOfItsBlowCount) {
                 "dxf_text PROBEN \"35\" 161.50 -50.00 1.80 0.00"}));
 }
 
+TEST(SampleColumn, ABlowCountKeptWithDecimalsIsShownAsAWholeNumber) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+  };
+  const Case cases[] = {{"17.00", "17"}, {"17", "17"}, {"17.50", "17.50"}, {"k.A.", "k.A."}};
+  for (const Case& c : cases) {
+    const Drawn d = drawn({{"5.00", c.stored, "15", "-0.20"}});
+    EXPECT_NE(textCall(d.canvas, c.shown), nullptr) << c.stored;
+    if (std::string(c.stored) != c.shown) {
+      EXPECT_EQ(textCall(d.canvas, c.stored), nullptr);
+    }
+  }
+}
+
 TEST(SampleColumn, BoxedSamplesAndTestsShowTheirNames) {
   struct Case {
     const char* kind;

@@ -146,7 +146,7 @@ TEST(SettingsTest, InstallationGroupAndDiameter) {
   page.finishDrawingRun();
   EXPECT_DOUBLE_EQ(state.diameterFactor, 1.0);
   page.chooseKind(DrawingKindChoice::CoverSheet);
-  EXPECT_EQ(state.installationVariant, 2);
+  EXPECT_EQ(state.installationVariant, 1) << "the cover sheet leaves the variant as chosen";
   EXPECT_TRUE(page.coverSheetSelected());
   page.chooseKind(DrawingKindChoice::ProfileOnly);
   EXPECT_FALSE(page.installationGroupVisible());

@@ -49,6 +49,18 @@ TEST(TextumbruchTest, BreaksAfterEveryBreakCharacter) {
   }
 }
 
+// A blank at the end of a long text once became a line of its own and
+// pushed everything below it down.
+TEST(TextumbruchTest, ATrailingBlankNeverStartsALine) {
+  const double width = textWidthMm("Schluff, Ton.", 18) + 0.05;
+  for (const char* text : {"Schluff, Ton. ", "Schluff, Ton.  ", "Kies. Schluff, Ton. "}) {
+    const WrappedText wrapped = textumbruch(text, 18, width);
+    EXPECT_EQ(joined(wrapped), text);
+    EXPECT_EQ(wrapped.count, std::string(text).starts_with("Kies") ? 2 : 1) << text;
+    EXPECT_NE(wrapped.line(wrapped.count).find_first_not_of(' '), std::string::npos) << text;
+  }
+}
+
 TEST(TextumbruchTest, WordWiderThanTheWidthStandsAlone) {
   const WrappedText first = textumbruch("Mittelsandsteinbank mit Ton", 18, 10);
   EXPECT_EQ(first.line(1), "Mittelsandsteinbank ");  // no empty first line
@@ -70,7 +82,10 @@ TEST(TextumbruchTest, EveryLineKeepsWithinTheWidthAtEachHeightCode) {
     ASSERT_LE(wrapped.count, kWrapLines);
     EXPECT_GT(wrapped.count, 1);
     for (int line = 1; line <= wrapped.count; ++line) {
-      EXPECT_LE(textWidthMm(wrapped.line(line), code), width) << code << " line " << line;
+      // Blanks at a line's end take no room.
+      std::string letters = wrapped.line(line);
+      while (!letters.empty() && letters.back() == ' ') letters.pop_back();
+      EXPECT_LE(textWidthMm(letters, code), width) << code << " line " << line;
     }
     EXPECT_EQ(joined(wrapped), text);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dictionary/field_rows.h"
+#include "drawing/layout/arial_width.h"
 #include "drawing/recording_canvas.h"
 #include "drawing/text_metrics.h"
 
@@ -119,9 +120,12 @@ TEST_F(TitleBlockTest, BuildingFileNumberEndsInsideItsBox) {
                                    [&](const RecordedCall& r) { return r.text == text; });
     ASSERT_NE(call, drawn.calls().end());
     EXPECT_EQ(call->numbers[0], 517.5);  // left edge + 135
-    EXPECT_EQ(call->numbers[2], 3.5);    // the height stays
     EXPECT_EQ(call->widthFactor < 1.0, c.narrowed);
-    const double right = 517.5 + textWidthAtHeightMm(text, 3.5) * call->widthFactor;
+    // Narrowed down to 0.7, then smaller: it ends inside the box in Arial's
+    // own widths (the longest is 54 mm wide at 3.5 mm in a 45 mm box).
+    EXPECT_GE(call->widthFactor, c.narrowed ? 0.7 : 1.0);
+    EXPECT_LE(call->numbers[2], 3.5);
+    const double right = 517.5 + arialTextWidth(text, call->numbers[2], call->widthFactor);
     EXPECT_LE(right, 562.5);  // the box's right edge: left edge + 180
   }
 }

@@ -153,7 +153,9 @@ TEST_F(DrawingPageTest, KindButtonsSetTheCodeAndShowTheInstallationGroup) {
   EXPECT_EQ(settings().diameterPercent(), 50);
 
   click(page->kindButton(static_cast<int>(DrawingKindChoice::CoverSheet)));
-  EXPECT_EQ(state().installationVariant, 2);
+  // The cover sheet leaves the variant the radio buttons show.
+  EXPECT_EQ(state().installationVariant, 1);
+  EXPECT_TRUE(page->variantButton(1)->isChecked());
   EXPECT_TRUE(page->kindButton(static_cast<int>(DrawingKindChoice::CoverSheet))->isChecked());
 
   click(page->kindButton(static_cast<int>(DrawingKindChoice::ProfileOnly)));

@@ -141,7 +141,7 @@ TEST(BatchDrawingRun, ProfileAt18cmInTarnerNullWritesOnlyTheProfileDxf) {
   const auto texts = testing::readDxfTexts(b.exposureFolder() / "KB_3_schicht.dxf");
   const DxfText* scale = findText(texts, "100");
   ASSERT_NE(scale, nullptr);
-  EXPECT_DOUBLE_EQ(scale->x, 12);
+  EXPECT_DOUBLE_EQ(scale->x, 12.8);  // clear of the label "M 1:"
   EXPECT_DOUBLE_EQ(scale->y, 19.5);
   EXPECT_DOUBLE_EQ(scale->height, 3.5);
   EXPECT_NE(findText(texts, "[m TN]"), nullptr);
@@ -223,7 +223,9 @@ TEST(BatchDrawingRun, ProbingDiagramAndTableOfTheExampleInEveryScale) {
     EXPECT_NE(findText(texts, c.scale), nullptr);
     // The probe's header values and the free text from the probing file.
     EXPECT_NE(findText(texts, "15"), nullptr);
-    EXPECT_NE(findText(texts, "DPH 3, Gestänge trocken, ab 7,30 m Mantelreibung"), nullptr);
+    // The free text is too long for the plan number's box: two lines.
+    EXPECT_NE(findText(texts, "DPH 3, Gestänge trocken,"), nullptr);
+    EXPECT_NE(findText(texts, "ab 7,30 m Mantelreibung"), nullptr);
     if (c.options[0] == 'T') {
       // 8.00 m: nine table lines, the count at 0.10 m in column "10".
       EXPECT_NE(findText(texts, "8"), nullptr);

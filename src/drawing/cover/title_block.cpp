@@ -5,6 +5,7 @@
 
 #include "base/status_join.h"
 #include "dictionary/field_rows.h"
+#include "drawing/layout/text_fit.h"
 #include "drawing/text_metrics.h"
 
 namespace velda {
@@ -36,7 +37,19 @@ class Block {
     if (factor < 1.0) {
       factor = widthFactorToFit(s, height, at_.left + dx, at_.left + boxRight - kClearance);
     }
-    canvas_.dxf_text(kTitleBlockLayer, s, at_.left + dx, at_.top + dy, height, 0, factor);
+    // Narrowed further (or smaller) where it still runs past in Arial's widths.
+    const double right = at_.left + boxRight - (factor < 1.0 ? kClearance : 0.0);
+    const FittedText fitted = keptOrFitted(s, at_.left + dx, at_.top + dy, height, factor, right);
+    canvas_.dxf_text(kTitleBlockLayer, fitted.text, fitted.x, fitted.y, fitted.height, 0,
+                     fitted.widthFactor);
+  }
+  // Drawn as it is where it ends before boxRight in Arial's widths,
+  // otherwise narrowed (or smaller) to end there.
+  void fitted(std::string_view s, double dx, double dy, double height, double boxRight) {
+    if (s.empty()) return;
+    const FittedText f = keptOrFitted(s, at_.left + dx, at_.top + dy, height, 1.0,
+                                      at_.left + boxRight);
+    canvas_.dxf_text(kTitleBlockLayer, f.text, f.x, f.y, f.height, 0, f.widthFactor);
   }
   // Centred on the block's middle.
   void centred(std::string_view s, double dy, double height) {
@@ -87,11 +100,16 @@ void centredLines(Block& block, const WrappedText& lines, const std::vector<doub
 }
 
 // Up to three lines of a field text left-aligned at dx, 7 mm apart.
+// The wrap width reaches up to the field's right line; a line is kept 1.5 mm
+// short of it.
+constexpr double kFieldClearance = 1.5;
+
 void fieldLines(Block& block, std::string_view text, double dx, double width) {
   constexpr double kHeight5 = 5;
   const WrappedText lines = wrapped(text, kHeight5, width);
   const int count = lines.count <= 1 ? 1 : 3;
-  for (int n = 1; n <= count; ++n) block.text(lines.line(n), dx, -210 - 7.0 * (n - 1), kHeight5);
+  for (int n = 1; n <= count; ++n)
+    block.fitted(lines.line(n), dx, -210 - 7.0 * (n - 1), kHeight5, dx + width - kFieldClearance);
 }
 
 void drawOutlineAndLabels(Block& block, const PageGrid& project) {

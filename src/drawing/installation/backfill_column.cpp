@@ -4,6 +4,7 @@
 
 #include "dictionary/field_rows.h"
 #include "drawing/installation/backfill_signature.h"
+#include "drawing/layout/text_fit.h"
 #include "drawing/profile/clip_boxes.h"
 #include "store/store_cell.h"
 
@@ -45,37 +46,89 @@ class BackfillTable {
   }
 
   // A section starting too close below the previous label is labelled
-  // further down, joined to its depth by a kinked leader.
-  void label(const BackfillSection& s) {
-    if (-s.top > labelPosition_) {
-      const double labelY = y(-labelPosition_);
-      VertexBuffer& vertices = canvas_.vertices();
-      vertices.setCount(4);
-      vertices.set(1, x0_, labelY);
-      vertices.set(2, x0_ + 51.0, labelY);
-      vertices.set(3, x0_ + 53.0, y(s.top));
-      vertices.set(4, x0_ + 55.0, y(s.top));
-      canvas_.dxf_plinie(kBackfillTableLayer, C);
+  // further down, joined to its depth by a kinked leader: too close in the
+  // ground (less than kLabelGap below the label before), or too close on
+  // the sheet, where its depth would stand beside the material of the
+  // section above and read as that material's depth.
+  // `next` is the section below, whose kinked leader may run up beside
+  // this label's material lines.
+  void label(const BackfillSection& s, const BackfillSection* next) {
+    const double lineY = y(s.top);
+    const bool kinkedInGround = -s.top > labelPosition_;
+    const double labelY = std::min(kinkedInGround ? y(-labelPosition_) : lineY, nextFreeY_);
+    const std::vector<std::string> parts = backfillLabel(s);
+    if (kinkedInGround || labelY < lineY) {
+      kinkedLeader(labelY, lineY);
       text(s.topText, x0_ + 1.0, labelY + 0.2);
-      text(s.materialText, x0_ + 10.5, labelY - 2.2);
-      labelPosition_ -= 0.2;
+      labelPosition_ = kinkedInGround ? labelPosition_ - 0.2 : -s.top - kLabelGap;
+      materialLines(parts, labelY, materialRight(parts, labelY, next));
       return;
     }
-    line(x0_, y(s.top), x0_ + 55.0, y(s.top));
-    text(s.topText, x0_ + 1.0, y(s.top) + 0.2);
-    double labelY = y(s.top) - 2.2;
-    for (const std::string& part : backfillLabel(s)) {
-      text(part, x0_ + 10.5, labelY);
-      labelY -= 2.0;
-    }
+    line(x0_, lineY, x0_ + 55.0, lineY);
+    text(s.topText, x0_ + 1.0, lineY + 0.2);
     labelPosition_ = -s.top - kLabelGap;
+    materialLines(parts, lineY, materialRight(parts, lineY, next));
+  }
+
+  // The end depth of the last section, below its label like a further depth.
+  void endDepth(const BackfillSection& last) {
+    const double lineY = y(last.bottom);
+    const double labelY = std::min(lineY, nextFreeY_);
+    if (labelY < lineY) kinkedLeader(labelY, lineY);
+    text(last.bottomText, x0_ + 1.0, labelY + 0.2);
   }
 
  private:
+  static constexpr double kKinkX = 51.0;
+  static constexpr double kClearance = 0.5;
+
+  // The material lines end before the table's right line, or before the
+  // kink of the next section's leader where that section starts so close
+  // below that its leader will kink up beside them.
+  double materialRight(const std::vector<std::string>& parts, double labelY,
+                       const BackfillSection* next) const {
+    const double lastBaseLine = labelY - 2.2 - 2.0 * static_cast<double>(
+                                                     parts.empty() ? 0 : parts.size() - 1);
+    // labelPosition_ already holds the next free label depth.
+    const bool nextKinks = next != nullptr && (-next->top > labelPosition_ ||
+                                               y(next->top) > lastBaseLine - 0.2 - kHeight);
+    return x0_ + (nextKinks ? kKinkX : 55.0) - kClearance;
+  }
+
+  void kinkedLeader(double labelY, double lineY) {
+    VertexBuffer& vertices = canvas_.vertices();
+    vertices.setCount(4);
+    vertices.set(1, x0_, labelY);
+    vertices.set(2, x0_ + kKinkX, labelY);
+    vertices.set(3, x0_ + 53.0, lineY);
+    vertices.set(4, x0_ + 55.0, lineY);
+    canvas_.dxf_plinie(kBackfillTableLayer, C);
+  }
+
+  // The material lines below the label line. A further depth label stands
+  // low enough that its capitals (1.8 high, 0.2 above its line) stay below
+  // the base line of the last of them, so no depth reads as belonging to
+  // the material above.
+  void materialLines(const std::vector<std::string>& parts, double labelY, double right) {
+    double lastBaseLine = labelY;
+    double lineY = labelY - 2.2;
+    for (const std::string& part : parts) {
+      if (part.empty()) continue;
+      for (const FittedText& fitted : fitLines(part, x0_ + 10.5, lineY, kHeight, right, 3, 2.0)) {
+        canvas_.dxf_text(kBackfillTableLayer, fitted.text, fitted.x, fitted.y, fitted.height, 0.0,
+                         fitted.widthFactor);
+        lastBaseLine = fitted.y;
+        lineY = fitted.y - 2.0;
+      }
+    }
+    nextFreeY_ = lastBaseLine - 0.2 - kHeight;
+  }
+
   DrawingCanvas& canvas_;
   const DrawingState& state_;
   double x0_;
   double labelPosition_ = 0.0;  // negative depth of the next free label line
+  double nextFreeY_ = 0.0;      // the highest a further label line may stand on the sheet
 };
 
 void drawTopLine(DrawingCanvas& canvas, const BackfillRegions& regions, double topY) {
@@ -125,16 +178,17 @@ void drawBackfillColumn(DrawingCanvas& canvas, const std::vector<BackfillSection
                         const AnnulusGeometry& geometry, const DrawingState& state) {
   BackfillTable table(canvas, state);
   table.frame();
-  for (const BackfillSection& s : sections) {
-    table.label(s);
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const BackfillSection& s = sections[i];
+    // Below the last section its end depth is labelled like a further one.
+    BackfillSection end;
+    end.top = s.bottom;
+    table.label(s, i + 1 < sections.size() ? &sections[i + 1] : &end);
     const BackfillRegions regions = backfillRegionsOf({s.top, s.bottom}, geometry, state);
     drawTopLine(canvas, regions, table.y(s.top));
     fillBackfillRegions(canvas, regions.regions, s.materialCode);
   }
-  if (!sections.empty()) {
-    const BackfillSection& last = sections.back();
-    table.text(last.bottomText, state.xOffset + 1.0, table.y(last.bottom) + 0.2);
-  }
+  if (!sections.empty()) table.endDepth(sections.back());
 }
 
 }  // namespace velda

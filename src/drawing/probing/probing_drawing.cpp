@@ -1,7 +1,10 @@
 #include "drawing/probing/probing_drawing.h"
 
 #include "dictionary/field_rows.h"
+#include <algorithm>
+
 #include "drawing/drawing_settings.h"
+#include "drawing/layout/text_fit.h"
 #include "drawing/probing/probing_diagram.h"
 #include "drawing/probing/probing_head.h"
 #include "drawing/probing/probing_sheet_load.h"
@@ -22,16 +25,46 @@ void addFailure(Status& all, const Status& more) {
   all = all ? more : Status::failure(all.message() + "\n" + more.message());
 }
 
-void drawHeaderValues(DrawingCanvas& canvas, const ProbingDrawingInputs& inputs) {
+void drawText(DrawingCanvas& canvas, const FittedText& fitted) {
+  canvas.dxf_text(kHeadTextLayer, fitted.text, fitted.x, fitted.y, fitted.height, 0,
+                  fitted.widthFactor);
+}
+
+// The free text in the plan number's box (x 152 to 185, above the line at
+// y 17): one line when it fits narrowed, otherwise two lines of 1.8 mm
+// under the label "Plan Nr.:".
+void drawFreeText(DrawingCanvas& canvas, std::string_view freeText) {
+  constexpr double kX = 154;
+  constexpr double kRight = 184.5;
+  if (fitLine(freeText, kX, 18, kFreeTextHeight, kRight).height >= kFreeTextHeight) {
+    drawText(canvas, fitLine(freeText, kX, 18, kFreeTextHeight, kRight));
+    return;
+  }
+  // The second line's descenders stay above the frame line at y 17.
+  for (const FittedText& line : fitLines(freeText, kX, 19.6, kHeaderValueHeight, kRight, 2, 2.0))
+    drawText(canvas, line);
+}
+
+// The remark stands below the diagram: at y -205 where the diagram ends
+// above it, otherwise 8 mm below the diagram's end; lines too long for the
+// sheet wrap.
+void drawRemark(DrawingCanvas& canvas, const std::string& remark, double diagramBottom) {
+  if (remark.empty()) return;
+  constexpr double kGapBelowDiagram = 8.0;
+  const double y = std::min(-205.0, diagramBottom - kGapBelowDiagram - kRemarkHeight);
+  for (const FittedText& line : fitLines("Anmerkung: " + remark, 1, y, kRemarkHeight, 184.5, 3,
+                                         kRemarkHeight + 1.0))
+    drawText(canvas, line);
+}
+
+void drawHeaderValues(DrawingCanvas& canvas, const ProbingDrawingInputs& inputs,
+                      double diagramBottom) {
   const ProbingSheet& sheet = inputs.sheet;
   canvas.dxf_text(kHeadTextLayer, sheet.tipArea, 60, 13, kHeaderValueHeight, 0);
   canvas.dxf_text(kHeadTextLayer, sheet.dropHeight, 100, 13, kHeaderValueHeight, 0);
   canvas.dxf_text(kHeadTextLayer, sheet.hammerMass, 150, 13, kHeaderValueHeight, 0);
-  canvas.dxf_text(kHeadTextLayer, sheet.freeText, 154, 18, kFreeTextHeight, 0);
-  const std::string& remark = inputs.pages[Page::Site].text(row::site::Remark);
-  if (!remark.empty()) {
-    canvas.dxf_text(kHeadTextLayer, "Anmerkung: " + remark, 1, -205, kRemarkHeight, 0);
-  }
+  drawFreeText(canvas, sheet.freeText);
+  drawRemark(canvas, inputs.pages[Page::Site].text(row::site::Remark), diagramBottom);
 }
 
 std::string scaleText(int denominator) { return std::to_string(denominator); }
@@ -59,7 +92,8 @@ Status drawProbingDrawing(DrawingCanvas& canvas, const ProbingDrawingInputs& inp
 
   if (inputs.pdfMode) drawProbingHead(canvas, inputs.heightDatum);
   drawProfileHeadTexts(canvas, inputs.pages, head, inputs.working, headInputs);
-  drawHeaderValues(canvas, inputs);
+  // The table's rows stand in the head's place of the diagram's bars.
+  drawHeaderValues(canvas, inputs, table ? 0.0 : -endDepth * 1000.0 / scale);
 
   Status drawn;
   if (table) {

@@ -55,6 +55,8 @@ void writeRemark(BlockWriter& block, std::string_view remark) {
 }
 
 void writeSections(BlockWriter& block, const std::vector<BackfillSectionText>& sections) {
+  // Without a section the heading would stand over nothing.
+  if (sections.empty()) return;
   block.text(kBackfillTextLayer, "VERFÜLLUNG:", 0.0, kHeadingHeight);
   for (const BackfillSectionText& section : sections) {
     block.down(3);

@@ -128,6 +128,10 @@ enum class DiameterLabelKind { None, HoleAndCore, PitSize, HoleOnly, NoInformati
 DiameterLabelKind diameterLabelKind(const ExposureSection& s, bool differsFromPrevious) {
   if (isFilled(s.coreCode)) {
     if (isOneOf(trimmed(s.kindCode), kPitKinds)) return DiameterLabelKind::PitSize;
+    // A probing has no hole: a core value without a hole diameter would
+    // read "D/44mm".
+    if (!isFilled(s.holeCode) && isOneOf(trimmed(s.kindCode), kProbingKindsWithoutDiameter))
+      return DiameterLabelKind::None;
     return differsFromPrevious ? DiameterLabelKind::HoleAndCore : DiameterLabelKind::None;
   }
   if (isOneOf(trimmed(s.kindCode), kProbingKindsWithoutDiameter)) return DiameterLabelKind::None;

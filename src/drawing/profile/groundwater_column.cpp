@@ -1,5 +1,9 @@
 #include "drawing/profile/groundwater_column.h"
 
+#include <cmath>
+
+#include "drawing/layout/text_fit.h"
+#include "drawing/profile/depth_labels.h"
 #include "drawing/profile/groundwater_arrows.h"
 #include "drawing/profile/groundwater_events.h"
 #include "drawing/profile/groundwater_symbols.h"
@@ -30,6 +34,8 @@ constexpr double kTriangleX = 21.0;
 constexpr double kNumberX = 18.0;
 constexpr double kSurfaceWaterX = 14.0;
 constexpr double kRestBarX = 13.0;
+constexpr double kHalfBarIndent = 1.5;  // the half bar starts this far right of its x
+constexpr double kClearance = 0.3;
 
 void text(DrawingCanvas& canvas, std::string_view value, double x, double y) {
   drawLabel(canvas, kGroundwaterTextLayer, value, x, y);
@@ -75,15 +81,30 @@ void drawRecordLabel(DrawingCanvas& canvas, const GroundwaterEvent& e, bool surf
   }
 }
 
+// The date below the leader; beside the rest-water half bar it is narrowed
+// to end before the bar.
+void drawDate(DrawingCanvas& canvas, const GroundwaterEvent& e) {
+  const std::string label = groundwaterDateLabel(e.date, e.identifier);
+  if (label.empty()) return;
+  const double right = e.event == '3' ? kRestBarX + kHalfBarIndent - kClearance : kRight;
+  const FittedText fitted = fitLine(label, kTextX, e.labelY - 2.0, kProfileLabelHeight, right);
+  canvas.dxf_text(kGroundwaterTextLayer, fitted.text, fitted.x, fitted.y, fitted.height, 0.0,
+                  fitted.widthFactor);
+}
+
 void drawEvent(DrawingCanvas& canvas, const GroundwaterEvent& e, const DrawingState& state,
                const SiteHeights& heights, bool surfaceWaterMet) {
   const double y = e.labelY;
   drawPolyline(canvas, kGroundwaterTextLayer,
                {{kLeft, y}, {kLeaderBend, y}, {kSignatureLeft, e.eventY}, {kLeaderEnd, e.eventY}});
-  if (!e.date.empty()) text(canvas, groundwaterDateLabel(e.date, e.identifier), kTextX, y - 2.0);
+  if (!e.date.empty()) drawDate(canvas, e);
   if (e.time != kNoTime) text(canvas, e.time, kTextX, y + 0.2);
   drawSignatureBar(canvas, e, state.pdfMode);
-  const double right = state.pdfMode ? kPdfDepthRight : kDepthRight;
+  // Where the leader kinks up or down to the event's depth, its slanted
+  // piece would run through the labels: they end before the bend instead.
+  const bool kinked = std::abs(e.eventY - y) > 0.01;
+  const double right =
+      kinked ? kLeaderBend - kClearance : (state.pdfMode ? kPdfDepthRight : kDepthRight);
   text(canvas, e.depthText, rightAlignedX(e.depthText, right), y + 0.02);
   const std::string height = twoDecimals(heights.heightAt(e.depth));
   text(canvas, height, rightAlignedX(height, right), y - 2.1);

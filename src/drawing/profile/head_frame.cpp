@@ -52,7 +52,8 @@ constexpr FrameLabel kProfilePortraitLabels[] = {
 // The left columns of the profile head are the same in both formats.
 constexpr FrameLabel kProfileColumnHeadings[] = {
     {"Aufschluss", 4, 2, kLabelHeight, 90},
-    {"Wasserbeobachtung", 9.1, 13.8},
+    // Above the end of the line at x 23 (y 14), so its "g" clears it.
+    {"Wasserbeobachtung", 9.1, 14.7},
     {"Zeit", 9.1, 9.3},
     {"Datum", 9.1, 4.7},
     {"TIEFE", 24.2, 11.5},
@@ -108,6 +109,8 @@ constexpr FrameLabel kProfileLandscapeHeadings[] = {
 };
 
 // ---- installation, A4 portrait (head base 33) -------------------------------
+// The labels of the upper row sit on the line at y 54; "Neig. zu Lot:" stands
+// a little higher, so its "g" stays above the line.
 constexpr FrameLine kInstallationPortraitLines[] = {
     {0, 77.5, 185, 77.5}, {0, 57, 185, 57},   {23, 54, 152, 54},  {122, 62, 185, 62},
     {23, 50, 23, 57},     {97, 50, 97, 57},   {152, 50, 152, 57},
@@ -120,7 +123,7 @@ constexpr FrameLabel kInstallationPortraitLabels[] = {
     {"Geräteführer:", 123, 59},    {"Besteller:", 61, 68},
     {"M 1:", 3, 52.5, 3.5},        {"GOK [mTN]:", 23.5, 54},
     {"GOK [müA]:", 23.5, 50.5},    {"Koord. Y:", 60.5, 54},
-    {"Koord. X:", 60.5, 50.5},     {"Neig. zu Lot:", 97.5, 54},
+    {"Koord. X:", 60.5, 50.5},     {"Neig. zu Lot:", 97.5, 54.6},
     {"geot.B.:", 97.5, 50.5},      {"AZr. von:", 122.5, 54},
     {"AZr. bis:", 122.5, 50.5},    {"Plan Nr.:", 153, 54},
 };
@@ -138,7 +141,7 @@ constexpr FrameLabel kInstallationLandscapeLabels[] = {
     {"Geräteführer:", 171, 59},    {"Besteller:", 91, 68},
     {"M 1:", 3, 52.5, 3.5},        {"GOK [mTN]:", 23.5, 54},
     {"GOK [müA]:", 23.5, 50.5},    {"Koord. Y:", 70.5, 54},
-    {"Koord. X:", 70.5, 50.5},     {"Neig. zu Lot:", 123.5, 54},
+    {"Koord. X:", 70.5, 50.5},     {"Neig. zu Lot:", 123.5, 54.6},
     {"geot.B.:", 123.5, 50.5},     {"AZr. von:", 170.5, 54},
     {"AZr. bis:", 170.5, 50.5},    {"Plan Nr.:", 221, 54},
 };

@@ -61,7 +61,7 @@ void drawLayerColumn(DrawingCanvas& canvas, const TextTable& layers, const Drawi
     drawSignatureBox(canvas, layer, colourFill, tools);
     drawPropertyColumns(canvas, layer, tools.clipBoxes);
     drawBoundaryLine(canvas, layer, columns);
-    drawDescription(canvas, layer, shiftAbove);
+    drawDescription(canvas, layer, shiftAbove, columns);
     drawDepthLabels(canvas, layer, heights);
     shiftAbove = layer.shift;
   }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "drawing/layout/text_fit.h"
+#include "drawing/profile/depth_labels.h"
 #include "drawing/profile/layer_column.h"
 #include "drawing/profile/polyline_drawing.h"
 
@@ -54,11 +56,21 @@ void drawBoundaryLine(DrawingCanvas& canvas, const LayerRow& layer,
                 {columns.descriptionRight, layer.bottom}});
 }
 
-void drawDescription(DrawingCanvas& canvas, const LayerRow& layer, double shiftAbove) {
+// A wrapped line that still runs past the column's right line (the wrap
+// width of the landscape sheets reaches 3 mm past it) is narrowed to end
+// before it; every other line is drawn as it is.
+void drawDescription(DrawingCanvas& canvas, const LayerRow& layer, double shiftAbove,
+                     const LayerTextColumns& columns) {
+  constexpr double kClearance = 0.5;
   const double firstBase = layer.number == 1 ? 0.0 : layer.top - shiftAbove;
   for (std::size_t k = 1; k <= layer.lines.size(); ++k) {
-    drawLabel(canvas, kDescriptionLayer, layer.lines[k - 1], kDescriptionX,
-              firstBase - kLineSpacing * static_cast<double>(k));
+    const std::string& line = layer.lines[k - 1];
+    if (line.empty()) continue;
+    const FittedText fitted =
+        fitLine(line, kDescriptionX, firstBase - kLineSpacing * static_cast<double>(k),
+                kProfileLabelHeight, columns.descriptionRight - kClearance);
+    canvas.dxf_text(kDescriptionLayer, fitted.text, fitted.x, fitted.y, fitted.height, 0.0,
+                    fitted.widthFactor);
   }
 }
 

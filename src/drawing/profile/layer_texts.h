@@ -29,7 +29,8 @@ void drawBoundaryLine(DrawingCanvas& canvas, const LayerRow& layer,
 // The description lines 2.2 mm apart below the layer top, moved down by the
 // shift of the boundary above (shiftAbove, mm). The first layer's lines
 // hang from ground level.
-void drawDescription(DrawingCanvas& canvas, const LayerRow& layer, double shiftAbove);
+void drawDescription(DrawingCanvas& canvas, const LayerRow& layer, double shiftAbove,
+                     const LayerTextColumns& columns);
 
 // The depth of the layer bottom and its absolute height, on the boundary line.
 void drawDepthLabels(DrawingCanvas& canvas, const LayerRow& layer, const SiteHeights& heights);

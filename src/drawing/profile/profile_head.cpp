@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "base/text_codec.h"
 #include "dictionary/field_rows.h"
+#include "drawing/layout/arial_width.h"
+#include "drawing/layout/text_fit.h"
 #include "drawing/text_metrics.h"
 
 namespace velda {
@@ -41,6 +44,13 @@ constexpr double kScaleBox = 23;
 constexpr double kScaleRowTop = 24;
 constexpr double kScaleTopClearance = 0.2;
 
+// Where a value after a frame label may start: a quarter millimetre after
+// the label's end, on the next tenth.
+double clearOfLabel(double labelX, std::string_view label, double height) {
+  constexpr double kGap = 0.25;
+  return std::ceil((labelX + arialTextWidth(label, height) + kGap) * 10.0) / 10.0;
+}
+
 class HeadWriter {
  public:
   HeadWriter(DrawingCanvas& canvas, double x, double b) : canvas_(canvas), x_(x), b_(b) {}
@@ -49,11 +59,18 @@ class HeadWriter {
     canvas_.dxf_text(kHeadTextLayer, text, x_ + dx, b_ + dy, height, 0.0);
   }
   // A value in the box whose frame line is at boxRight: written as it is
-  // when it ends inside, otherwise narrowed to end short of the line.
+  // when it ends inside, otherwise narrowed to end short of the line. A
+  // value that narrowed still runs past the line in Arial's own widths is
+  // fitted again by those (narrowed further, then smaller).
   void boxed(std::string_view text, double dx, double dy, double height, double boxRight) {
     double factor = widthFactorToFit(text, height, dx, boxRight);
     if (factor < 1.0) factor = widthFactorToFit(text, height, dx, boxRight - kBoxClearance);
-    canvas_.dxf_text(kHeadTextLayer, text, x_ + dx, b_ + dy, height, 0.0, factor);
+    const double right = factor < 1.0 ? boxRight - kBoxClearance : boxRight;
+    draw(keptOrFitted(text, x_ + dx, b_ + dy, height, factor, x_ + right));
+  }
+  void draw(const FittedText& fitted) {
+    canvas_.dxf_text(kHeadTextLayer, fitted.text, fitted.x, fitted.y, fitted.height, 0.0,
+                     fitted.widthFactor);
   }
   // Right edge at x + dx; the width as a text of height code 25 measures.
   void rightAligned(std::string_view text, double rightEdge, double dy) {
@@ -117,6 +134,20 @@ double middleBoxRight(const DrawingState& state, const ProfileHeadInputs& inputs
   return inputs.probing ? kProbingMiddleBox : kMiddleBox.of(state);
 }
 
+// The client on one line; a name that would have to be written smaller
+// than its height goes onto two lines of the labels' height between the
+// label "Auftraggeber:" and the label "Besteller:".
+void drawClient(HeadWriter& head, std::string_view client, double dx, double boxRight) {
+  const double right = head.x() + boxRight - kBoxClearance;
+  if (fitLine(client, head.x() + dx, head.b() + 38, kTextHeight, right).height >= kTextHeight) {
+    head.boxed(client, dx, 38, kTextHeight, boxRight);
+    return;
+  }
+  for (const FittedText& line :
+       fitLines(client, head.x() + dx, head.b() + 39, kLabelHeight, right, 2, 2.0))
+    head.draw(line);
+}
+
 void drawParties(HeadWriter& head, const PageGrid& project, const DrawingState& state,
                  const ProfileHeadInputs& inputs) {
   // Long titles are written smaller so three lines hold them.
@@ -125,7 +156,7 @@ void drawParties(HeadWriter& head, const PageGrid& project, const DrawingState& 
   drawWrapped(head, textumbruch(title, titleCode, FamilyX{57, 87}.of(state)), 1.4,
               {36, 31, 26}, titleCode / 10.0, true, kTitleBox.of(state));
 
-  head.boxed(project.text(row::project::Client), FamilyX{61, 92}.of(state), 38, kTextHeight,
+  drawClient(head, project.text(row::project::Client), FamilyX{61, 92}.of(state),
              middleBoxRight(state, inputs));
 
   // Everything from the first "|" on is the orderer's address, not shown here.
@@ -141,16 +172,22 @@ void drawParties(HeadWriter& head, const PageGrid& project, const DrawingState& 
               kRightBox.of(state));
 }
 
+// The scale value starts clear of the frame's label "M 1:" (3.5 mm high at
+// x 3, or 2 in the probing head), which ends at about x 12.5.
+double clearOfScaleLabel(double x, double labelX) {
+  return std::max(x, clearOfLabel(labelX, "M 1:", 3.5));
+}
+
 void drawScale(HeadWriter& head, const DrawingState& state, const ProfileHeadInputs& inputs) {
   if (inputs.probing) {
-    head.boxed(inputs.probingScale, 12, 19.5, 3.5, kScaleBox);
+    head.boxed(inputs.probingScale, clearOfScaleLabel(12, 2), 19.5, 3.5, kScaleBox);
   } else if (state.headOnTop() && state.isInstallation()) {
     constexpr double kUpperY = 21.2;
     const double upperHeight = std::min(3.5, kScaleRowTop - kUpperY - kScaleTopClearance);
-    head.boxed(state.scaleText(), 12, kUpperY, upperHeight, kScaleBox);
-    head.boxed("25", 12.4, 17.3, 3.5, kScaleBox);
+    head.boxed(state.scaleText(), clearOfScaleLabel(12, 3), kUpperY, upperHeight, kScaleBox);
+    head.boxed("25", clearOfScaleLabel(12.4, 3), 17.3, 3.5, kScaleBox);
   } else {
-    head.boxed(state.scaleText(), 12, 19.5, 3.5, kScaleBox);
+    head.boxed(state.scaleText(), clearOfScaleLabel(12, 3), 19.5, 3.5, kScaleBox);
   }
 }
 
@@ -167,17 +204,29 @@ void drawSiteValues(HeadWriter& head, PageGrid& site, const DrawingState& state,
     head.boxed(site.text(row::site::Inclination) + "°", FamilyX{113, 160}.of(state), 21.5,
                kTextHeight, middleBoxRight(state, inputs));
   }
-  head.boxed(site.text(row::site::Geologist), FamilyX{106, 133}.of(state), 17.5, kLabelHeight,
+  // Clear of the frame's label "geot.B.:" before it.
+  const double geologistLabelEnd =
+      clearOfLabel(FamilyX{97.5, 123.5}.of(state), "geot.B.:", kLabelHeight);
+  head.boxed(site.text(row::site::Geologist),
+             std::max(FamilyX{106, 133}.of(state), geologistLabelEnd), 17.5, kLabelHeight,
              middleBoxRight(state, inputs));
-  head.boxed(site.text(row::site::DrillMaster), FamilyX{138, 188}.of(state), 26, kLabelHeight,
+  // The probing head's labels are 2 mm high, so its values start clear of
+  // "Geräteführer:" and "AZr. von:" / "AZr bis:" further right.
+  constexpr double kProbingLabelHeight = 2.0;
+  const double drillMasterX =
+      inputs.probing ? std::max(138.0, clearOfLabel(123, "Geräteführer:", kProbingLabelHeight))
+                     : FamilyX{138, 188}.of(state);
+  head.boxed(site.text(row::site::DrillMaster), drillMasterX, 26, kLabelHeight,
              kRightBox.of(state));
 
   const std::array<std::pair<int, double>, 2> periods{
       {{row::site::WorkFrom, 21.5}, {row::site::WorkTo, 17.5}}};
   for (const auto& [row, dy] : periods) {
     site.setText(row, cleanWorkingPeriodDate(site.text(row)));
-    head.boxed(site.text(row), FamilyX{134, 200}.of(state), dy, kTextHeight,
-               kPeriodBox.of(state));
+    const double periodX =
+        inputs.probing ? std::max(134.0, clearOfLabel(123.5, "AZr. von:", kProbingLabelHeight))
+                       : FamilyX{134, 200}.of(state);
+    head.boxed(site.text(row), periodX, dy, kTextHeight, kPeriodBox.of(state));
   }
 }
 

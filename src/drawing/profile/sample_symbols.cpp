@@ -112,6 +112,18 @@ void drawCircleSymbol(DrawingCanvas& canvas, const SampleColumnX& x, const KindD
     if (kind.quarters & quarter) drawQuarter(canvas, c, start);
 }
 
+// A blow count is a whole number: the table keeps it as "17.00", the
+// drawing shows 17. Anything else is shown as it is.
+std::string blowCountText(const std::string& stored) {
+  const std::size_t point = stored.find('.');
+  if (point == std::string::npos || point == 0) return stored;
+  const std::string_view decimals = std::string_view(stored).substr(point + 1);
+  if (decimals.find_first_not_of('0') != std::string_view::npos) return stored;
+  const std::string_view whole = std::string_view(stored).substr(0, point);
+  if (whole.find_first_not_of("0123456789") != std::string_view::npos) return stored;
+  return std::string(whole);
+}
+
 void drawPenetrationTest(DrawingCanvas& canvas, const SampleColumnX& x, const SampleMark& s) {
   const double l = s.labelY;
   drawPolyline(canvas, kSampleLayer, {{x.left, s.depthY}, {x.bend, l}, {x.right, l}});
@@ -121,7 +133,7 @@ void drawPenetrationTest(DrawingCanvas& canvas, const SampleColumnX& x, const Sa
   const double bar = tableNumber(s.depthTo) * kBlowScaleWidth / kBlowsForFullScale;
   if (bar > 0.0)
     canvas.dxf_rechteck_voll(kSampleLayer, kBlack, x.bend, l + kBlowScaleHeight, x.bend + bar, l);
-  text(canvas, s.depthTo, x.bend + 4.5, l - 2.0);
+  text(canvas, blowCountText(s.depthTo), x.bend + 4.5, l - 2.0);
 }
 
 }  // namespace
