@@ -103,7 +103,6 @@ TEST_F(HeightDatumDrawing, NhnIsNamedOnPagesCompilationAndDrawings) {
   EXPECT_NE(installationTexts.find("müNHN"), std::string::npos) << installationTexts;
   EXPECT_EQ(installationTexts.find("üA"), std::string::npos) << installationTexts;
 
-  VELDA_REQUIRE_DXF_TOOLS();
   testing::expectReadersAcceptAndRender(exposure() / "KB_3_schicht.dxf",
                                         work.path() / "schicht.png");
 }
