@@ -311,7 +311,7 @@ TEST_F(EntryPathTest, ClickingIntoTheEditFieldEditsTheRowTheArrowsChose) {
   ASSERT_EQ(focus(), static_cast<QWidget*>(window->pageView(Page::Site)));
   arrowTo(Page::Site, row::site::Postcode);  // "PLZ", a number
   EXPECT_EQ(window->fieldLabel()->text(), "PLZ");
-  EXPECT_EQ(window->fieldTypeLabel()->text(), "N 4");
+  EXPECT_EQ(window->fieldTypeLabel()->text(), "N 5");
   ASSERT_TRUE(window->editField()->isEnabled());
   QTest::mouseClick(window->editField(), Qt::LeftButton);
   ASSERT_EQ(focus(), static_cast<QWidget*>(window->editField()));

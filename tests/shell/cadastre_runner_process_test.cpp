@@ -196,9 +196,12 @@ TEST_F(CadastreRunner, ASignalStopsEveryRunAndTheSummaryNamesWhatWasNotDrawn) {
     for (const char* name : {"KB_3", "KB_4", "KB_5", "KB_6"})
       EXPECT_NE(output.find(std::string("  OU_Wendlach / ") + name), std::string::npos)
           << name << "\n" << output;
-    // No run is left: every recorded process is gone.
-    const std::string anyAlive = "for p in $(cat " + shellQuoted(pids.string()) +
-                                 "); do kill -0 $p 2>/dev/null && exit 1; done; exit 0";
+    // No run is left: every recorded process is gone (given a moment to
+    // die once signalled).
+    const std::string anyAlive = "for i in $(seq 50); do alive=0; for p in $(cat " +
+                                 shellQuoted(pids.string()) +
+                                 "); do kill -0 $p 2>/dev/null && alive=1; done; "
+                                 "[ $alive = 0 ] && exit 0; sleep 0.1; done; exit 1";
     EXPECT_EQ(std::system(anyAlive.c_str()), 0) << "a run outlived the runner";
   }
 }

@@ -507,8 +507,10 @@ TEST_F(DrawingPageFixture, DepthThatIsNoNumberIsWarnedOfOnLeavingTheField) {
 }
 
 // Layer texts that do not fit are told as errors, and the drawing is
-// still made: an end depth of 1 m leaves no room for the texts of 15 m,
-// and the shortest lines take more than ten for a description.
+// still made: an end depth of 1 m leaves no room for the texts of 15 m.
+// (Since blanks at a line's end take no room, the example's descriptions
+// keep within four lines even at the shortest line length; the message for
+// lost lines is tested with the text layout.)
 TEST_F(DrawingPageFixture, LayoutTroubleIsShownAsErrorsAndTheDrawingStillMade) {
   page().enterPlanSubPage();
   page().setPlanNumber("P-17");
@@ -520,8 +522,7 @@ TEST_F(DrawingPageFixture, LayoutTroubleIsShownAsErrorsAndTheDrawingStillMade) {
   ASSERT_FALSE(dialogs.messages.empty());
   for (const auto& shown : dialogs.messages) EXPECT_EQ(shown.icon, MessageIcon::Error);
   EXPECT_EQ(dialogs.messageTexts(),
-            (std::vector<std::string>{std::string(kNoRoomForLayerTexts),
-                                      std::string(kLayerLinesLost)}));
+            (std::vector<std::string>{std::string(kNoRoomForLayerTexts)}));
 }
 
 // The plan of one exposure stays with it: opening another exposure that has

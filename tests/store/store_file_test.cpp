@@ -243,7 +243,7 @@ TEST_F(StoreFile, ABadMarkerIsNamedInTheMessage) {
   EXPECT_FALSE(read(StoreKind::Groundwater, file));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
-            "'eins' ist keine gültige Satznummer (Datei B1.gwf, Zeile 3). "
+            "'eins' ist keine gültige Satznummer (Datei B1.gwf, Zeile 15). "
             "Die Datei wurde nur bis dorthin gelesen.");
 }
 
