@@ -79,6 +79,10 @@ class GdalTarget final : public CadastreTarget {
   Status insertRows(const CadastreExposure& exposure);
   Status begin();
   Status commit();
+  // In a database one exposure's change is one transaction of its own; a
+  // GeoPackage keeps the run's single transaction.
+  template <class Change>
+  Status perExposure(Change change);
   void abandon();
 
   const CadastreSchema& schema_;
@@ -290,37 +294,31 @@ Status GdalTarget::insertRows(const CadastreExposure& exposure) {
   return Status::success();
 }
 
-Status GdalTarget::replace(const CadastreExposure& exposure) {
+template <class Change>
+Status GdalTarget::perExposure(Change change) {
   if (database_) {
     if (auto begun = begin(); !begun) return begun;
   }
-  auto done = deleteRows(exposure.entry.key());
-  if (done) done = insertRows(exposure);
-  if (database_) {
-    if (!done) {
-      dataset_->RollbackTransaction();
-      inTransaction_ = false;
-      return done;
-    }
-    return commit();
+  auto done = change();
+  if (!database_) return done;
+  if (!done) {
+    dataset_->RollbackTransaction();
+    inTransaction_ = false;
+    return done;
   }
-  return done;
+  return commit();
+}
+
+Status GdalTarget::replace(const CadastreExposure& exposure) {
+  return perExposure([&] {
+    auto done = deleteRows(exposure.entry.key());
+    if (done) done = insertRows(exposure);
+    return done;
+  });
 }
 
 Status GdalTarget::remove(const std::string& key) {
-  if (database_) {
-    if (auto begun = begin(); !begun) return begun;
-  }
-  auto done = deleteRows(key);
-  if (database_) {
-    if (!done) {
-      dataset_->RollbackTransaction();
-      inTransaction_ = false;
-      return done;
-    }
-    return commit();
-  }
-  return done;
+  return perExposure([&] { return deleteRows(key); });
 }
 
 Status GdalTarget::finish() {
